@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+
+namespace bl {
+
+enum class ParticleEffect { Smoke, Sparks, Explosion, Fire, Splash, Confetti };
+
+// A visual effect; the platform draws its particles from the time since it started playing.
+class ParticleSystem : public Component {
+  public:
+    ParticleEffect effect = ParticleEffect::Smoke;
+    Color color = Color::white();
+    float duration = 2;  // seconds of one cycle
+    bool loop = true;
+    bool playOnAwake = true;
+    float size = 1;  // metres
+
+    void play();
+    void stop();
+    // Playing while looping, or until one cycle has run.
+    bool isPlaying() const;
+    // Game seconds since play.
+    double elapsed() const;
+
+    void onEnable() override;
+    void onDisable() override { playing_ = false; }
+
+  private:
+    bool playing_ = false;
+    double startedAt_ = 0;
+};
+
+}  // namespace bl

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/vector2.h"
+
+namespace bl {
+
+// The root of a user interface: its children with rectangles are laid out on a reference canvas
+// scaled to the screen (matching width and height half each). Higher `sortingOrder` draws on top.
+class Canvas : public Component {
+  public:
+    int sortingOrder = 0;
+    Vector2 referenceSize{1280, 720};
+};
+
+}  // namespace bl

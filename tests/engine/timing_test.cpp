@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/routine/async_operation.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/time/time.h"
+#include "tests/support/headless_game.h"
+
+namespace bl {
+namespace {
+
+using Journal = std::vector<std::string>;
+using test::HeadlessGame;
+
+struct Script : Component {};
+
+Script& script(HeadlessGame& g, const char* name = "s") {
+    return g.world().createObject(name).addComponent<Script>();
+}
+
+TEST(DelayedCalls, RunAfterTheirDelayInGameTime) {
+    HeadlessGame game;
+    Script& s = script(game);
+    int calls = 0;
+    s.invoke("Tick", 1.0f, [&] { ++calls; });
+    game.runFor(0.95);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(s.isInvoking("Tick"));
+    game.runFor(0.1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(s.isInvoking("Tick"));
+}
+
+TEST(DelayedCalls, StopWhileFrozenAndRealTimeCallsDoNot) {
+    HeadlessGame game;
+    Script& s = script(game);
+    int game_calls = 0, real_calls = 0;
+    s.invoke("Game", 1.0f, [&] { ++game_calls; });
+    s.invokeRealtime("Real", 1.0f, [&] { ++real_calls; });
+    game.engine().time().setTimeScale(0);
+    game.runFor(2.0);
+    EXPECT_EQ(game_calls, 0);
+    EXPECT_EQ(real_calls, 1);
+}
+
+TEST(DelayedCalls, KeepRunningWhileTheObjectIsInactive) {
+    HeadlessGame game;
+    Script& s = script(game);
+    int calls = 0;
+    s.invoke("Later", 0.5f, [&] { ++calls; });
+    s.gameObject().setActive(false);
+    game.runFor(1.0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(DelayedCalls, EndWithTheirComponent) {
+    HeadlessGame game;
+    Script& s = script(game);
+    int calls = 0;
+    s.invoke("Later", 0.5f, [&] { ++calls; });
+    game.world().destroy(s.gameObject());
+    game.runFor(1.0);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(DelayedCalls, RepeatingCallCancelledFromInsideItself) {
+    HeadlessGame game;
+    Script& s = script(game);
+    int calls = 0;
+    s.invokeRepeating("Tick", 0, 0.25f, [&] {
+        if (++calls == 3) s.cancelInvoke("Tick");
+    });
+    game.runFor(3.0);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(s.isInvoking("Tick"));
+}
+
+TEST(DelayedCalls, SameNameStacksAndCancelTakesThemAll) {
+    HeadlessGame game;
+    Script& s = script(game);
+    int calls = 0;
+    s.invoke("Go", 0.5f, [&] { ++calls; });
+    s.invoke("Go", 0.6f, [&] { ++calls; });
+    s.invoke("Other", 0.5f, [&] { calls += 10; });
+    game.runFor(0.55);
+    EXPECT_EQ(calls, 11);
+    s.cancelInvoke("Go");
+    game.runFor(1.0);
+    EXPECT_EQ(calls, 11);
+}
+
+TEST(DelayedCalls, RepeatingCallRunsAtMostOnceAFrame) {
+    HeadlessGame game;
+    Script& s = script(game);
+    int calls = 0;
+    s.invokeRepeating("Fast", 0, 0.001f, [&] { ++calls; });
+    game.step(10);
+    EXPECT_EQ(calls, 10);
+}
+
+class RoutineOwner : public Component {
+  public:
+    Journal* journal = nullptr;
+    Routine waits() {
+        journal->push_back("begin");
+        co_await nextFrame();
+        journal->push_back("next frame");
+        co_await waitSeconds(1);
+        journal->push_back("one game second");
+        co_await waitRealSeconds(1);
+        journal->push_back("one real second");
+    }
+    Routine forever() {
+        for (;;) {
+            co_await nextFrame();
+            journal->push_back("tick");
+        }
+    }
+    Routine inner() {
+        journal->push_back("inner begin");
+        co_await waitSeconds(0.5);
+        journal->push_back("inner end");
+    }
+    Routine outer() {
+        co_await inner();
+        journal->push_back("outer after inner");
+    }
+    Routine untilFlag(bool* flag) {
+        co_await waitUntil([flag] { return *flag; });
+        journal->push_back("flag seen");
+    }
+    Routine stopsItself() {
+        journal->push_back("before");
+        stopAllRoutines();
+        co_await nextFrame();
+        journal->push_back("never");
+    }
+    Routine awaitOp(std::shared_ptr<AsyncOperation> op) {
+        co_await waitFor(op);
+        journal->push_back("operation done");
+    }
+};
+
+RoutineOwner& owner(HeadlessGame& g, Journal& j) {
+    auto& o = g.world().createObject("r").addComponent<RoutineOwner>();
+    o.journal = &j;
+    return o;
+}
+
+TEST(Routines, WaitFramesGameAndRealSeconds) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    r.startRoutine(r.waits());
+    EXPECT_EQ(j, (Journal{"begin"}));
+    game.step();
+    EXPECT_EQ(j.back(), "next frame");
+    game.runFor(0.9);
+    EXPECT_EQ(j.back(), "next frame");
+    game.runFor(0.2);
+    EXPECT_EQ(j.back(), "one game second");
+    game.runFor(1.1);
+    EXPECT_EQ(j.back(), "one real second");
+    EXPECT_EQ(game.engine().routines().live(), 0u);
+}
+
+TEST(Routines, RealTimeWaitsRunAtTimeScaleZeroGameWaitsDoNot) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    struct Pair : Component {
+        Journal* j;
+        Routine real() {
+            co_await waitRealSeconds(0.5);
+            j->push_back("real");
+        }
+        Routine scaled() {
+            co_await waitSeconds(0.5);
+            j->push_back("scaled");
+        }
+    };
+    auto& p = r.gameObject().addComponent<Pair>();
+    p.j = &j;
+    p.startRoutine(p.real());
+    p.startRoutine(p.scaled());
+    game.engine().time().setTimeScale(0);
+    game.runFor(2.0);
+    EXPECT_EQ(j, (Journal{"real"}));
+    game.engine().time().setTimeScale(1);
+    game.runFor(0.6);
+    EXPECT_EQ(j, (Journal{"real", "scaled"}));
+}
+
+TEST(Routines, StopWhenTheirObjectIsDeactivatedAndDoNotStartOnAnInactiveOne) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    r.startRoutine(r.forever());
+    game.step(2);
+    r.gameObject().setActive(false);
+    game.step(2);
+    r.gameObject().setActive(true);
+    game.step(2);
+    EXPECT_EQ(j, (Journal{"tick", "tick"}));
+    r.gameObject().setActive(false);
+    EXPECT_FALSE(r.startRoutine(r.forever()));
+    EXPECT_EQ(game.engine().routines().live(), 0u);
+}
+
+TEST(Routines, DisablingTheComponentDoesNotStopThem) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    r.startRoutine(r.forever());
+    r.setEnabled(false);
+    game.step(2);
+    EXPECT_EQ(j.size(), 2u);
+}
+
+TEST(Routines, StopOneByHandleOrAllAtOnce) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    RoutineHandle a = r.startRoutine(r.forever());
+    r.startRoutine(r.forever());
+    game.step();
+    r.stopRoutine(a);
+    game.step();
+    EXPECT_EQ(j.size(), 3u);
+    r.stopAllRoutines();
+    game.step();
+    EXPECT_EQ(j.size(), 3u);
+    EXPECT_EQ(game.engine().routines().live(), 0u);
+}
+
+TEST(Routines, NestedRoutineRunsAsOneStepAndStopsWithItsParent) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    r.startRoutine(r.outer());
+    game.runFor(0.6);
+    EXPECT_EQ(j, (Journal{"inner begin", "inner end", "outer after inner"}));
+
+    j.clear();
+    RoutineHandle h = r.startRoutine(r.outer());
+    r.stopRoutine(h);
+    game.runFor(1.0);
+    EXPECT_EQ(j, (Journal{"inner begin"}));
+}
+
+TEST(Routines, WaitForAConditionAndForAnOperation) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    bool flag = false;
+    auto op = std::make_shared<AsyncOperation>();
+    r.startRoutine(r.untilFlag(&flag));
+    r.startRoutine(r.awaitOp(op));
+    game.step(3);
+    EXPECT_TRUE(j.empty());
+    flag = true;
+    op->finish(true);
+    game.step();
+    EXPECT_EQ(j, (Journal{"flag seen", "operation done"}));
+}
+
+TEST(Routines, ARoutineMayStopItself) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    r.startRoutine(r.stopsItself());
+    game.step(2);
+    EXPECT_EQ(j, (Journal{"before"}));
+    EXPECT_EQ(game.engine().routines().live(), 0u);
+}
+
+TEST(Routines, EndWhenTheirComponentIsDestroyed) {
+    Journal j;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    auto& r = owner(game, j);
+    r.startRoutine(r.forever());
+    game.world().destroy(r);
+    game.step(3);
+    EXPECT_EQ(j.size(), 1u);  // the frame of the destroy still ran it
+    EXPECT_EQ(game.engine().routines().live(), 0u);
+}
+
+TEST(Time, GameTimeIsScaledAndRealTimeIsNot) {
+    HeadlessGame game;
+    game.engine().time().setTimeScale(0.5f);
+    game.runFor(1.0);
+    EXPECT_NEAR(game.engine().time().time(), 0.5, 1e-6);
+    EXPECT_NEAR(game.engine().time().unscaledTime(), 1.0, 1e-6);
+    game.engine().time().setTimeScale(-1);
+    EXPECT_EQ(game.engine().time().timeScale(), 0.5f);
+    EXPECT_TRUE(game.logged("time scale -1 refused"));
+}
+
+}  // namespace
+}  // namespace bl

@@ -1,3 +1,34 @@
-int main() {
-    return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/headless_loop.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    using namespace bl::app;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "bluelight: %s\n%s", parsed.error.c_str(), usage().c_str());
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("bluelight %s\n", BL_VERSION);
+        return 0;
+    }
+
+    GameSession session(options);
+    std::string error;
+    if (!session.begin(error)) {
+        std::fprintf(stderr, "bluelight: %s\n%s", error.c_str(), usage().c_str());
+        return 2;
+    }
+    return runHeadless(session);
 }

@@ -63,6 +63,16 @@ void SceneManager::loadScene(std::string_view name) {
     begin(findEntry(name), name, true);
 }
 
+bool SceneManager::activateNow(std::string_view name) {
+    const Entry* entry = findEntry(name);
+    if (!entry) {
+        logError("unknown scene '", name, "'");
+        return false;
+    }
+    activate(*entry);
+    return true;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::begin(const Entry* entry, std::string_view requested,
                                                     bool immediate) {
     auto op = std::make_shared<AsyncOperation>();

@@ -43,6 +43,8 @@ class SceneManager {
     std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
     // Loads without holding back: the scene changes in this frame's scene phase.
     void loadScene(std::string_view name);
+    // Builds the scene at once, outside any frame: the game's first scene at start-up.
+    bool activateNow(std::string_view name);
 
     const SceneInfo& activeScene() const { return active_; }
     bool isLoading() const { return pending_.operation != nullptr; }

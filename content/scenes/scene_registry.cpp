@@ -1,0 +1,16 @@
+#include "content/scenes/scene_registry.h"
+
+#include "content/scenes/main_menu_scene.h"
+#include "content/scenes/splash_scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/state/scenes.h"
+
+namespace content {
+
+void registerScenes(bl::SceneManager& scenes) {
+    scenes.registerScene(sceneName(Scenes::Splash), static_cast<int>(Scenes::Splash), buildSplash);
+    scenes.registerScene(sceneName(Scenes::MainMenu), static_cast<int>(Scenes::MainMenu),
+                         buildMainMenu);
+}
+
+}  // namespace content

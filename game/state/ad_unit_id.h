@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The unit identifiers of one ad source.
+struct AdUnitId {
+    std::string bannerAdUnitId;
+    std::string mrecAdUnitId;
+    std::string InterstitialadUnitId;
+    std::string RewardadUnitId;
+    std::string AppOpenAdUnitId;
+};

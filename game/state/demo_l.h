@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+// Shows its object when it starts.
+class demoL : public bl::Component {
+public:
+    bl::Ref<bl::GameObject> DemoObj;
+
+    void start() override {
+        if (DemoObj) DemoObj->setActive(true);
+    }
+};

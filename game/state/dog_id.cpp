@@ -1,0 +1,3 @@
+#include "game/state/dog_id.h"
+
+DogId* DogId::instance = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+// Marks a pet or a selectable character; `instance` is the last one that started.
+class DogId : public bl::Component {
+public:
+    static DogId* instance;
+    int ID = 0;
+
+    void start() override { instance = this; }
+    void onDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};

@@ -1,0 +1,9 @@
+#include "game/state/game_initializer.h"
+
+#include "engine/core/engine.h"
+#include "engine/scene/scene_manager.h"
+
+void GameInitializer::start() {
+    invoke("LoadNextScene", kSplashSeconds,
+           [this] { engine().scenes().loadSceneAsync(NextSceneIndex); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+// The splash screen's panel. It holds its settings and does nothing when it starts.
+class SplashPanel : public bl::Component {
+public:
+    int NextScene = 0;
+    float time = 0;
+};

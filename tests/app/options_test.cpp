@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace bl::app {
+namespace {
+
+struct BadLine {
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLines, AreRefusedWithAOneLineError) {
+    ParseResult r = parseOptions(GetParam().args);
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLines,
+    ::testing::Values(BadLine{"Unknown", {"--warp"}, "unknown option '--warp'"},
+                      BadLine{"MissingValue", {"--frames"}, "option --frames needs a value N"},
+                      BadLine{"NegativeFrames", {"--frames", "-3"}, "bad value '-3' for --frames"},
+                      BadLine{"TextFrames", {"--frames=ten"}, "bad value 'ten' for --frames"},
+                      BadLine{"ZeroFrameTime", {"--frame-time", "0"}, "bad value '0' for --frame-time"},
+                      BadLine{"FlagWithValue", {"--headless=yes"}, "option --headless takes no value"},
+                      BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Options, GoodCommandLine) {
+    ParseResult r = parseOptions({"--headless", "--frames", "700", "--frame-time=0.02",
+                                  "--data-dir", "/tmp/x", "--seed", "9", "--scene", "MainMenu"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(*r.options.frames, 700);
+    EXPECT_DOUBLE_EQ(r.options.frameTime, 0.02);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.seed, 9u);
+    EXPECT_EQ(r.options.scene, "MainMenu");
+}
+
+TEST(Options, DefaultDataDirFollowsXdg) {
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(defaultDataDir(), "/data/xdg/bluelight");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/officer", 1);
+    EXPECT_EQ(defaultDataDir(), "/home/officer/.local/share/bluelight");
+}
+
+TEST(Options, UsageListsEveryOption) {
+    std::string u = usage();
+    for (const char* o : {"--help", "--version", "--headless", "--frames", "--frame-time",
+                          "--data-dir", "--seed", "--scene"}) {
+        EXPECT_NE(u.find(o), std::string::npos) << o;
+    }
+}
+
+}  // namespace
+}  // namespace bl::app

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/platform_services.h"
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
@@ -15,8 +16,8 @@ namespace bl::app {
 GameSession::GameSession(const Options& options) : options_(options) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
     if (!options_.seedGiven) {
-        options_.seed = static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
+        options_.seed =
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     EngineConfig config;
     config.clock = std::make_unique<SystemClock>();
@@ -26,10 +27,13 @@ GameSession::GameSession(const Options& options) : options_(options) {
     engine_->application().setDataDirectory(options_.dataDir);
     engine_->application().setHeadless(options_.headless);
     content::registerScenes(engine_->scenes());
+    installPlatformServices(*this);
     logInfo("data directory ", options_.dataDir.string(), ", seed ", options_.seed);
 }
 
-GameSession::~GameSession() { shutdown(); }
+GameSession::~GameSession() {
+    shutdown();
+}
 
 bool GameSession::begin(std::string& error) {
     std::string first = options_.scene.empty() ? sceneName(Scenes::Splash) : options_.scene;
@@ -39,6 +43,15 @@ bool GameSession::begin(std::string& error) {
     }
     engine_->scenes().activateNow(first);
     return true;
+}
+
+void GameSession::step(double frameTime) {
+    for (auto& hook : beforeFrame)
+        hook(frame_);
+    engine_->step(frameTime);
+    for (auto& hook : afterFrame)
+        hook(frame_);
+    ++frame_;
 }
 
 void GameSession::shutdown() {

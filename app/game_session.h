@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
+#include "app/platform_hooks.h"
 #include "engine/core/engine.h"
 
 namespace bl::app {
@@ -11,7 +15,7 @@ namespace bl::app {
 // One run of the game: the engine with the saved store in the data directory, the wall clock,
 // the seed and every scene registered, started in its first scene.
 class GameSession {
-public:
+  public:
     explicit GameSession(const Options& options);
     ~GameSession();
 
@@ -24,10 +28,20 @@ public:
     // The application is closing: scripts hear it and the store is flushed.
     void shutdown();
 
-private:
+    // Runs one frame; every loop (headless, window, script, replay) steps through here.
+    void step(double frameTime);
+    std::int64_t frame() const { return frame_; }
+    // Called before each frame is stepped (to feed input) and after it (to observe).
+    std::vector<std::function<void(std::int64_t frame)>> beforeFrame;
+    std::vector<std::function<void(std::int64_t frame)>> afterFrame;
+
+    PlatformHooks hooks;
+
+  private:
     Options options_;
     std::unique_ptr<Engine> engine_;
     bool shutDown_ = false;
+    std::int64_t frame_ = 0;
 };
 
 }  // namespace bl::app

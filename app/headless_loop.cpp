@@ -13,7 +13,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void onSignal(int) { stopRequested = true; }
+void onSignal(int) {
+    stopRequested = true;
+}
 
 }  // namespace
 
@@ -31,7 +33,7 @@ int runHeadless(GameSession& session) {
     }
     for (std::int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
         if (stopRequested || engine.application().quitRequested()) break;
-        engine.step(o.frameTime);
+        session.step(o.frameTime);
     }
     session.shutdown();
     std::signal(SIGINT, SIG_DFL);

@@ -5,6 +5,8 @@
 #include "app/game_session.h"
 #include "app/headless_loop.h"
 #include "app/options.h"
+#include "app/script/scripted_play.h"
+#include "app/window/window_loop.h"
 
 int main(int argc, char** argv) {
     using namespace bl::app;
@@ -30,5 +32,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bluelight: %s\n%s", error.c_str(), usage().c_str());
         return 2;
     }
-    return runHeadless(session);
+    if (!options.replay.empty()) return runReplay(session);
+    if (!options.script.empty()) return runScript(session);
+    if (!options.screenshot.empty()) return runScreenshot(session);
+    if (!options.record.empty()) startRecording(session);
+    if (options.headless) return runHeadless(session);
+    return runWindow(session);
 }

@@ -74,6 +74,81 @@ const std::vector<Spec>& specs() {
              o.scene = v;
              return true;
          }},
+        {"--resolution", "WxH", "window size in pixels (default 1280x720)",
+         [](Options& o, const std::string& v) {
+             auto x = v.find('x');
+             std::int64_t w, h;
+             if (x == std::string::npos || !parseInt(v.substr(0, x), w) ||
+                 !parseInt(v.substr(x + 1), h) || w < 320 || h < 240 || w > 7680 || h > 4320) {
+                 return false;
+             }
+             o.width = static_cast<int>(w);
+             o.height = static_cast<int>(h);
+             return true;
+         }},
+        {"--fullscreen", nullptr, "fill the screen",
+         [](Options& o, const std::string&) { return o.fullscreen = true; }},
+        {"--screenshot", "FILE", "render offscreen, write a PNG after --frames frames, exit",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.screenshot = v;
+             return true;
+         }},
+        {"--script", "FILE", "play a scenario script headless (exit 0 when it holds)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.script = v;
+             return true;
+         }},
+        {"--record", "FILE", "record every frame's input to FILE",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.record = v;
+             return true;
+         }},
+        {"--replay", "FILE", "replay a recording headless",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.replay = v;
+             return true;
+         }},
+        {"--offline", nullptr, "act as if the network were unreachable",
+         [](Options& o, const std::string&) { return o.offline = true; }},
+        {"--remote-config", "SRC", "remote configuration from a JSON file or http:// address",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.remoteConfig = v;
+             return true;
+         }},
+        {"--probe-url", "URL", "address the connectivity probe asks",
+         [](Options& o, const std::string& v) {
+             if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) return false;
+             o.probeUrl = v;
+             return true;
+         }},
+        {"--ad-fill", "F", "share of test ad requests that fill, 0..1",
+         [](Options& o, const std::string& v) {
+             double f;
+             if (!parseDouble(v, f) || f < 0 || f > 1) return false;
+             o.adFill = f;
+             return true;
+         }},
+        {"--ad-latency", "S", "seconds a test ad takes to load",
+         [](Options& o, const std::string& v) {
+             double s;
+             if (!parseDouble(v, s) || s < 0 || s > 60) return false;
+             o.adLatency = s;
+             return true;
+         }},
+        {"--ad-show", "S", "seconds a full-screen test ad stays up",
+         [](Options& o, const std::string& v) {
+             double s;
+             if (!parseDouble(v, s) || s < 0 || s > 120) return false;
+             o.adShow = s;
+             return true;
+         }},
+        {"--ad-close-early", nullptr, "close rewarded test ads before the reward",
+         [](Options& o, const std::string&) { return o.adCloseEarly = true; }},
     };
     return table;
 }
@@ -86,7 +161,7 @@ std::string usage() {
     for (const Spec& s : specs()) {
         std::string left = std::string(s.name) + (s.value ? std::string(" ") + s.value : "");
         out << "  " << left;
-        for (std::size_t i = left.size(); i < 22; ++i)
+        for (std::size_t i = left.size(); i < 24; ++i)
             out << ' ';
         out << s.help << "\n";
     }

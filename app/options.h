@@ -19,6 +19,26 @@ struct Options {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     std::string scene;  // empty: start at the splash screen
+
+    // The window.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::filesystem::path screenshot;  // render offscreen, write a PNG after the frames, exit
+
+    // Scripted play, recording and replay.
+    std::filesystem::path script;
+    std::filesystem::path record;
+    std::filesystem::path replay;
+
+    // Online services and the ad stand-ins.
+    bool offline = false;
+    std::string remoteConfig;  // a JSON file or an http:// address; empty: the fetch fails
+    std::string probeUrl = "https://www.google.com/generate_204";
+    std::optional<double> adFill;     // 0..1, every format
+    std::optional<double> adLatency;  // seconds an ad takes to load
+    std::optional<double> adShow;     // seconds a full-screen ad stays up
+    bool adCloseEarly = false;        // the player closes rewarded ads before the reward
 };
 
 struct ParseResult {

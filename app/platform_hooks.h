@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bl::app {
+
+// What the online services and ad stand-ins let scripted play and replay steer and observe.
+// Each is empty until the services that provide it are installed.
+struct PlatformHooks {
+    // The ad stand-ins' next answer: "fill", "nofill", "close-early" or "earn". False when the
+    // answer is unknown.
+    std::function<bool(const std::string& answer)> adNext;
+    // Forces the network unreachable (true) or lets it be what it is (false).
+    std::function<void(bool offline)> setOffline;
+    // Whether an analytics event of this name was sent since `since` (a count of events, see
+    // eventCount), to one service ("cloud", "game", "attribution") or to any when empty.
+    std::function<bool(const std::string& name, const std::string& service, std::size_t since)>
+        eventSent;
+    std::function<std::size_t()> eventCount;
+};
+
+}  // namespace bl::app

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace bl::app {
 
-// What the online services and ad stand-ins let scripted play and replay steer and observe.
-// Each is empty until the services that provide it are installed.
+// What the platform's services (ads, network, analytics, the renderer) let scripted play and
+// replay steer and observe. Each is empty until the services that provide it are installed.
 struct PlatformHooks {
     // The ad stand-ins' next answer: "fill", "nofill", "close-early" or "earn". False when the
     // answer is unknown.
@@ -18,6 +20,9 @@ struct PlatformHooks {
     std::function<bool(const std::string& name, const std::string& service, std::size_t since)>
         eventSent;
     std::function<std::size_t()> eventCount;
+    // Renders the current frame offscreen and writes it as a PNG; false when this build or
+    // machine cannot.
+    std::function<bool(const std::filesystem::path& file)> screenshot;
 };
 
 }  // namespace bl::app

@@ -5,6 +5,7 @@
 
 #include "engine/app/application.h"
 #include "engine/audio/audio.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -36,7 +37,8 @@ Engine::Engine(EngineConfig config)
       application_(std::make_unique<Application>()),
       timers_(std::make_unique<TimerQueue>()),
       realTimers_(std::make_unique<TimerQueue>()),
-      routines_(std::make_unique<RoutineScheduler>(*time_)) {
+      routines_(std::make_unique<RoutineScheduler>(*time_)),
+      mainThread_(std::make_unique<MainThreadQueue>()) {
     log_->setClock([t = time_.get()] { return t->time(); });
     ui_ = std::make_unique<UiSystem>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
@@ -86,7 +88,7 @@ void Engine::setClock(std::unique_ptr<Clock> clock) {
 //     events);
 //  6. the scripts' update;
 //  7. the systems' afterUpdate;
-//  8. delayed calls due in game time, then in real time;
+//  8. delayed calls due in game time, then in real time, then work other threads posted;
 //  9. routines whose wait is over;
 // 10. the scripts' lateUpdate;
 // 11. scene loading: a finished load replaces the old scene (which is destroyed) with the new;
@@ -122,11 +124,16 @@ void Engine::step(double realDelta) {
         s->afterUpdate();
     timers_->run(time_->time());
     realTimers_->run(time_->unscaledTime());
+    mainThread_->run();
     routines_->run();
     world_->runLateUpdate();
     scenes_->update();
     world_->runDestroyQueue();
     audio_->advance(time_->unscaledDeltaTime());
+}
+
+void Engine::runOnMainThread(std::function<void()> fn) {
+    mainThread_->post(std::move(fn));
 }
 
 void Engine::applicationPause(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Audio;
 class Input;
 class KeyValueStore;
 class Log;
+class MainThreadQueue;
 class Random;
 class RoutineScheduler;
 class SceneManager;
@@ -66,6 +68,8 @@ class Engine {
     TimerQueue& timers() { return *timers_; }
     TimerQueue& realTimers() { return *realTimers_; }
     RoutineScheduler& routines() { return *routines_; }
+    // Thread-safe: hands `fn` to the main thread, which runs it in this or the next frame.
+    void runOnMainThread(std::function<void()> fn);
 
     // Replaces the store (the game opens its file once it knows the data directory).
     void setStore(std::unique_ptr<KeyValueStore> store);
@@ -100,6 +104,7 @@ class Engine {
     std::unique_ptr<TimerQueue> timers_;
     std::unique_ptr<TimerQueue> realTimers_;
     std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<SceneManager> scenes_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -297,6 +298,25 @@ TEST(Time, GameTimeIsScaledAndRealTimeIsNot) {
     game.engine().time().setTimeScale(-1);
     EXPECT_EQ(game.engine().time().timeScale(), 0.5f);
     EXPECT_TRUE(game.logged("time scale -1 refused"));
+}
+
+}  // namespace
+}  // namespace bl
+
+namespace bl {
+namespace {
+
+TEST(MainThread, WorkPostedFromAnotherThreadRunsInTheNextFrameInOrder) {
+    test::HeadlessGame game;
+    std::vector<int> order;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i)
+            game.engine().runOnMainThread([&order, i] { order.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty());
+    game.step();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

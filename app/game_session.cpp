@@ -98,7 +98,11 @@ void GameSession::step(double frameTime) {
         hook(frame_);
     engine_->step(frameTime);
     if (auto* clock = dynamic_cast<ManualClock*>(&engine_->clock()); clock && clockFollowsFrames_) {
-        clock->advance(std::chrono::nanoseconds(std::llround(frameTime * 1e9)));
+        // Moved to the rounded running total, so rounding each frame does not drift.
+        clockSeconds_ += frameTime;
+        auto total = std::llround(clockSeconds_ * 1e9);
+        clock->advance(std::chrono::nanoseconds(total - clockNanoseconds_));
+        clockNanoseconds_ = total;
     }
     for (auto& hook : afterFrame)
         hook(frame_);

@@ -117,32 +117,43 @@ Outcome PlayActions::release(const std::string& path) {
     return Outcome::done();
 }
 
+// The interactable widget of type T on the object at `path`, or why there is none.
+template <class T>
+T* PlayActions::control(const std::string& path, const char* kind, Outcome& why) const {
+    GameObject* o = reachable(path, why);
+    if (!o) return nullptr;
+    T* control = o->getComponent<T>();
+    if (!control) {
+        why = Outcome::fail("'" + path + "' has no " + kind);
+    } else if (!control->isInteractable()) {
+        why = Outcome::fail("'" + path + "' is not interactable");
+        control = nullptr;
+    }
+    return control;
+}
+
 Outcome PlayActions::drag(const std::string& path, float value) {
     Outcome why;
-    GameObject* o = reachable(path, why);
-    if (!o) return why;
-    auto* slider = o->getComponent<Slider>();
-    if (!slider) return Outcome::fail("'" + path + "' has no slider");
-    if (!slider->isInteractable()) return Outcome::fail("'" + path + "' is not interactable");
-    UiSystem& ui = session_.engine().ui();
-    const RectTransform* rt = o->getComponent<RectTransform>();
+    auto* slider = control<Slider>(path, "slider", why);
+    if (!slider) return why;
+    const RectTransform* rt = slider->getComponent<RectTransform>();
     if (!rt) return Outcome::fail("'" + path + "' has no rectangle to drag along");
     // The finger lands in the middle of the bar and slides to where VALUE sits on it.
+    UiSystem& ui = session_.engine().ui();
     Rect r = ui.canvasRect(*rt);
     float span = slider->maxValue - slider->minValue;
     float t = span != 0 ? mathf::clamp01((value - slider->minValue) / span) : 0;
     Vector2 delta{r.x + t * r.width - r.center().x, 0};
-    if (!ui.drag(*o, delta)) return Outcome::fail("'" + path + "' does not take a drag");
+    if (!ui.drag(slider->gameObject(), delta)) {
+        return Outcome::fail("'" + path + "' does not take a drag");
+    }
     return Outcome::done();
 }
 
 Outcome PlayActions::type(const std::string& path, const std::string& text) {
     Outcome why;
-    GameObject* o = reachable(path, why);
-    if (!o) return why;
-    auto* field = o->getComponent<InputField>();
-    if (!field) return Outcome::fail("'" + path + "' has no input field");
-    if (!field->isInteractable()) return Outcome::fail("'" + path + "' is not interactable");
+    auto* field = control<InputField>(path, "input field", why);
+    if (!field) return why;
     field->focused = true;
     field->setText(text);
     field->focused = false;

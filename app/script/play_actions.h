@@ -32,6 +32,8 @@ class PlayActions {
     Outcome load(const std::string& scene);
     // The object at `path`, active in the hierarchy, or why there is none.
     GameObject* reachable(const std::string& path, Outcome& why) const;
+    template <class T>
+    T* control(const std::string& path, const char* kind, Outcome& why) const;
     Outcome click(const std::string& path);
     Outcome press(const std::string& path);
     Outcome release(const std::string& path);

@@ -150,6 +150,13 @@ const std::vector<VerbRule>& rules() {
     constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
     auto path = [](ArgReader& r, Args& a) { return rest(r, "PATH", a); };
+    auto name = [](ArgReader& r, Args& a) { return rest(r, "NAME", a); };
+    auto text = [](ArgReader& r, Args& a) { return rest(r, "TEXT", a); };
+    auto key = [](ArgReader& r, Args& a) { return word(r, "KEY", a); };
+    auto keyInt = [=](ArgReader& r, Args& a) {
+        return word(r, "KEY", a) && wholeNumber(r, "VALUE", a, kInt32Min, kInt32Max);
+    };
+    auto keyText = [](ArgReader& r, Args& a) { return word(r, "KEY", a) && rest(r, "TEXT", a); };
     static const std::vector<VerbRule> table = {
         {"frames", "frames N", false, true,
          [=](ArgReader& r, Args& a) { return wholeNumber(r, "N", a, 0, kMaxFrames); }},
@@ -164,10 +171,8 @@ const std::vector<VerbRule>& rules() {
              if (t != "timeout") return r.fail("'" + t + "' where 'timeout S' may follow");
              return number(r, "S", a, 0);
          }},
-        {"scene", "scene NAME", false, true,
-         [](ArgReader& r, Args& a) { return rest(r, "NAME", a); }},
-        {"load", "load NAME", true, false,
-         [](ArgReader& r, Args& a) { return rest(r, "NAME", a); }},
+        {"scene", "scene NAME", false, true, name},
+        {"load", "load NAME", true, false, name},
         {"click", "click PATH", true, true, path},
         {"press", "press PATH", true, true, path},
         {"release", "release PATH", true, true, path},
@@ -187,16 +192,11 @@ const std::vector<VerbRule>& rules() {
          [](ArgReader& r, Args& a) {
              return allButLast(r, "NAME VALUE", a) && number(r, "VALUE", a);
          }},
-        {"set-int", "set-int KEY VALUE", true, true,
-         [=](ArgReader& r, Args& a) {
-             return word(r, "KEY", a) && wholeNumber(r, "VALUE", a, kInt32Min, kInt32Max);
-         }},
+        {"set-int", "set-int KEY VALUE", true, true, keyInt},
         {"set-float", "set-float KEY VALUE", true, true,
          [](ArgReader& r, Args& a) { return word(r, "KEY", a) && number(r, "VALUE", a); }},
-        {"set-text", "set-text KEY TEXT", true, true,
-         [](ArgReader& r, Args& a) { return word(r, "KEY", a) && rest(r, "TEXT", a); }},
-        {"delete-key", "delete-key KEY", true, true,
-         [](ArgReader& r, Args& a) { return word(r, "KEY", a); }},
+        {"set-text", "set-text KEY TEXT", true, true, keyText},
+        {"delete-key", "delete-key KEY", true, true, key},
         {"wall-clock", "wall-clock +DURATION|ISO-TIME", true, true,
          [](ArgReader& r, Args& a) {
              if (!word(r, "+DURATION|ISO-TIME", a)) return false;
@@ -222,18 +222,13 @@ const std::vector<VerbRule>& rules() {
                     choice(r, "fill|nofill|close-early|earn", a,
                            {"fill", "nofill", "close-early", "earn"});
          }},
-        {"expect-int", "expect-int KEY VALUE", false, true,
-         [=](ArgReader& r, Args& a) {
-             return word(r, "KEY", a) && wholeNumber(r, "VALUE", a, kInt32Min, kInt32Max);
-         }},
+        {"expect-int", "expect-int KEY VALUE", false, true, keyInt},
         {"expect-float", "expect-float KEY VALUE [TOL]", false, true,
          [](ArgReader& r, Args& a) {
              return word(r, "KEY", a) && number(r, "VALUE", a) && optionalNumber(r, a);
          }},
-        {"expect-text", "expect-text KEY TEXT", false, true,
-         [](ArgReader& r, Args& a) { return word(r, "KEY", a) && rest(r, "TEXT", a); }},
-        {"expect-absent", "expect-absent KEY", false, true,
-         [](ArgReader& r, Args& a) { return word(r, "KEY", a); }},
+        {"expect-text", "expect-text KEY TEXT", false, true, keyText},
+        {"expect-absent", "expect-absent KEY", false, true, key},
         {"expect-active", "expect-active PATH true|false", false, true,
          [](ArgReader& r, Args& a) {
              return allButLast(r, "PATH true|false", a) &&
@@ -245,8 +240,7 @@ const std::vector<VerbRule>& rules() {
          [](ArgReader& r, Args& a) {
              return word(r, "PATH", a) && number(r, "VALUE", a) && optionalNumber(r, a);
          }},
-        {"expect-scene", "expect-scene NAME", false, true,
-         [](ArgReader& r, Args& a) { return rest(r, "NAME", a); }},
+        {"expect-scene", "expect-scene NAME", false, true, name},
         {"expect-timescale", "expect-timescale VALUE", false, true,
          [](ArgReader& r, Args& a) { return number(r, "VALUE", a, 0); }},
         {"expect-event", "expect-event NAME [cloud|game|attribution]", false, true,
@@ -254,10 +248,8 @@ const std::vector<VerbRule>& rules() {
              return word(r, "NAME", a) &&
                     (!r.more() || choice(r, "service", a, {"cloud", "game", "attribution"}));
          }},
-        {"expect-log", "expect-log TEXT", false, true,
-         [](ArgReader& r, Args& a) { return rest(r, "TEXT", a); }},
-        {"expect-no-log", "expect-no-log TEXT", false, true,
-         [](ArgReader& r, Args& a) { return rest(r, "TEXT", a); }},
+        {"expect-log", "expect-log TEXT", false, true, text},
+        {"expect-no-log", "expect-no-log TEXT", false, true, text},
         {"screenshot", "screenshot FILE", false, true,
          [](ArgReader& r, Args& a) { return rest(r, "FILE", a); }},
         {"dump", "dump [PATH]", false, true,

@@ -32,6 +32,14 @@ std::string rerecordCommand(const Options& o) {
     return command + " --record " + o.record.string();
 }
 
+// Opens a script or recording; false, with a line on standard error, when it cannot be read.
+bool open(std::ifstream& file, const std::filesystem::path& path, const char* what) {
+    file.open(path);
+    if (file) return true;
+    std::fprintf(stderr, "bluelight: cannot read the %s '%s'\n", what, path.string().c_str());
+    return false;
+}
+
 bool beginSession(GameSession& session) {
     std::string error;
     if (session.begin(error)) return true;
@@ -43,11 +51,8 @@ bool beginSession(GameSession& session) {
 
 int runScript(const Options& options) {
     const std::string name = options.script.string();
-    std::ifstream file(options.script);
-    if (!file) {
-        std::fprintf(stderr, "bluelight: cannot read the script '%s'\n", name.c_str());
-        return 2;
-    }
+    std::ifstream file;
+    if (!open(file, options.script, "script")) return 2;
     ScriptParser::Result script = ScriptParser().parse(file);
     if (script.errorLine > 0) {
         std::fprintf(stderr, "%s:%d: malformed line: %s\n", name.c_str(), script.errorLine,
@@ -88,11 +93,8 @@ int runScript(const Options& options) {
 
 int runReplay(const Options& options) {
     const std::string name = options.replay.string();
-    std::ifstream file(options.replay);
-    if (!file) {
-        std::fprintf(stderr, "bluelight: cannot read the recording '%s'\n", name.c_str());
-        return 2;
-    }
+    std::ifstream file;
+    if (!open(file, options.replay, "recording")) return 2;
     Recording recording;
     std::string error;
     if (!recording.read(file, error)) {

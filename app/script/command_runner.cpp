@@ -65,7 +65,7 @@ Outcome CommandRunner::run(const ScriptCommand& c) {
     if (verb == "scene") {
         Outcome requested = actions_.perform({c.line, "load", a, c.text});
         if (!requested.ok()) return requested;
-        return untilScene(a[0], kSceneTimeout);
+        return untilScene(a[0], kSceneTimeout, true);
     }
     if (ScriptParser::isAct(verb)) return actions_.perform(c);
     if (verb == "key") return key(a[0], a[1]);
@@ -100,11 +100,14 @@ Outcome CommandRunner::run(const ScriptCommand& c) {
     return Outcome::fail("'" + verb + "' cannot run here");
 }
 
-Outcome CommandRunner::untilScene(const std::string& name, double timeout) {
+Outcome CommandRunner::untilScene(const std::string& name, double timeout, bool loaded) {
     SceneManager& scenes = session_.engine().scenes();
     if (!scenes.hasScene(name)) return Outcome::fail("no scene is registered as '" + name + "'");
     const std::int64_t limit = std::llround(timeout / session_.options().frameTime);
-    for (std::int64_t i = 0; scenes.activeScene().name != name; ++i) {
+    auto arrived = [&] {
+        return scenes.activeScene().name == name && !(loaded && scenes.isLoading());
+    };
+    for (std::int64_t i = 0; !arrived(); ++i) {
         if (i == limit) {
             return Outcome::fail("the active scene is still '" + scenes.activeScene().name +
                                  "' after " + ScriptValue::write(timeout) + " s");

@@ -30,7 +30,9 @@ class CommandRunner {
 
   private:
     void step(std::int64_t frames);
-    Outcome untilScene(const std::string& name, double timeout);
+    // Steps frames until `name` is the active scene (and, with `loaded`, no load is pending, so
+    // a reload of the active scene has happened).
+    Outcome untilScene(const std::string& name, double timeout, bool loaded = false);
     Outcome key(const std::string& name, const std::string& how);
     Outcome expectStored(const ScriptCommand& c);
     Outcome expectActive(const std::string& path, bool active);

@@ -16,6 +16,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "tests/app/script_fixture.h"
 
 namespace bl::app {
@@ -137,6 +138,12 @@ TEST_F(Runner, SceneLoadsAndWaitsUntilItIsActive) {
     EXPECT_EQ(run("expect-scene MainMenu"), "");
     EXPECT_LE(runner.frames(), 3);
     EXPECT_EQ(run("until-scene MainMenu timeout 0"), "");
+}
+
+TEST_F(Runner, SceneOfTheActiveSceneStartsItOver) {
+    session->engine().world().find("Title")->getComponent<Text>()->text = "changed";
+    EXPECT_EQ(run("scene Fixture"), "");
+    EXPECT_EQ(run("expect-label Title BLUELIGHT"), "");
 }
 
 TEST_F(Runner, ATappedKeyIsSeenDownInOneFrame) {

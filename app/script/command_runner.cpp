@@ -171,8 +171,8 @@ Outcome CommandRunner::expectLabel(const std::string& path, const std::string& t
     if (!label) label = o->getComponentInChildren<Text>(true);
     if (!label) return Outcome::fail("'" + path + "' has no text");
     if (label->text == text) return Outcome::done();
-    return Outcome::fail("'" + ObjectFinder::pathOf(label->gameObject()) + "' shows " +
-                         LineTokenizer::quote(label->text, true));
+    std::string where = ObjectFinder::pathOf(label->gameObject());
+    return Outcome::fail("'" + where + "' shows " + LineTokenizer::quote(label->text, true));
 }
 
 Outcome CommandRunner::expectFill(const std::string& path, double value, double tolerance) {

@@ -118,7 +118,8 @@ bool choice(ArgReader& r, const char* what, std::vector<std::string>& out,
             out.push_back(w);
             return true;
         }
-        all += (all.empty() ? "" : "|") + std::string(c);
+        if (!all.empty()) all += '|';
+        all += c;
     }
     return r.fail("'" + w + "' is not one of " + all);
 }
@@ -314,8 +315,10 @@ bool ScriptParser::isAct(std::string_view verb) {
 
 std::string ScriptParser::format(const std::string& verb, const std::vector<std::string>& args) {
     std::string out = verb;
-    for (const std::string& a : args)
-        out += " " + LineTokenizer::quote(a);
+    for (const std::string& a : args) {
+        out += ' ';
+        out += LineTokenizer::quote(a);
+    }
     return out;
 }
 

@@ -69,7 +69,14 @@ int runScript(const Options& options) {
     }
     GameSession session(o);
     std::shared_ptr<InputRecorder> recorder;
-    if (!o.record.empty()) recorder = startRecording(session);
+    if (!o.record.empty()) {
+        recorder = startRecording(session);
+        if (!recorder) {
+            std::fprintf(stderr, "bluelight: cannot write the recording '%s'\n",
+                         o.record.string().c_str());
+            return 2;
+        }
+    }
     if (!beginSession(session)) return 2;
     CommandRunner runner(session, std::cout);
     if (recorder)

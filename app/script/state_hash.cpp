@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 
 #include "app/script/widget_values.h"
@@ -82,7 +83,8 @@ void hashObject(Fnv& h, const GameObject& o) {
     for (float v : {s.x, s.y, s.z})
         h.rounded(v, kFractionStep);
     for (const auto& c : o.components()) {
-        h.text(c->typeName());
+        // The mangled type name: the same on every run and far cheaper than the readable one.
+        h.text(typeid(*c).name());
         h.integer(c->enabled());
         for (const WidgetField& f : WidgetValues::of(*c)) {
             h.text(f.name);

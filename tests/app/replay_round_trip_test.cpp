@@ -46,7 +46,12 @@ std::vector<std::string> hashLines(const std::string& output) {
 
 class RoundTrip : public ::testing::Test {
   protected:
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "round_trip.rec";
+    // One file per test: ctest runs them side by side.
+    std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".rec");
+
+    void TearDown() override { std::filesystem::remove(file); }
 
     // Plays the fixture as a player and a script would, recording it.
     void record() {

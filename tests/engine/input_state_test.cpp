@@ -27,7 +27,8 @@ std::string reading(const Input& in) {
     flag(in.getMouseButtonUp(0));
     for (float v : {in.getAxis("Horizontal"), in.getAxis("Mouse X"),
                     in.getAxis("Mouse ScrollWheel"), in.mousePosition().x, in.acceleration().z}) {
-        r += " " + std::to_string(v);
+        r += ' ';
+        r += std::to_string(v);
     }
     return r;
 }

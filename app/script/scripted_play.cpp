@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/game_session.h"
 #include "app/script/command_runner.h"
@@ -12,7 +11,6 @@
 #include "app/script/replayer.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_value.h"
-#include "engine/log/log.h"
 #include "engine/time/time.h"
 
 namespace bl::app {

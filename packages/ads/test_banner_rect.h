@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/game_object.h"
 #include "engine/math/vector2.h"
 #include "packages/ads/ad_types.h"
 
 namespace bl {
-class GameObject;
 class World;
 }  // namespace bl
 

@@ -991,6 +991,7 @@ void AdsManager::ShowAdMobAppOpen() {
     if (!AppOpenAllowed()) return;
     if (admobAppOpenAd && admobAppOpenAd->canShow()) {
         HideBannersOnAppOpenAd();
+        bannersHiddenForAppOpen_ = true;
         admobAppOpenAd->show();
         CanShowAppOpenAfterDelay();
     } else {
@@ -1018,6 +1019,7 @@ void AdsManager::RequestAdMobAppOpenAd() {
                   ad->closed.add([self, weak] {
                       if (!self) return;
                       if (self->admobAppOpenAd == weak.lock()) self->admobAppOpenAd = nullptr;
+                      self->bannersHiddenForAppOpen_ = false;
                       self->RequestAdMobAppOpenAd();
                       self->ShowBannersAfterAppOpenAd();
                       self->CanShowAppOpenAfterDelay();
@@ -1028,7 +1030,8 @@ void AdsManager::RequestAdMobAppOpenAd() {
                   });
                   ad->impression.add([self] {
                       if (!self) return;
-                      self->HideBannersOnAppOpenAd();
+                      // Hidden already by the show: hiding again would forget what was up.
+                      if (!self->bannersHiddenForAppOpen_) self->HideBannersOnAppOpenAd();
                       self->CanShowAppOpenAfterDelay();
                   });
                   ad->clicked.add([] { EditorLogger::Log("AdMob App Open Ad clicked"); });

@@ -286,5 +286,8 @@ class AdsManager : public bl::Component {
     // The time scale and volume saved by the first request of an overlapping run are held
     // until the panel closes, so a later request cannot save the frozen values.
     bool restoreHeld_ = false;
+    // The banners are hidden for the ad-network app-open ad on the screen, and the layout to
+    // restore is recorded.
+    bool bannersHiddenForAppOpen_ = false;
     std::vector<std::function<void()>> unsubscribe_;
 };

@@ -984,7 +984,7 @@ void AdsManager::ShowAppOpenWithMediation() {
 void AdsManager::ShowMaxAppOpen() {
     if (!AppOpenAllowed()) return;
     CanShowAppOpenAfterDelay();
-    if (auto* sdk = mediation()) sdk->show(AdFormat::AppOpen, maxID.AppOpenAdUnitId);
+    if (auto* sdk = mediation()) sdk->show(AdFormat::AppOpen, maxID.AppOpenAdUnitId, "");
 }
 
 void AdsManager::ShowAdMobAppOpen() {
@@ -1097,7 +1097,7 @@ void AdsManager::showAppOpen_IfReady() {
     if (!sdk) return;
     if (sdk->isReady(AdFormat::AppOpen, maxID.AppOpenAdUnitId)) {
         HideMaxBanner();
-        sdk->show(AdFormat::AppOpen, maxID.AppOpenAdUnitId);
+        sdk->show(AdFormat::AppOpen, maxID.AppOpenAdUnitId, "");
     } else {
         LoadMaxAppOpen();
     }

@@ -48,7 +48,7 @@ class MediationSdk : public EngineSystem {
     virtual void load(ads::AdFormat format, const std::string& unitId) = 0;
     virtual bool isReady(ads::AdFormat format, const std::string& unitId) const = 0;
     virtual void show(ads::AdFormat format, const std::string& unitId,
-                      const std::string& placement = "") = 0;
+                      const std::string& placement) = 0;
 
     // Banner and MREC units: created hidden, they load (and reload) on their own.
     virtual void createBanner(ads::AdFormat format, const std::string& unitId,

@@ -61,9 +61,10 @@ void number(std::string& out, double d) {
         out += std::to_string(static_cast<std::int64_t>(d));
         return;
     }
+    // The shortest text that reads back as the same double.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.17g", d);
-    out += buf;
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, ec == std::errc() ? end : buf);
 }
 
 void appendUtf8(std::string& out, std::uint32_t cp) {

@@ -11,6 +11,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
 #include "game/services/fire_base_event.h"
+#include "game/services/persistent_instance.h"
 #include "game/state/editor_logger.h"
 #include "game/state/keys.h"
 #include "packages/device/device_bridge.h"
@@ -41,12 +42,7 @@ void setActive(const bl::Ref<bl::GameObject>& object, bool active) {
 // Lifecycle and start-up
 
 void AdsManager::awake() {
-    if (Instance && Instance != this) {
-        gameObject().world().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    gameObject().world().dontDestroyOnLoad(gameObject());
+    if (!KeepFirstInstance(Instance, *this)) return;
     maxID = Android_Max_ID;
 }
 
@@ -54,10 +50,8 @@ void AdsManager::onDestroy() {
     for (auto& off : unsubscribe_)
         off();
     unsubscribe_.clear();
-    if (Instance == this) {
-        Instance = nullptr;
-        NotifyReward = nullptr;
-    }
+    if (Instance == this) NotifyReward = nullptr;
+    ReleaseInstance(Instance, *this);
 }
 
 void AdsManager::start() {
@@ -610,49 +604,43 @@ void AdsManager::LoadMaxRewardedAd() {
     if (auto* sdk = mediation()) sdk->load(AdFormat::Rewarded, maxID.RewardadUnitId);
 }
 
+void AdsManager::ListenToFullScreenUnit(bl::mediation::FormatEvents& e, int& retries,
+                                        const char* reload, void (AdsManager::*load)(), int adType,
+                                        int& impressions, const char* line) {
+    listen(e.loaded, [&retries](const std::string&, const bl::mediation::AdInfo&) { retries = 0; });
+    listen(e.loadFailed,
+           [this, &retries, reload, load](const std::string&, const bl::mediation::ErrorInfo&) {
+               // 2, 4, 8, 16, 32, 64, then 64 s of game time for every later failure.
+               ++retries;
+               double delay = std::pow(2.0, std::min(6, retries));
+               invoke(reload, static_cast<float>(delay), [this, load] { (this->*load)(); });
+           });
+    listen(e.displayFailed, [this, load](const std::string&, const bl::mediation::ErrorInfo&,
+                                         const bl::mediation::AdInfo&) { (this->*load)(); });
+    listen(e.hidden,
+           [this, load](const std::string&, const bl::mediation::AdInfo&) { (this->*load)(); });
+    listen(e.revenuePaid, [this, adType, &impressions, line](const std::string&,
+                                                             const bl::mediation::AdInfo& info) {
+        FireBase_Event::ReportImpressionToCloud(info);
+        ReportMediationRevenue(info, adType, impressions, line);
+    });
+}
+
 void AdsManager::InitializeMaxInterstitialAds() {
     auto* sdk = mediation();
     if (!sdk) return;
-    bl::mediation::FormatEvents& e = sdk->interstitial;
-    listen(e.loaded,
-           [this](const std::string&, const bl::mediation::AdInfo&) { retryAttempt = 0; });
-    listen(e.loadFailed, [this](const std::string&, const bl::mediation::ErrorInfo&) {
-        ++retryAttempt;
-        double delay = std::pow(2.0, std::min(6, retryAttempt));
-        invoke("LoadMaxInterstitial", static_cast<float>(delay), [this] { LoadMaxInterstitial(); });
-    });
-    listen(e.displayFailed, [this](const std::string&, const bl::mediation::ErrorInfo&,
-                                   const bl::mediation::AdInfo&) { LoadMaxInterstitial(); });
-    listen(e.hidden,
-           [this](const std::string&, const bl::mediation::AdInfo&) { LoadMaxInterstitial(); });
-    listen(e.revenuePaid, [this](const std::string&, const bl::mediation::AdInfo& info) {
-        FireBase_Event::ReportImpressionToCloud(info);
-        ReportMediationRevenue(info, kInterstitialType, InterstitialImpressionCount,
-                               "Interstitial ad record an impression");
-    });
+    ListenToFullScreenUnit(sdk->interstitial, retryAttempt, "LoadMaxInterstitial",
+                           &AdsManager::LoadMaxInterstitial, kInterstitialType,
+                           InterstitialImpressionCount, "Interstitial ad record an impression");
     LoadMaxInterstitial();
 }
 
 void AdsManager::InitializeMaxRewardedAds() {
     auto* sdk = mediation();
     if (!sdk) return;
-    bl::mediation::FormatEvents& e = sdk->rewarded;
-    listen(e.loaded,
-           [this](const std::string&, const bl::mediation::AdInfo&) { Reward_retryAttempt = 0; });
-    listen(e.loadFailed, [this](const std::string&, const bl::mediation::ErrorInfo&) {
-        ++Reward_retryAttempt;
-        double delay = std::pow(2.0, std::min(6, Reward_retryAttempt));
-        invoke("LoadMaxRewardedAd", static_cast<float>(delay), [this] { LoadMaxRewardedAd(); });
-    });
-    listen(e.displayFailed, [this](const std::string&, const bl::mediation::ErrorInfo&,
-                                   const bl::mediation::AdInfo&) { LoadMaxRewardedAd(); });
-    listen(e.hidden,
-           [this](const std::string&, const bl::mediation::AdInfo&) { LoadMaxRewardedAd(); });
-    listen(e.revenuePaid, [this](const std::string&, const bl::mediation::AdInfo& info) {
-        FireBase_Event::ReportImpressionToCloud(info);
-        ReportMediationRevenue(info, kRewardedType, RewardedImpressionCount,
-                               "Rewarded ad record an impression");
-    });
+    ListenToFullScreenUnit(sdk->rewarded, Reward_retryAttempt, "LoadMaxRewardedAd",
+                           &AdsManager::LoadMaxRewardedAd, kRewardedType, RewardedImpressionCount,
+                           "Rewarded ad record an impression");
     listen(sdk->receivedReward,
            [](const std::string&, const bl::mediation::Reward&, const bl::mediation::AdInfo&) {
                RewardCallback reward = std::move(NotifyReward);

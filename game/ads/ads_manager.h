@@ -268,6 +268,11 @@ class AdsManager : public bl::Component {
                              bool preloaded, const char* failure);
     void RestoreAfterAd();
     void OnMaxInitialized();
+    // The handlers of a mediation full-screen unit: retries with a growing delay, reloads after
+    // a show, and the revenue reports.
+    void ListenToFullScreenUnit(bl::mediation::FormatEvents& events, int& retries,
+                                const char* reload, void (AdsManager::*load)(), int adType,
+                                int& impressions, const char* line);
     void ReportMediationRevenue(const bl::mediation::AdInfo& info, int adType, int& counter,
                                 const char* line);
     void ReportAdNetworkBannerRevenue(const std::string& unit, const bl::ads::AdValue& value);

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "game/services/analytics.h"
+#include "game/services/persistent_instance.h"
 #include "game/state/keys.h"
 #include "game/state/scenes.h"
 
@@ -25,17 +26,11 @@ constexpr std::int64_t kLatestMillis = 9'000'000'000'000;
 }  // namespace
 
 void AdsTimerManager::awake() {
-    if (Instance && Instance != this) {
-        gameObject().world().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    gameObject().world().dontDestroyOnLoad(gameObject());
-    LoadTimer();
+    if (KeepFirstInstance(Instance, *this)) LoadTimer();
 }
 
 void AdsTimerManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(Instance, *this);
 }
 
 std::optional<bl::WallTime> AdsTimerManager::ReadEndTime(const bl::KeyValueStore& store) {

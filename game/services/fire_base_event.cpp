@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "game/services/analytics.h"
+#include "game/services/persistent_instance.h"
 #include "packages/attribution/attribution_sdk.h"
 
 FireBase_Event* FireBase_Event::instance = nullptr;
@@ -20,12 +21,7 @@ GameAnalytics* gameAnalytics() {
 }  // namespace
 
 void FireBase_Event::awake() {
-    if (instance && instance != this) {
-        gameObject().world().destroy(gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().world().dontDestroyOnLoad(gameObject());
+    KeepFirstInstance(instance, *this);
 }
 
 void FireBase_Event::start() {
@@ -33,7 +29,7 @@ void FireBase_Event::start() {
 }
 
 void FireBase_Event::onDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(instance, *this);
 }
 
 void FireBase_Event::Log_FB_Event(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
+#include "game/services/persistent_instance.h"
 #include "game/state/keys.h"
 #include "packages/device/device_bridge.h"
 #include "packages/network/network.h"
@@ -13,16 +14,11 @@
 InternetChecker* InternetChecker::instance = nullptr;
 
 void InternetChecker::awake() {
-    if (instance && instance != this) {
-        gameObject().world().destroy(gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().world().dontDestroyOnLoad(gameObject());
+    KeepFirstInstance(instance, *this);
 }
 
 void InternetChecker::onDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(instance, *this);
 }
 
 void InternetChecker::start() {

@@ -21,6 +21,13 @@ void JsonLinesWriter::open() {
     if (out_ || openFailed_) return;
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    // A long-lived installation keeps one older file beside the current one, no more.
+    auto size = std::filesystem::file_size(file_, ec);
+    if (!ec && size > kRotateBytes) {
+        std::filesystem::path old = file_;
+        old += ".old";
+        std::filesystem::rename(file_, old, ec);
+    }
     out_ = std::fopen(file_.c_str(), "a");
     if (!out_) {
         openFailed_ = true;

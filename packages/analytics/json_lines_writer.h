@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -10,9 +11,12 @@
 namespace bl::analytics {
 
 // Appends lines to a file on a background thread, so a frame never waits for the disk. The
-// file and its folder are created on first use; lines already in it stay.
+// file and its folder are created on first use; lines already in it stay. A file that has grown
+// past kRotateBytes is moved to "<file>.old" when a run opens it.
 class JsonLinesWriter {
   public:
+    static constexpr std::uintmax_t kRotateBytes = 8u << 20;
+
     explicit JsonLinesWriter(std::filesystem::path file);
     ~JsonLinesWriter();
     JsonLinesWriter(const JsonLinesWriter&) = delete;

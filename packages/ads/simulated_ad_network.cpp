@@ -69,25 +69,25 @@ class SimulatedFullScreenAd final : public FullScreenAd,
         paid.invoke(
             {SimulatedAdNetwork::valueMicros(format()), "USD", AdValue::Precision::Precise});
 
-        TestAdScreen::Spec spec;
-        spec.source = "ad network";
-        spec.format = format();
-        spec.unitId = unitId();
-        spec.seconds = state_->answers->settings.showSeconds;
-        spec.closeEarly = early;
-        spec.closesByItself = state_->engine.application().headless();
+        TestAdScreen::Setup setup;
+        setup.source = "ad network";
+        setup.format = format();
+        setup.unitId = unitId();
+        setup.seconds = state_->answers->settings.showSeconds;
+        setup.closeEarly = early;
+        setup.closesByItself = state_->engine.application().headless();
         auto self = shared_from_this();
         if (rewarded && onEarned) {
-            spec.onReward = [self, onEarned] {
+            setup.onReward = [self, onEarned] {
                 logInfo("ad network: the player earned the reward");
                 onEarned(Reward{});
             };
         }
-        spec.onClose = [self] {
+        setup.onClose = [self] {
             logInfo("ad network: the ", adFormatName(self->format()), " test ad closed");
             self->closed.invoke();
         };
-        TestAdScreen::open(state_->engine.world(), std::move(spec));
+        TestAdScreen::open(state_->engine.world(), std::move(setup));
     }
 
   private:

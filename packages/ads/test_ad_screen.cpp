@@ -32,24 +32,24 @@ const char* formatTitle(AdFormat format) {
 
 }  // namespace
 
-TestAdScreen& TestAdScreen::open(World& world, Spec spec) {
+TestAdScreen& TestAdScreen::open(World& world, Setup setup) {
     GameObject& root = overlay::canvas(world, "TestAdCanvas", overlay::kFullScreenOrder);
     overlay::backdrop(root, "TestAdBackdrop", overlay::kBackdrop);
     overlay::text(root, "TestAdTitle", "TEST AD", {0.5f, 0.5f}, {0, -150}, {900, 130}, 110,
                   overlay::kTestYellow)
         .bold = true;
     overlay::text(root, "TestAdFormat",
-                  std::string(formatTitle(spec.format)) + " \xC2\xB7 " + spec.source, {0.5f, 0.5f},
-                  {0, -40}, {1000, 50}, 38, Color::white());
-    overlay::text(root, "TestAdUnit", spec.unitId.empty() ? "(no unit)" : spec.unitId, {0.5f, 0.5f},
-                  {0, 15}, {1000, 36}, 24, {0.7f, 0.7f, 0.7f, 1});
+                  std::string(formatTitle(setup.format)) + " \xC2\xB7 " + setup.source,
+                  {0.5f, 0.5f}, {0, -40}, {1000, 50}, 38, Color::white());
+    overlay::text(root, "TestAdUnit", setup.unitId.empty() ? "(no unit)" : setup.unitId,
+                  {0.5f, 0.5f}, {0, 15}, {1000, 36}, 24, {0.7f, 0.7f, 0.7f, 1});
     Text& countdown = overlay::text(root, "TestAdCountdown", "", {0.5f, 0.5f}, {0, 90}, {900, 50},
                                     34, Color::white());
     overlay::CaptionedButton close =
         overlay::button(root, "TestAdClose", "Close", {1, 0}, {-30, 30}, {170, 64});
 
     auto& screen = root.addComponent<TestAdScreen>();
-    screen.spec_ = std::move(spec);
+    screen.setup_ = std::move(setup);
     screen.countdown_ = &countdown;
     screen.closeButton_ = &close.button.gameObject();
     screen.closeLabel_ = &close.caption;
@@ -62,37 +62,37 @@ TestAdScreen& TestAdScreen::open(World& world, Spec spec) {
 }
 
 bool TestAdScreen::rewarded() const {
-    return spec_.format == AdFormat::Rewarded || spec_.format == AdFormat::RewardedInterstitial;
+    return setup_.format == AdFormat::Rewarded || setup_.format == AdFormat::RewardedInterstitial;
 }
 
 bool TestAdScreen::canClose() const {
-    return !closed_ && (rewarded() || elapsed_ >= spec_.seconds);
+    return !closed_ && (rewarded() || elapsed_ >= setup_.seconds);
 }
 
 double TestAdScreen::remainingSeconds() const {
-    return spec_.seconds > elapsed_ ? spec_.seconds - elapsed_ : 0;
+    return setup_.seconds > elapsed_ ? setup_.seconds - elapsed_ : 0;
 }
 
 void TestAdScreen::close() {
     if (closed_) return;
     closed_ = true;
     gameObject().world().destroy(gameObject());
-    if (spec_.onClose) spec_.onClose();
+    if (setup_.onClose) setup_.onClose();
 }
 
 void TestAdScreen::update() {
     if (closed_) return;
     elapsed_ += engine().time().unscaledDeltaTime();
-    if (rewarded() && spec_.closeEarly && !earned_ && elapsed_ >= spec_.seconds * 0.5) {
+    if (rewarded() && setup_.closeEarly && !earned_ && elapsed_ >= setup_.seconds * 0.5) {
         close();
         return;
     }
-    if (elapsed_ >= spec_.seconds) {
+    if (elapsed_ >= setup_.seconds) {
         if (rewarded() && !earned_) {
             earned_ = true;
-            if (spec_.onReward) spec_.onReward();
+            if (setup_.onReward) setup_.onReward();
         }
-        if (spec_.closesByItself) {
+        if (setup_.closesByItself) {
             close();
             return;
         }

@@ -15,7 +15,7 @@ namespace bl::ads {
 // reward. Headless, the ad closes by itself when its time is up.
 class TestAdScreen : public Component {
   public:
-    struct Spec {
+    struct Setup {
         std::string source;  // "ad network", "mediation"
         AdFormat format = AdFormat::Interstitial;
         std::string unitId;
@@ -27,7 +27,7 @@ class TestAdScreen : public Component {
     };
 
     // Opens the overlay on a canvas of its own above everything else.
-    static TestAdScreen& open(World& world, Spec spec);
+    static TestAdScreen& open(World& world, Setup setup);
 
     // Closes it as the player would; before the reward point a rewarded ad gives nothing.
     void close();
@@ -43,7 +43,7 @@ class TestAdScreen : public Component {
   private:
     void refresh();
 
-    Spec spec_;
+    Setup setup_;
     double elapsed_ = 0;
     bool earned_ = false;
     bool closed_ = false;

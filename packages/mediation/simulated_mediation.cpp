@@ -131,24 +131,24 @@ void SimulatedMediation::show(AdFormat format, const std::string& unitId,
     e.displayed.invoke(unitId, info);
     e.revenuePaid.invoke(unitId, info);
 
-    ads::TestAdScreen::Spec spec;
-    spec.source = "mediation, " + info.networkName;
-    spec.format = format;
-    spec.unitId = unitId;
-    spec.seconds = answers_->settings.showSeconds;
-    spec.closeEarly = early;
-    spec.closesByItself = engine_.application().headless();
+    ads::TestAdScreen::Setup setup;
+    setup.source = "mediation, " + info.networkName;
+    setup.format = format;
+    setup.unitId = unitId;
+    setup.seconds = answers_->settings.showSeconds;
+    setup.closeEarly = early;
+    setup.closesByItself = engine_.application().headless();
     if (rewardedAd) {
-        spec.onReward = [this, unitId, info] {
+        setup.onReward = [this, unitId, info] {
             logInfo("mediation: the player earned the reward");
             receivedReward.invoke(unitId, Reward{}, info);
         };
     }
-    spec.onClose = [this, format, unitId, info] {
+    setup.onClose = [this, format, unitId, info] {
         logInfo("mediation: the ", ads::adFormatName(format), " test ad closed");
         events(format).hidden.invoke(unitId, info);
     };
-    ads::TestAdScreen::open(engine_.world(), std::move(spec));
+    ads::TestAdScreen::open(engine_.world(), std::move(setup));
 }
 
 void SimulatedMediation::createBanner(AdFormat format, const std::string& unitId,

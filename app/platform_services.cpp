@@ -15,6 +15,7 @@
 #include "packages/consent/simulated_consent.h"
 #include "packages/device/desktop_bridge.h"
 #include "packages/mediation/simulated_mediation.h"
+#include "packages/network/simulated_network.h"
 #include "packages/network/system_network.h"
 
 namespace bl::app {
@@ -36,12 +37,22 @@ void installPlatformServices(GameSession& session) {
     Engine& engine = session.engine();
     const Options& o = session.options();
 
-    auto& network = engine.addSystem(std::make_unique<net::SystemNetwork>(engine));
+    // Scripted, recorded and replayed runs must play the same on every machine: their network
+    // is simulated, and nothing outside the game is started.
+    const bool reproducible = !o.script.empty() || !o.replay.empty() || !o.record.empty();
+    std::unique_ptr<net::Network> networkSystem;
+    if (reproducible) {
+        networkSystem = std::make_unique<net::SimulatedNetwork>(engine);
+    } else {
+        networkSystem = std::make_unique<net::SystemNetwork>(engine);
+    }
+    auto& network = engine.addSystem(std::move(networkSystem));
     network.setForcedOffline(o.offline);
     network.setProbeUrl(o.probeUrl);
 
-    auto& bridge = engine.addSystem(std::make_unique<device::DesktopBridge>(!o.headless));
-    if (!o.headless) {
+    const bool launchPrograms = !o.headless && !reproducible;
+    auto& bridge = engine.addSystem(std::make_unique<device::DesktopBridge>(launchPrograms));
+    if (launchPrograms) {
         engine.application().setUrlOpener([&bridge](const std::string& url) {
             std::string error = bridge.openUrl(url);
             if (!error.empty()) logWarning("cannot open ", url, ": ", error);

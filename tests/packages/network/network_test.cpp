@@ -4,6 +4,7 @@
 #include "packages/network/network.h"
 #include "packages/network/real_time_calls.h"
 #include "packages/network/route_table.h"
+#include "packages/network/simulated_network.h"
 #include "packages/network/worker.h"
 #include "tests/support/headless_game.h"
 
@@ -135,6 +136,22 @@ TEST(RealTimeCalls, AnAnswerThatThrowsIsLogged) {
     calls.after(0, [] { throw std::runtime_error("boom"); });
     game.step();
     EXPECT_TRUE(game.logged("a service's answer failed: boom"));
+}
+
+TEST(SimulatedNetwork, AnswersTheSameOnEveryMachine) {
+    bl::test::HeadlessGame game;
+    bl::net::SimulatedNetwork net(game.engine());
+    EXPECT_TRUE(net.reachable());
+    auto probe = net.send("HEAD", "https://example.com/", 10);
+    auto document = net.send("GET", "https://example.com/config.json", 10);
+    game.runFor(bl::net::SimulatedNetwork::kLatencySeconds - 0.05);
+    EXPECT_FALSE(probe->isDone());
+    game.runFor(0.1);
+    EXPECT_TRUE(probe->succeeded());
+    EXPECT_EQ(document->responseCode(), 404);
+    net.setForcedOffline(true);
+    EXPECT_FALSE(net.reachable());
+    EXPECT_FALSE(net.send("HEAD", "https://example.com/", 10)->succeeded());
 }
 
 }  // namespace

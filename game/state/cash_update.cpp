@@ -13,9 +13,7 @@ void CashUpdate::updateCash() {
     }
 }
 
-void CashUpdate::awake() {
-    database = SaveData::instance;
-}
+void CashUpdate::awake() { database = SaveData::instance; }
 
 void CashUpdate::onEnable() {
     updateCash();
@@ -28,9 +26,7 @@ void CashUpdate::onEnable() {
     }
 }
 
-void CashUpdate::start() {
-    updateCash();
-}
+void CashUpdate::start() { updateCash(); }
 
 void CashUpdate::onDisable() {
     updateCash();

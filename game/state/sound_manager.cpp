@@ -30,13 +30,9 @@ void SoundManager::onButtonClickSound(const bl::AudioClipRef& Sound) {
     if (soundSource) soundSource->playOneShot(Sound);
 }
 
-void SoundManager::callOn() {
-    show(callertune, true);
-}
+void SoundManager::callOn() { show(callertune, true); }
 
-void SoundManager::callOff() {
-    show(callertune, false);
-}
+void SoundManager::callOff() { show(callertune, false); }
 
 void SoundManager::awake() {
     if (!instance) {
@@ -47,9 +43,7 @@ void SoundManager::awake() {
     gameObject().world().dontDestroyOnLoad(gameObject());
 }
 
-void SoundManager::start() {
-    playMainMenuSound();
-}
+void SoundManager::start() { playMainMenuSound(); }
 
 void SoundManager::onDestroy() {
     if (instance == this) instance = nullptr;

@@ -112,18 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Scene", {"expect-scene MainMenu"}, "the active scene is 'Fixture'"},
         Case{"TimeScale", {"expect-timescale 0"}, "the time scale is 1"},
         Case{"LogMissing", {"expect-log never written"}, "no log line contains \"never written\""},
-        Case{"EventWithoutAnalytics",
-             {"expect-event StartGame"},
-             "this build has no analytics service to ask"},
-        Case{"OfflineWithoutNetwork",
-             {"offline on"},
-             "this build has no network service to take offline"},
-        Case{"AdWithoutStandIns", {"ad next fill"}, "this build has no ad stand-ins to answer"},
         Case{"UnknownScene", {"scene Garage"}, "no scene is registered as 'Garage'"},
         Case{"SceneNeverComes",
              {"until-scene MainMenu timeout 0.5"},
              "the active scene is still 'Fixture' after 0.5 s"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(Runner, CommandsNeedingAnAbsentServiceNameIt) {
+    session->hooks = {};
+    EXPECT_EQ(run("expect-event StartGame"), "this build has no analytics service to ask");
+    EXPECT_EQ(run("offline on"), "this build has no network service to take offline");
+    EXPECT_EQ(run("ad next fill"), "this build has no ad stand-ins to answer");
+}
 
 TEST_F(Runner, FramesAndSecondsStepAtTheFixedFrameTime) {
     EXPECT_EQ(run("frames 3"), "");

@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,49 @@ inline btQuaternion toBt(Quaternion q) {
 }
 inline Quaternion fromBt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
+}
+
+// Where a ray from `from` to `to` enters a box object, worked out exactly: Bullet's iterative
+// ray test loses centimetres on boxes hundreds of metres long (the city's ground). False when
+// the object is not a box, the ray misses it, or starts inside it.
+inline bool rayEntersBox(const btCollisionObject& o, const btVector3& from, const btVector3& to,
+                         btScalar* fraction, btVector3* normal, bool* isBox) {
+    *isBox = o.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    if (!*isBox) return false;
+    const auto* box = static_cast<const btBoxShape*>(o.getCollisionShape());
+    const btVector3 h = box->getHalfExtentsWithMargin();
+    const btTransform& t = o.getWorldTransform();
+    const btVector3 a = t.invXform(from);
+    const btVector3 d = t.invXform(to) - a;
+    btScalar enter = 0, leave = 1;
+    int axis = -1;
+    btScalar sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < SIMD_EPSILON) {
+            if (a[i] < -h[i] || a[i] > h[i]) return false;
+            continue;
+        }
+        btScalar t0 = (-h[i] - a[i]) / d[i];
+        btScalar t1 = (h[i] - a[i]) / d[i];
+        btScalar s = -1;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            s = 1;
+        }
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+            sign = s;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false;  // starts inside
+    btVector3 n(0, 0, 0);
+    n[axis] = sign;
+    *fraction = enter;
+    *normal = t.getBasis() * n;
+    return true;
 }
 
 // What a Bullet collision object stands for; every object we add carries one as user pointer.

@@ -612,15 +612,28 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
 namespace {
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
-    RayCollector(const physics_detail::WorldState& w, std::uint32_t mask, bool triggers, bool all)
-        : w_(w), mask_(mask), triggers_(triggers), all_(all) {}
+    RayCollector(const physics_detail::WorldState& w, std::uint32_t mask, bool triggers, bool all,
+                 const btVector3& from, const btVector3& to)
+        : w_(w), mask_(mask), triggers_(triggers), all_(all), from_(from), to_(to) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* owner = static_cast<const physics_detail::ObjectOwner*>(o->getUserPointer());
         if (!owner) return false;
-        if (owner->collider) return w_.queryAccepts(owner->collider, mask_, triggers_);
-        return true;  // a body: its colliders are judged one by one
+        if (!owner->collider) return true;  // a body: its colliders are judged one by one
+        if (!w_.queryAccepts(owner->collider, mask_, triggers_)) return false;
+        btScalar fraction;
+        btVector3 normal;
+        bool isBox;
+        if (physics_detail::rayEntersBox(*o, from_, to_, &fraction, &normal, &isBox)) {
+            // Bullet asks from a const callback; the hits are this query's own scratch list.
+            auto& self = const_cast<RayCollector&>(*this);
+            if (all_ || fraction < self.m_closestHitFraction) {
+                self.hits.push_back({fraction, physics_detail::fromBt(normal), owner->collider});
+                if (!all_) self.m_closestHitFraction = fraction;
+            }
+        }
+        return !isBox;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -648,6 +661,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     std::uint32_t mask_;
     bool triggers_;
     bool all_;
+    btVector3 from_, to_;
 };
 
 }  // namespace
@@ -663,7 +677,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 directi
     if (dir.sqrMagnitude() == 0 || !(length > 0)) return out;
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + dir * length);
-    RayCollector collect(w, layerMask, w.hitTriggers(triggers, queriesHitTriggers), true);
+    RayCollector collect(w, layerMask, w.hitTriggers(triggers, queriesHitTriggers), true, from, to);
     w.world->rayTest(from, to, collect);
     std::stable_sort(collect.hits.begin(), collect.hits.end(), [](const auto& a, const auto& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction
@@ -688,8 +702,11 @@ bool PhysicsWorld::raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     const Vector3 dir = direction.normalized();
     const float length = std::isfinite(maxDistance) ? maxDistance : kUnboundedRay;
     if (dir.sqrMagnitude() == 0 || !(length > 0)) return false;
-    RayCollector collect(w, layerMask, w.hitTriggers(triggers, queriesHitTriggers), false);
-    w.world->rayTest(toBt(origin), toBt(origin + dir * length), collect);
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + dir * length);
+    RayCollector collect(w, layerMask, w.hitTriggers(triggers, queriesHitTriggers), false, from,
+                         to);
+    w.world->rayTest(from, to, collect);
     if (collect.hits.empty()) return false;
     const auto& best =
         *std::min_element(collect.hits.begin(), collect.hits.end(),

@@ -34,7 +34,21 @@ class WheelRaycaster final : public btVehicleRaycaster {
                 if (!owner) return false;
                 const int other = owner->body ? owner->body->physicsState().layer
                                               : owner->collider->physicsState().layer;
-                return (w_.layerMasks[static_cast<std::size_t>(layer_)] >> other) & 1u;
+                if (!((w_.layerMasks[static_cast<std::size_t>(layer_)] >> other) & 1u))
+                    return false;
+                btScalar fraction;
+                btVector3 normal;
+                bool isBox;
+                if (rayEntersBox(*o, m_rayFromWorld, m_rayToWorld, &fraction, &normal, &isBox) &&
+                    fraction < m_closestHitFraction) {
+                    // Bullet asks from a const callback; the hit is this ray's own result.
+                    auto& self = const_cast<Closest&>(*this);
+                    self.m_closestHitFraction = fraction;
+                    self.m_collisionObject = o;
+                    self.m_hitNormalWorld = normal;
+                    self.m_hitPointWorld = m_rayFromWorld.lerp(m_rayToWorld, fraction);
+                }
+                return !isBox;
             }
             const WorldState& w_;
             const btCollisionObject* self_;

@@ -93,13 +93,8 @@ void CarController::awake() {
 }
 
 void CarController::hangWheels() {
-    Rigidbody* b = body();
-    if (!b) {
-        logError("car '", gameObject().name(), "' has no Rigidbody; it cannot drive");
-        return;
-    }
-    vehicle_ = std::make_unique<RaycastVehicle>(*b);
-    wheels_ = gameObject().getComponentsInChildren<CarWheel>(true);
+    vehicle_ = carphysics::hangWheels(gameObject(), wheels_);
+    if (!vehicle_) return;
     const Transform& root = transform();
     CarAxle front, rear;
     front.isFront = true;
@@ -108,17 +103,8 @@ void CarController::hangWheels() {
     front.isPower = driveType != DriveType::RearWheels;
     rear.isPower = driveType != DriveType::FrontWheels;
     for (CarWheel* w : wheels_) {
-        // Wheel objects sit at the wheel centre at rest; the suspension hangs from above it.
         const Vector3 centre = root.inverseTransformPoint(w->transform().position());
-        WheelSettings s;
-        s.connectionPoint = centre + Vector3::up() * w->suspensionDistance;
-        s.radius = w->radius;
-        s.suspensionRestLength = w->suspensionDistance;
-        s.suspensionStiffness = w->suspensionStiffness;
-        s.front = centre.z > 0;
-        const int index = vehicle_->addWheel(s);
-        w->hangOn(vehicle_.get(), index);
-        CarAxle& axle = s.front ? front : rear;
+        CarAxle& axle = centre.z > 0 ? front : rear;
         (centre.x < 0 ? axle.leftWheel : axle.rightWheel) = w;
     }
     axles_ = {front, rear};

@@ -1,5 +1,8 @@
 #include "packages/carphysics/car_wheel.h"
 
+#include "engine/log/log.h"
+#include "engine/physics/rigid_body.h"
+
 namespace bl::carphysics {
 
 void CarWheel::hangOn(RaycastVehicle* vehicle, int index) {
@@ -41,6 +44,30 @@ void CarWheel::poseModel() {
     if (!model || !vehicle_) return;
     const WheelState s = vehicle_->wheel(index_);
     model->transform().setPositionAndRotation(s.position, s.rotation);
+}
+
+std::unique_ptr<RaycastVehicle> hangWheels(GameObject& car, std::vector<CarWheel*>& wheels) {
+    Rigidbody* body = car.getComponent<Rigidbody>();
+    wheels.clear();
+    if (!body) {
+        logError("car '", car.name(), "' has no Rigidbody; it cannot drive");
+        return nullptr;
+    }
+    auto vehicle = std::make_unique<RaycastVehicle>(*body);
+    wheels = car.getComponentsInChildren<CarWheel>(true);
+    const Transform& root = car.transform();
+    for (CarWheel* w : wheels) {
+        // Wheel objects sit at the wheel centre at rest; the suspension hangs from above it.
+        const Vector3 centre = root.inverseTransformPoint(w->transform().position());
+        WheelSettings s;
+        s.connectionPoint = centre + Vector3::up() * w->suspensionDistance;
+        s.radius = w->radius;
+        s.suspensionRestLength = w->suspensionDistance;
+        s.suspensionStiffness = w->suspensionStiffness;
+        s.front = centre.z > 0;
+        w->hangOn(vehicle.get(), vehicle->addWheel(s));
+    }
+    return vehicle;
 }
 
 }  // namespace bl::carphysics

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/physics/raycast_vehicle.h"
 
@@ -41,5 +44,9 @@ class CarWheel : public Component {
     int index_ = -1;
     bool deflated_ = false;
 };
+
+// Builds the raycast vehicle of `car` (which carries the Rigidbody) and hangs every CarWheel
+// below it on it, in child order; `wheels` receives them. Null without a Rigidbody.
+std::unique_ptr<RaycastVehicle> hangWheels(GameObject& car, std::vector<CarWheel*>& wheels);
 
 }  // namespace bl::carphysics

@@ -56,7 +56,7 @@ void assembleDrivableCar(GameObject& root, const CarSpec& spec) {
     root.addComponent<CarAerodynamics>();
     auto& damage = root.addComponent<CarDamage>();
     if (Transform* model = root.transform().find("Body")) damage.bodyModel = &model->gameObject();
-    root.addComponent<FuelTank>();
+    if (spec.fuelTank) root.addComponent<FuelTank>();
 }
 
 }  // namespace bl::carphysics

@@ -22,7 +22,8 @@ struct CarSpec {
     float centreOfMassHeight = 0.35f;  // metres above the ground: low keeps it upright
     std::string model = "car";
     Color colour = Color::hex(0x1d3f8f);
-    bool drawn = true;  // add renderers (benchmarks leave them out)
+    bool drawn = true;     // add renderers (benchmarks leave them out)
+    bool fuelTank = true;  // drivable cars: computer drivers never run dry
 };
 
 // Adds to `root` (its origin on the ground, +z forward) what every car needs: a body with its
@@ -32,7 +33,7 @@ struct CarSpec {
 void assembleCar(GameObject& root, const CarSpec& spec = {});
 
 // assembleCar, then the package's own driving parts: CarController, CarAerodynamics,
-// CarDamage and FuelTank.
+// CarDamage and (unless the spec says not) FuelTank.
 void assembleDrivableCar(GameObject& root, const CarSpec& spec = {});
 
 }  // namespace bl::carphysics

@@ -519,11 +519,12 @@ void WorldState::step(float dt) {
 
 void WorldState::recordInputs() {
     recordedInputs.clear();
+    // Velocities too: scripts set them directly (a car's steering helper does).
     for (Rigidbody* b : bodies) {
         const btRigidBody& body = *b->physicsState().body;
-        const btVector3 f = body.getTotalForce();
-        const btVector3 t = body.getTotalTorque();
-        recordedInputs.insert(recordedInputs.end(), {f.x(), f.y(), f.z(), t.x(), t.y(), t.z()});
+        for (const btVector3& v : {body.getLinearVelocity(), body.getAngularVelocity(),
+                                   body.getTotalForce(), body.getTotalTorque()})
+            recordedInputs.insert(recordedInputs.end(), {v.x(), v.y(), v.z()});
     }
     for (RaycastVehicle* v : vehicles)
         v->recordControls(recordedInputs);
@@ -532,11 +533,15 @@ void WorldState::recordInputs() {
 void WorldState::replayInputs(std::span<const float> in) {
     std::size_t k = 0;
     for (Rigidbody* b : bodies) {
-        if (k + 6 > in.size()) return;
+        if (k + 12 > in.size()) return;
         btRigidBody& body = *b->physicsState().body;
-        body.applyCentralForce(btVector3(in[k], in[k + 1], in[k + 2]));
-        body.applyTorque(btVector3(in[k + 3], in[k + 4], in[k + 5]));
-        k += 6;
+        auto at = [&](std::size_t i) { return btVector3(in[k + i], in[k + i + 1], in[k + i + 2]); };
+        body.setLinearVelocity(at(0));
+        body.setAngularVelocity(at(3));
+        body.clearForces();
+        body.applyCentralForce(at(6));
+        body.applyTorque(at(9));
+        k += 12;
     }
     for (RaycastVehicle* v : vehicles)
         k = v->replayControls(in, k);

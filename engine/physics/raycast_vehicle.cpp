@@ -228,10 +228,21 @@ WheelState RaycastVehicle::wheel(int index) const {
     return out;
 }
 
+bool RaycastVehicle::isGrounded(int index) const {
+    if (!state_->vehicle || index < 0 || index >= state_->vehicle->getNumWheels()) return false;
+    return state_->vehicle->getWheelInfo(index).m_raycastInfo.m_isInContact;
+}
+
+float RaycastVehicle::angularSpeed(int index) const {
+    if (!state_->vehicle || index < 0 || index >= state_->vehicle->getNumWheels()) return 0;
+    return state_->vehicle->getWheelInfo(index).m_deltaRotation / 0.02f;
+}
+
 float RaycastVehicle::forwardSpeed() const {
     Rigidbody* b = state_->chassis.get();
-    if (!b) return 0;
-    return Vector3::dot(b->velocity(), b->rotation() * Vector3::forward());
+    if (!b || !b->physicsState().body) return 0;
+    const btRigidBody& body = *b->physicsState().body;
+    return body.getWorldTransform().getBasis().getColumn(2).dot(body.getLinearVelocity());
 }
 
 void RaycastVehicle::recordControls(std::vector<float>& out) const {

@@ -77,6 +77,10 @@ class RaycastVehicle {
     void setSuspensionStiffness(int wheel, float stiffness);
 
     WheelState wheel(int index) const;
+    // The cheap parts of wheel(): whether it touched the ground in the last step, and how fast
+    // it turns (radians per second).
+    bool isGrounded(int index) const;
+    float angularSpeed(int index) const;
     // Signed speed along the chassis' forward (m/s).
     float forwardSpeed() const;
     bool hasChassis() const;

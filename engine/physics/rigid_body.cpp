@@ -23,6 +23,10 @@ Vector3 safeDivide(Vector3 v, Vector3 s) {
 
 Rigidbody::Rigidbody() : state_(std::make_unique<physics_detail::BodyState>()) {}
 
+void Rigidbody::ensureBody() {
+    if (!state_->body) worldOf(*this).attach(*this);
+}
+
 Rigidbody::~Rigidbody() {
     if (auto* w = physics_detail::existingWorldOf(*this)) w->forget(*this);
 }
@@ -107,8 +111,7 @@ Vector3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(Vector3 v) {
     if (isKinematic_) return;
-    auto& w = worldOf(*this);
-    w.attach(*this);
+    ensureBody();
     btRigidBody& b = *state_->body;
     b.setLinearVelocity(toBt(v) * b.getLinearFactor());
     b.activate(true);
@@ -120,7 +123,7 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(Vector3 w) {
     if (isKinematic_) return;
-    worldOf(*this).attach(*this);
+    ensureBody();
     btRigidBody& b = *state_->body;
     b.setAngularVelocity(toBt(w) * b.getAngularFactor());
     b.activate(true);
@@ -199,7 +202,7 @@ void Rigidbody::applyForce(Vector3 force, Vector3 relPoint, bool atPoint, ForceM
         !std::isfinite(force.z)) {
         return;
     }
-    worldOf(*this).attach(*this);
+    ensureBody();
     btRigidBody& b = *state_->body;
     const btVector3 f = toBt(force);
     const btVector3 r = toBt(relPoint);
@@ -230,7 +233,7 @@ void Rigidbody::addRelativeForce(Vector3 force, ForceMode mode) {
 
 void Rigidbody::addTorque(Vector3 torque, ForceMode mode) {
     if (isKinematic_) return;
-    worldOf(*this).attach(*this);
+    ensureBody();
     btRigidBody& b = *state_->body;
     btVector3 t = toBt(torque);
     if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
@@ -255,7 +258,7 @@ void Rigidbody::addRelativeTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::addForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
-    worldOf(*this).attach(*this);
+    ensureBody();
     const Vector3 com = fromBt(state_->body->getCenterOfMassPosition());
     const Vector3 centre = state_->inWorld ? com : position();
     applyForce(force, worldPoint - centre, true, mode);
@@ -263,7 +266,7 @@ void Rigidbody::addForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
 
 void Rigidbody::addExplosionForce(float force, Vector3 position, float radius,
                                   float upwardsModifier, ForceMode mode) {
-    worldOf(*this).attach(*this);
+    ensureBody();
     const Vector3 centre =
         state_->inWorld ? fromBt(state_->body->getCenterOfMassPosition()) : this->position();
     const float distance = Vector3::distance(centre, position);

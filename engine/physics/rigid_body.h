@@ -110,6 +110,8 @@ class Rigidbody : public Component {
 
   private:
     friend struct physics_detail::WorldState;
+    // Makes the Bullet body if this body has none yet.
+    void ensureBody();
     // Bullet's per-axis factors from the constraints.
     void applyConstraintFactors();
     void applyForce(Vector3 force, Vector3 relPoint, bool atPoint, ForceMode mode);

@@ -12,14 +12,20 @@
 
 namespace bl::carphysics {
 
+void CarAerodynamics::awake() {
+    car_ = gameObject().getComponentInParent<CarController>();
+    package_ = &CarPhysics::of(engine());
+}
+
 CarController* CarAerodynamics::car() const {
+    if (CarController* c = car_.get()) return c;
     return gameObject().getComponentInParent<CarController>();
 }
 
 void CarAerodynamics::fixedUpdate() {
     CarController* c = car();
     Rigidbody* b = c ? c->body() : nullptr;
-    if (!b) return;
+    if (!b || !package_) return;
     const float dt = engine().time().fixedDeltaTime();
     bool grounded = false;
     for (const CarWheel* w : c->wheels())
@@ -34,7 +40,7 @@ void CarAerodynamics::fixedUpdate() {
         if (s2 > 0.01f) b->addForce(-v.normalized() * (airResistance * s2));
         if (grounded) b->addForce(b->rotation() * Vector3::down() * (downForce * s2));
     }
-    CarHooks* hooks = CarPhysics::of(engine()).hooks();
+    CarHooks* hooks = package_ ? package_->hooks() : nullptr;
     if (hooks) hooks->aerodynamicsStepped(*this, grounded);
     if (!grounded && autoReset) rightingCheck(dt);
 }

@@ -5,6 +5,7 @@
 namespace bl::carphysics {
 
 class CarController;
+class CarPhysics;
 
 // Air on a car: resistance that grows with the square of the speed, downforce that presses it
 // onto the road, and the righting of a car left on its side or roof. Each physics step it also
@@ -29,8 +30,12 @@ class CarAerodynamics : public Component {
     CarController* car() const;
     void fixedUpdate() override;
 
+    void awake() override;
+
   private:
     void rightingCheck(float dt);
+    Ref<CarController> car_;
+    CarPhysics* package_ = nullptr;  // lives as long as the engine
 };
 
 }  // namespace bl::carphysics

@@ -39,7 +39,12 @@ CarController::CarController() = default;
 CarController::~CarController() = default;
 
 Rigidbody* CarController::body() const {
+    if (Rigidbody* b = body_.get()) return b;
     return getComponent<Rigidbody>();
+}
+
+CarPhysics& CarController::package() const {
+    return package_ ? *package_ : CarPhysics::of(engine());
 }
 
 CarDamage* CarController::damage() const {
@@ -51,7 +56,13 @@ CarAerodynamics* CarController::aerodynamics() const {
 }
 
 CarAIDriver* CarController::aiDriver() const {
-    return getComponent<CarAIDriver>();
+    // Looked up again only when the car's components change (one is added mid-mission).
+    const std::size_t n = gameObject().components().size();
+    if (n != componentsSeen_) {
+        componentsSeen_ = n;
+        ai_ = getComponent<CarAIDriver>();
+    }
+    return ai_.get();
 }
 
 FuelTank* CarController::fuelTank() const {
@@ -60,13 +71,15 @@ FuelTank* CarController::fuelTank() const {
 
 float CarController::speed() const {
     const Rigidbody* b = body();
-    if (!b) return 0;
+    return b ? speedOf(b->rotation(), b->velocity()) : 0.0f;
+}
+
+float CarController::speedOf(Quaternion rotation, Vector3 v) {
     // Along the car's own floor: the suspension's push for the next step shows as a little
     // upward velocity even at rest, which is no speed.
-    const Vector3 up = b->rotation() * Vector3::up();
-    Vector3 v = b->velocity();
+    const Vector3 up = rotation * Vector3::up();
     v -= up * Vector3::dot(v, up);
-    const float forward = Vector3::dot(v, b->rotation() * Vector3::forward());
+    const float forward = Vector3::dot(v, rotation * Vector3::forward());
     const float kmh = v.magnitude() * 3.6f;
     return forward < 0 ? -kmh : kmh;
 }
@@ -85,10 +98,12 @@ void CarController::killEngine() {
 }
 
 bool CarController::isPlayerControlled() const {
-    return canControl && CarPhysics::of(engine()).activePlayerVehicle() == this;
+    return canControl && package().activePlayerVehicle() == this;
 }
 
 void CarController::awake() {
+    body_ = getComponent<Rigidbody>();
+    package_ = &CarPhysics::of(engine());
     hangWheels();
 }
 
@@ -125,14 +140,14 @@ void CarController::onDisable() {
 }
 
 const BehaviorPreset& CarController::handling() const {
-    if (isPlayerControlled()) return CarPhysics::of(engine()).preset();
+    if (isPlayerControlled()) return package().preset();
     return *BehaviorPreset::get(kComputerPreset);
 }
 
 void CarController::readInputs(float dt) {
     CarAIDriver* ai = aiDriver();
     if (isPlayerControlled()) {
-        inputs_ = CarPhysics::of(engine()).playerInputs(engine());
+        inputs_ = package().playerInputs(engine());
     } else if (ai && ai->isActiveAndEnabled()) {
         inputs_ = ai->drive(*this, dt);
     } else {
@@ -150,10 +165,10 @@ void CarController::update() {
     nitroActive_ = held && nitro_ > 0;
     nitro_ = mathf::clamp01(nitro_ + (held ? -nitroDrainRate : nitroRefillRate) * dt);
     if (isPlayerControlled()) {
-        if (Image* gauge = CarPhysics::of(engine()).nitroGauge.get()) gauge->setFillAmount(nitro_);
+        if (Image* gauge = package().nitroGauge.get()) gauge->setFillAmount(nitro_);
     }
 
-    CarHooks* hooks = CarPhysics::of(engine()).hooks();
+    CarHooks* hooks = package().hooks();
     for (CarAxle& axle : axles_) {
         axle.steerInput = axle.isSteering ? inputs_.steer : 0;
         axle.throttleInput = axle.isPower ? inputs_.throttle : 0;
@@ -172,7 +187,7 @@ float CarController::drivenWheelRPM() const {
         if (!a.isPower) continue;
         for (const Ref<CarWheel>& w : {a.leftWheel, a.rightWheel}) {
             if (const CarWheel* wheel = w.get()) {
-                sum += std::fabs(wheel->state().angularSpeed);
+                sum += std::fabs(vehicle_->angularSpeed(wheel->index()));
                 ++n;
             }
         }
@@ -190,8 +205,11 @@ void CarController::drive(float dt) {
     Rigidbody* b = body();
     if (!vehicle_ || !vehicle_->hasChassis() || !b || b->isKinematic()) return;
     const BehaviorPreset& p = handling();
-    const float kmh = speed();
-    const float forwardKmh = vehicle_->forwardSpeed() * 3.6f;
+    const Quaternion rotation = b->rotation();
+    const Vector3 v = b->velocity();
+    const float kmh = speedOf(rotation, v);
+    const Vector3 fwd = rotation * Vector3::forward();
+    const float forwardKmh = Vector3::dot(v, fwd) * 3.6f;
 
     // Pedals: the brake pedal reverses a car that stands, the throttle pedal then brakes it.
     if (inputs_.brake > 0.1f && forwardKmh < 3) reversing_ = true;
@@ -205,9 +223,7 @@ void CarController::drive(float dt) {
     const float lock =
         mathf::lerp(p.maxSteerAngle, p.highSpeedSteerAngle, speedFactor) * mathf::deg2Rad;
     float steerTarget = inputs_.steer * lock;
-    const Vector3 v = b->velocity();
-    const Vector3 fwd = b->rotation() * Vector3::forward();
-    const Vector3 right = b->rotation() * Vector3::right();
+    const Vector3 right = rotation * Vector3::right();
     const float flatSpeed = std::hypot(v.x, v.z);
     float slip = 0;  // radians between heading and travel, positive sliding right
     if (flatSpeed > 2)
@@ -286,12 +302,12 @@ void CarController::drive(float dt) {
             vehicle_->setFrictionSlip(i, grip * w->gripFactor());
         }
     }
-    assist(dt, p);
+    assist(dt, p, rotation, v);
 }
 
-void CarController::assist(float dt, const BehaviorPreset& p) {
+void CarController::assist(float dt, const BehaviorPreset& p, Quaternion rotation, Vector3 v) {
     Rigidbody* b = body();
-    const float yaw = yawOf(b->rotation());
+    const float yaw = yawOf(rotation);
     float turned = yaw - lastYaw_;
     lastYaw_ = yaw;
     if (turned > mathf::pi) turned -= kTwoPi;
@@ -301,7 +317,6 @@ void CarController::assist(float dt, const BehaviorPreset& p) {
         grounded = grounded || w->isGrounded();
     if (!grounded) return;
     // The velocity turns with part of the car's own turn, so it follows its nose.
-    const Vector3 v = b->velocity();
     if (p.steerHelper > 0 && std::fabs(turned) < 0.2f && v.sqrMagnitude() > 1) {
         const Quaternion r =
             Quaternion::angleAxis(turned * p.steerHelper * mathf::rad2Deg, Vector3::up());
@@ -309,7 +324,7 @@ void CarController::assist(float dt, const BehaviorPreset& p) {
     }
     // A sliding car's spin is damped, the more the further it slides.
     if (p.tractionHelper > 0) {
-        const Vector3 fwd = b->rotation() * Vector3::forward();
+        const Vector3 fwd = rotation * Vector3::forward();
         const Vector3 flat{v.x, 0, v.z};
         if (flat.sqrMagnitude() > 4) {
             const float sideways =
@@ -327,7 +342,7 @@ void CarController::onCollisionEnter(const Collision& collision) {
     if (CarDamage* d = damage(); d && !collision.contacts.empty()) {
         d->hit(transform().inverseTransformPoint(collision.contacts.front().point), impact);
     }
-    CarHooks* hooks = CarPhysics::of(engine()).hooks();
+    CarHooks* hooks = package().hooks();
     if (!collision.contacts.empty() && impact >= 5) {
         if (!hooks || hooks->sparking(*this, collision)) {
             if (ParticleSystem* sparks = contactSparks.get()) {

@@ -19,6 +19,7 @@ namespace bl::carphysics {
 class CarAIDriver;
 class CarAerodynamics;
 class CarDamage;
+class CarPhysics;
 class CarWheel;
 class FuelTank;
 struct BehaviorPreset;
@@ -98,10 +99,17 @@ class CarController : public Component {
     void hangWheels();
     void readInputs(float dt);
     const BehaviorPreset& handling() const;
+    CarPhysics& package() const;
     void drive(float dt);
-    void assist(float dt, const BehaviorPreset& p);
+    void assist(float dt, const BehaviorPreset& p, Quaternion rotation, Vector3 velocity);
+    static float speedOf(Quaternion rotation, Vector3 velocity);
     float drivenWheelRPM() const;
 
+    // Looked up once: the body and the package live as long as the car.
+    Ref<Rigidbody> body_;
+    CarPhysics* package_ = nullptr;
+    mutable Ref<CarAIDriver> ai_;
+    mutable std::size_t componentsSeen_ = 0;
     std::unique_ptr<RaycastVehicle> vehicle_;
     std::vector<CarWheel*> wheels_;
     std::vector<CarAxle> axles_;

@@ -22,7 +22,7 @@ WheelState CarWheel::state() const {
 }
 
 bool CarWheel::isGrounded() const {
-    return state().grounded;
+    return vehicle_ && vehicle_->isGrounded(index_);
 }
 
 Vector3 CarWheel::position() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/engine_system.h"
+#include "engine/math/vector3.h"
 
 namespace bl {
 class Engine;
@@ -19,9 +21,14 @@ class Traffic final : public EngineSystem {
     const std::vector<TrafficCar*>& cars() const { return cars_; }
     void add(TrafficCar& car);
     void remove(TrafficCar& car);
+    // Where every car in cars() stood at the start of physics step `step` (same order), taken
+    // once per step however many cars ask.
+    const std::vector<Vector3>& positions(std::int64_t step);
 
   private:
     std::vector<TrafficCar*> cars_;
+    std::vector<Vector3> positions_;
+    std::int64_t positionsStep_ = -1;
 };
 
 }  // namespace bl::traffic

@@ -17,18 +17,26 @@
 namespace bl::traffic {
 
 namespace {
-// Steps between the forward rays that look for what is not a traffic car (staggered by car).
-constexpr int kRayEvery = 5;
+// Steps between driving decisions: the controls hold in between (25 a second is plenty).
+constexpr int kDecideEvery = 2;
+// Decisions between the forward rays that look for what is not a traffic car (staggered by
+// car; a car at 50 km/h moves 4.4 m between rays).
+constexpr int kRayEvery = 8;
 constexpr float kLookRange = 40;  // metres
 }  // namespace
 
 void TrafficCar::awake() {
+    body_ = getComponent<Rigidbody>();
+    traffic_ = &Traffic::of(engine());
+    physics_ = &PhysicsWorld::of(engine());
     vehicle_ = carphysics::hangWheels(gameObject(), wheels_);
-    stepsSinceRay_ = static_cast<int>(gameObject().transform().siblingIndex()) % kRayEvery;
+    const int stagger = static_cast<int>(traffic_->cars().size());
+    stepsSinceRay_ = stagger % kRayEvery;
+    stepsSinceDecision_ = stagger % kDecideEvery;
 }
 
 void TrafficCar::onEnable() {
-    Traffic::of(engine()).add(*this);
+    traffic_->add(*this);
     if (lanes && lanes->size() > 0) {
         lane_ = lanes->nearest(transform().position(), &along_);
         nextLane_ = -1;
@@ -38,7 +46,7 @@ void TrafficCar::onEnable() {
 }
 
 void TrafficCar::onDisable() {
-    Traffic::of(engine()).remove(*this);
+    traffic_->remove(*this);
     if (!vehicle_) return;
     for (int i = 0; i < vehicle_->wheelCount(); ++i) {
         vehicle_->setEngineForce(i, 0);
@@ -105,16 +113,8 @@ float TrafficCar::clearDistance(float kmh) {
     const Transform& t = transform();
     const Vector3 here = t.position();
     const Vector3 fwd = t.forward();
-    float clear = kLookRange;
     // Other traffic cars ahead, within a narrow cone.
-    for (const TrafficCar* other : Traffic::of(engine()).cars()) {
-        if (other == this) continue;
-        const Vector3 d = other->transform().position() - here;
-        const float ahead = Vector3::dot(d, fwd);
-        if (ahead <= 0 || ahead > clear) continue;
-        const float side = (d - fwd * ahead).magnitude();
-        if (side < 2.2f) clear = ahead - 4.5f;
-    }
+    const float cars = scanCars(here, fwd);
     // Everything else (the player, people, a wreck) by a forward ray now and then.
     if (++stepsSinceRay_ >= kRayEvery) {
         stepsSinceRay_ = 0;
@@ -122,18 +122,37 @@ float TrafficCar::clearDistance(float kmh) {
         RaycastHit hit;
         const float reach = std::min(kLookRange, 8 + kmh / 3.6f * 2.5f);
         const Vector3 bumper = here + Vector3::up() * 0.7f + fwd * 2.4f;
-        if (PhysicsWorld::of(engine()).raycast(bumper, fwd, &hit, reach, obstacleLayers,
-                                               QueryTriggers::Ignore)) {
+        if (physics_->raycast(bumper, fwd, &hit, reach, obstacleLayers, QueryTriggers::Ignore)) {
             rayClear_ = hit.distance;
         }
     }
-    return std::min(clear, rayClear_);
+    return std::min(cars, rayClear_);
+}
+
+float TrafficCar::scanCars(Vector3 here, Vector3 fwd) const {
+    float clear = kLookRange;
+    const auto& others = traffic_->cars();
+    const auto& at = traffic_->positions(physics_->stepCount());
+    // On the ground plane, without square roots: most cars are behind or far off.
+    const float fx = fwd.x, fz = fwd.z;
+    const float flat = std::sqrt(fx * fx + fz * fz);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (others[i] == this) continue;
+        const float dx = at[i].x - here.x, dz = at[i].z - here.z;
+        const float ahead = (dx * fx + dz * fz) / flat;
+        if (ahead <= 0 || ahead > clear) continue;
+        const float side = std::fabs(dx * fz - dz * fx) / flat;
+        if (side < 2.2f) clear = ahead - 4.5f;
+    }
+    return clear;
 }
 
 void TrafficCar::fixedUpdate() {
     if (!vehicle_ || !vehicle_->hasChassis() || !lanes || lane_ < 0) return;
-    Rigidbody* b = getComponent<Rigidbody>();
+    Rigidbody* b = body_.get();
     if (!b || b->isKinematic()) return;
+    if (++stepsSinceDecision_ < kDecideEvery) return;
+    stepsSinceDecision_ = 0;
     const float dt = engine().time().fixedDeltaTime();
     advance();
     const LaneSegment& s = lanes->segment(lane_);
@@ -156,7 +175,7 @@ void TrafficCar::fixedUpdate() {
     const float stopSpeed = std::sqrt(std::max(0.0f, 2 * 4.0f * clear)) * 3.6f;
     blocked_ = stopSpeed < wanted;
     if (blocked_) {
-        waited_ += dt;
+        waited_ += dt * kDecideEvery;
         wanted = waited_ > 6 && clear > -safeGap + 2 ? 8.0f : stopSpeed;
     } else {
         waited_ = 0;

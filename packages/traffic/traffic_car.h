@@ -6,6 +6,11 @@
 #include "engine/core/component.h"
 #include "engine/physics/raycast_vehicle.h"
 
+namespace bl {
+class PhysicsWorld;
+class Rigidbody;
+}  // namespace bl
+
 namespace bl::carphysics {
 class CarWheel;
 }
@@ -13,6 +18,7 @@ class CarWheel;
 namespace bl::traffic {
 
 class LaneNetwork;
+class Traffic;
 
 // The driving of one traffic car: it follows the lanes at their speed, picks its way at each
 // junction, keeps its distance to the car ahead and stops for what blocks the road. Switching
@@ -46,8 +52,13 @@ class TrafficCar : public Component {
   private:
     Vector3 aimPoint(float lookAhead) const;
     float clearDistance(float speed);
+    float scanCars(Vector3 here, Vector3 forward) const;
     void advance();
 
+    // Looked up once: the body, the traffic and the physics live as long as the car.
+    Ref<Rigidbody> body_;
+    Traffic* traffic_ = nullptr;
+    PhysicsWorld* physics_ = nullptr;
     std::unique_ptr<RaycastVehicle> vehicle_;
     std::vector<carphysics::CarWheel*> wheels_;
     int lane_ = -1;
@@ -56,6 +67,7 @@ class TrafficCar : public Component {
     bool blocked_ = false;
     float waited_ = 0;
     int stepsSinceRay_ = 0;
+    int stepsSinceDecision_ = 0;
     float rayClear_ = 1e9f;
 };
 

@@ -458,6 +458,12 @@ void WorldState::writeBack() {
         Transform& t = b->transform();
         t.setPositionAndRotation(p, r);
         s.seenVersion = t.version();
+        // Triggers riding the body follow it now, so queries between steps see them there.
+        for (Collider* c : s.triggers) {
+            ColliderState& cs = c->physicsState();
+            cs.object->setWorldTransform(colliderTransform(*c));
+            cs.seenVersion = c->transform().version();
+        }
     }
 }
 
@@ -671,23 +677,25 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction,
-                                                 float maxDistance, std::uint32_t layerMask,
-                                                 QueryTriggers triggers) {
+namespace {
+
+// The colliders along a ray, nearest first; only the nearest unless `all`.
+std::vector<RaycastHit> trace(physics_detail::WorldState& w, Vector3 origin, Vector3 direction,
+                              float maxDistance, std::uint32_t layerMask, bool triggers, bool all) {
     std::vector<RaycastHit> out;
-    auto& w = *state_;
     w.applyChanges();
     const Vector3 dir = direction.normalized();
     const float length = std::isfinite(maxDistance) ? maxDistance : kUnboundedRay;
     if (dir.sqrMagnitude() == 0 || !(length > 0)) return out;
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + dir * length);
-    RayCollector collect(w, layerMask, w.hitTriggers(triggers, queriesHitTriggers), true, from, to);
+    RayCollector collect(w, layerMask, triggers, all, from, to);
     w.world->rayTest(from, to, collect);
     std::stable_sort(collect.hits.begin(), collect.hits.end(), [](const auto& a, const auto& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction
                                         : a.collider->serial() < b.collider->serial();
     });
+    if (!all && collect.hits.size() > 1) collect.hits.resize(1);
     for (const auto& h : collect.hits) {
         RaycastHit hit;
         hit.distance = h.fraction * length;
@@ -700,29 +708,21 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 directi
     return out;
 }
 
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction,
+                                                 float maxDistance, std::uint32_t layerMask,
+                                                 QueryTriggers triggers) {
+    return trace(*state_, origin, direction, maxDistance, layerMask,
+                 state_->hitTriggers(triggers, queriesHitTriggers), true);
+}
+
 bool PhysicsWorld::raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
                            std::uint32_t layerMask, QueryTriggers triggers) {
-    auto& w = *state_;
-    w.applyChanges();
-    const Vector3 dir = direction.normalized();
-    const float length = std::isfinite(maxDistance) ? maxDistance : kUnboundedRay;
-    if (dir.sqrMagnitude() == 0 || !(length > 0)) return false;
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + dir * length);
-    RayCollector collect(w, layerMask, w.hitTriggers(triggers, queriesHitTriggers), false, from,
-                         to);
-    w.world->rayTest(from, to, collect);
-    if (collect.hits.empty()) return false;
-    const auto& best =
-        *std::min_element(collect.hits.begin(), collect.hits.end(),
-                          [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
-    if (hit) {
-        hit->distance = best.fraction * length;
-        hit->point = origin + dir * hit->distance;
-        hit->normal = best.normal;
-        hit->collider = best.collider;
-        hit->rigidbody = best.collider->attachedRigidbody();
-    }
+    std::vector<RaycastHit> hits = trace(*state_, origin, direction, maxDistance, layerMask,
+                                         state_->hitTriggers(triggers, queriesHitTriggers), false);
+    if (hits.empty()) return false;
+    if (hit) *hit = std::move(hits.front());
     return true;
 }
 

@@ -24,13 +24,27 @@ void assembleCar(GameObject& root, const CarSpec& spec) {
     body.setAngularDrag(0.3f);
     body.setCenterOfMass({0, spec.centreOfMassHeight, 0});
 
-    if (spec.drawn) {
+    if (spec.wreck) world.createObject("Lights", &root.transform());
+    if (spec.drawn || spec.wreck) {
         GameObject& model = world.createObject("Body", &root.transform());
         model.transform().setLocalPosition({0, bodyCentre, 0});
-        auto& r = model.addComponent<MeshRenderer>();
-        r.model = spec.model;
-        r.size = spec.bodySize;
-        r.material().setColor(spec.colour);
+        if (spec.drawn) {
+            auto& r = model.addComponent<MeshRenderer>();
+            r.model = spec.model;
+            r.size = spec.bodySize;
+            r.material().setColor(spec.colour);
+        }
+    }
+    if (spec.wreck) {
+        GameObject& wreck = world.createObject("Wreck", &root.transform());
+        wreck.transform().setLocalPosition({0, bodyCentre - 0.15f, 0});
+        wreck.setActive(false);
+        if (spec.drawn) {
+            auto& r = wreck.addComponent<MeshRenderer>();
+            r.model = spec.model;
+            r.size = {spec.bodySize.x, spec.bodySize.y * 0.75f, spec.bodySize.z * 0.92f};
+            r.material().setColor(Color::hex(0x2a2623));
+        }
     }
     const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
     for (int i = 0; i < 4; ++i) {

@@ -24,6 +24,9 @@ struct CarSpec {
     Color colour = Color::hex(0x1d3f8f);
     bool drawn = true;     // add renderers (benchmarks leave them out)
     bool fuelTank = true;  // drivable cars: computer drivers never run dry
+    // A traffic car's children as the game's ramming expects: "Lights" first, the intact
+    // "Body" second and the inactive "Wreck" third, then the wheels.
+    bool wreck = false;
 };
 
 // Adds to `root` (its origin on the ground, +z forward) what every car needs: a body with its

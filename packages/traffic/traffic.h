@@ -24,10 +24,18 @@ class Traffic final : public EngineSystem {
     // Where every car in cars() stood at the start of physics step `step` (same order), taken
     // once per step however many cars ask.
     const std::vector<Vector3>& positions(std::int64_t step);
+    // The indices (into cars()) of the cars within about `kNear` metres of `p` at step `step`,
+    // and perhaps a few more.
+    void near(std::int64_t step, Vector3 p, std::vector<std::uint32_t>& out);
+    static constexpr float kNear = 40;
 
   private:
+    void snapshot(std::int64_t step);
     std::vector<TrafficCar*> cars_;
     std::vector<Vector3> positions_;
+    // Cars sorted by the grid cell (kNear metres square) they stand in.
+    std::vector<std::uint64_t> cellOf_;
+    std::vector<std::uint32_t> byCell_;
     std::int64_t positionsStep_ = -1;
 };
 

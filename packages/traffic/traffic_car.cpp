@@ -30,6 +30,9 @@ void TrafficCar::awake() {
     traffic_ = &Traffic::of(engine());
     physics_ = &PhysicsWorld::of(engine());
     vehicle_ = carphysics::hangWheels(gameObject(), wheels_);
+    for (carphysics::CarWheel* w : wheels_) {
+        if (w->wheelModel) drawnWheels_.push_back(w);
+    }
     const int stagger = static_cast<int>(traffic_->cars().size());
     stepsSinceRay_ = stagger % kRayEvery;
     stepsSinceDecision_ = stagger % kDecideEvery;
@@ -129,14 +132,16 @@ float TrafficCar::clearDistance(float kmh) {
     return std::min(cars, rayClear_);
 }
 
-float TrafficCar::scanCars(Vector3 here, Vector3 fwd) const {
+float TrafficCar::scanCars(Vector3 here, Vector3 fwd) {
     float clear = kLookRange;
     const auto& others = traffic_->cars();
-    const auto& at = traffic_->positions(physics_->stepCount());
-    // On the ground plane, without square roots: most cars are behind or far off.
+    const std::int64_t step = physics_->stepCount();
+    const auto& at = traffic_->positions(step);
+    traffic_->near(step, here, nearby_);
+    // On the ground plane: most cars nearby are behind or off to the side.
     const float fx = fwd.x, fz = fwd.z;
     const float flat = std::sqrt(fx * fx + fz * fz);
-    for (std::size_t i = 0; i < others.size(); ++i) {
+    for (std::uint32_t i : nearby_) {
         if (others[i] == this) continue;
         const float dx = at[i].x - here.x, dz = at[i].z - here.z;
         const float ahead = (dx * fx + dz * fz) / flat;
@@ -200,7 +205,7 @@ void TrafficCar::fixedUpdate() {
 }
 
 void TrafficCar::update() {
-    for (carphysics::CarWheel* w : wheels_)
+    for (carphysics::CarWheel* w : drawnWheels_)
         w->poseModel();
 }
 

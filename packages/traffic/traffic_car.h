@@ -52,7 +52,7 @@ class TrafficCar : public Component {
   private:
     Vector3 aimPoint(float lookAhead) const;
     float clearDistance(float speed);
-    float scanCars(Vector3 here, Vector3 forward) const;
+    float scanCars(Vector3 here, Vector3 forward);
     void advance();
 
     // Looked up once: the body, the traffic and the physics live as long as the car.
@@ -61,6 +61,8 @@ class TrafficCar : public Component {
     PhysicsWorld* physics_ = nullptr;
     std::unique_ptr<RaycastVehicle> vehicle_;
     std::vector<carphysics::CarWheel*> wheels_;
+    std::vector<carphysics::CarWheel*> drawnWheels_;
+    std::vector<std::uint32_t> nearby_;  // scratch
     int lane_ = -1;
     int nextLane_ = -1;
     float along_ = 0;

@@ -40,6 +40,7 @@ void TrafficSpawner::spawn() {
             carphysics::CarSpec spec;
             spec.mass = 1200;
             spec.drawn = drawn;
+            spec.wreck = true;
             spec.colour = colours.empty() ? Color::white()
                                           : colours[static_cast<std::size_t>(
                                                 random.range(0, static_cast<int>(colours.size())))];

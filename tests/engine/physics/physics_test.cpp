@@ -137,6 +137,46 @@ TEST_F(PhysicsTest, DisablingAColliderInsideATriggerEndsWithoutExitAndReEnabling
     EXPECT_EQ(events.triggerEnter, 2);
 }
 
+TEST_F(PhysicsTest, TriggerRidingABodyTellsItsObjectAndTheBodys) {
+    GameObject& post = world().createObject("Post");
+    post.transform().setPosition({0, 0, 10});
+    post.addComponent<BoxCollider>();
+    GameObject& car = box("Car", {0, 0, 0});
+    auto& body = *car.getComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    auto& carEvents = car.addComponent<ContactCounter>();
+    GameObject& zone = world().createObject("Zone", &car.transform());
+    zone.transform().setLocalPosition({0, 0, 3});
+    auto& sensor = zone.addComponent<BoxCollider>();
+    sensor.setIsTrigger(true);
+    sensor.setSize({2, 2, 2});
+    auto& zoneEvents = zone.addComponent<ContactCounter>();
+    for (int i = 0; i < 60; ++i) {
+        body.movePosition(body.position() + Vector3{0, 0, 0.1f});
+        steps(1);
+    }
+    EXPECT_EQ(sensor.attachedRigidbody(), &body);
+    EXPECT_EQ(zoneEvents.triggerEnter, 1);
+    EXPECT_EQ(carEvents.triggerEnter, 1);
+    ASSERT_FALSE(zoneEvents.others.empty());
+    EXPECT_EQ(zoneEvents.others[0], "Post");
+    EXPECT_NEAR(sensor.bounds().center().z, car.transform().position().z + 3, 1e-3f);
+}
+
+TEST_F(PhysicsTest, BodyFallingAsleepInATriggerDoesNotLeaveIt) {
+    ground();
+    GameObject& zone = trigger("Zone", {0, 0.5f, 0}, {4, 1, 4});
+    auto& events = zone.addComponent<ContactCounter>();
+    GameObject& b = box("Sleeper", {0, 0.5f, 0});
+    steps(300);
+    EXPECT_TRUE(b.getComponent<Rigidbody>()->isSleeping());
+    EXPECT_EQ(events.triggerEnter, 1);
+    EXPECT_EQ(events.triggerExit, 0);
+    b.getComponent<Rigidbody>()->addForce({0, 0, 800}, ForceMode::Impulse);
+    steps(100);
+    EXPECT_EQ(events.triggerExit, 1);
+}
+
 TEST_F(PhysicsTest, TriggerSwitchedSolidAtRunTimeStopsABody) {
     GameObject& water = trigger("Water", {0, -0.5f, 0}, {20, 1, 20});
     GameObject& b = box("Boat", {0, 2, 0});

@@ -127,6 +127,11 @@ TEST_F(TrafficTest, WreckedCarMadeKinematicStaysPut) {
     spawner->count = 1;
     game.step(2);
     TrafficCar& car = *spawner->cars()[0];
+    // The intact body second, the wreck third: what a ramming car swaps.
+    EXPECT_EQ(car.gameObject().tag(), "TrafficCars");
+    EXPECT_EQ(car.transform().child(1)->gameObject().name(), "Body");
+    EXPECT_EQ(car.transform().child(2)->gameObject().name(), "Wreck");
+    EXPECT_FALSE(car.transform().child(2)->gameObject().activeSelf());
     game.runFor(2);
     auto& body = *car.getComponent<Rigidbody>();
     car.setEnabled(false);

@@ -93,8 +93,18 @@ void WorldState::detach(Collider& c) {
     ColliderState& s = c.physicsState();
     if (s.inCompound || s.inWorld) ++s.generation;
     if (s.inCompound && s.body) {
+        // Out of the compound at once (Bullet moves the last child into the gap; so do we), so
+        // it never holds a shape that is about to go; the body is rebuilt before it next moves.
         BodyState& bs = s.body->physicsState();
-        std::erase(bs.children, &c);
+        const auto it = std::find(bs.children.begin(), bs.children.end(), &c);
+        const auto index = static_cast<int>(it - bs.children.begin());
+        if (it != bs.children.end() && index < bs.compound->getNumChildShapes()) {
+            bs.compound->removeChildShapeByIndex(index);
+            *it = bs.children.back();
+            bs.children.pop_back();
+        } else {
+            std::erase(bs.children, &c);
+        }
         queue(*s.body);
     }
     if (s.inWorld && s.object) {

@@ -121,6 +121,13 @@ void RaycastVehicle::enterWorld() {
         s.vehicle->getWheelInfo(i).m_chassisConnectionPointCS =
             toBt(s.wheels[static_cast<std::size_t>(i)].connectionPoint - s.comOffset);
     }
+    // A kinematic chassis has no mass for the springs to carry: the wheels rest meanwhile.
+    if (b->isKinematic()) {
+        leaveWorld();
+        return;
+    }
+    // Awake for good: a sleeping chassis would bank the springs' pushes and leap on waking.
+    b->physicsState().body->forceActivationState(DISABLE_DEACTIVATION);
     if (s.inWorld) return;
     s.world->world->addAction(s.vehicle.get());
     s.world->vehicles.push_back(this);

@@ -480,6 +480,32 @@ TEST_F(PhysicsTest, MeshColliderCarriesABodyUpARamp) {
     EXPECT_LT(hit.normal.z, 0);
 }
 
+TEST_F(PhysicsTest, BodyLosesOneOfItsCollidersAtRunTime) {
+    ground();
+    GameObject& cart = world().createObject("Cart");
+    cart.transform().setPosition({0, 0.5f, 0});
+    cart.addComponent<Rigidbody>();
+    GameObject& front = world().createObject("Front", &cart.transform());
+    front.transform().setLocalPosition({0, 0, 2});
+    front.addComponent<BoxCollider>();
+    GameObject& back = world().createObject("Back", &cart.transform());
+    back.transform().setLocalPosition({0, 0, -2});
+    back.addComponent<BoxCollider>();
+    steps(20);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 5, 2}, {0, -1, 0}, &hit, 10));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Front");
+    EXPECT_EQ(hit.rigidbody.get(), cart.getComponent<Rigidbody>());
+    world().destroy(front);
+    steps(1);
+    ASSERT_TRUE(Physics::raycast({0, 5, 2}, {0, -1, 0}, &hit, 10));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ground");
+    ASSERT_TRUE(Physics::raycast({0, 5, -2}, {0, -1, 0}, &hit, 10));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Back");
+    steps(50);
+    EXPECT_NEAR(back.transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, DestroyedBodiesLeaveTheWorld) {
     ground();
     GameObject& b = box("Gone", {0, 0.5f, 0});

@@ -99,6 +99,25 @@ TEST_F(CarTest, SettlesOnItsWheels) {
     EXPECT_FALSE(c.aerodynamics()->inAir);
 }
 
+TEST_F(CarTest, ParkedCarStaysPutAndFrozenCarDrivesOnAfterwards) {
+    CarController& c = car({}, false);
+    seconds(12);  // long enough to have fallen asleep, were it allowed to
+    const Vector3 parked = c.transform().position();
+    EXPECT_FALSE(c.body()->isSleeping());
+    EXPECT_LT(Vector3::distance(parked, c.transform().position()), 0.01f);
+    c.body()->setIsKinematic(true);
+    seconds(2);
+    EXPECT_EQ(c.transform().position(), parked);
+    c.body()->setIsKinematic(false);
+    CarPhysics::of(game.engine()).registerPlayerVehicle(c);
+    c.canControl = true;
+    c.startEngine();
+    pedals->in.throttle = 1;
+    seconds(2);
+    EXPECT_GT(c.speed(), 20);
+    EXPECT_LT(std::fabs(c.transform().position().y - parked.y), 0.1f);  // no leap on waking
+}
+
 TEST_F(CarTest, AcceleratesIntoASpeedBandAndBrakesToAStop) {
     CarController& c = car();
     seconds(1);

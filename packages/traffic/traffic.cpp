@@ -40,21 +40,20 @@ void Traffic::snapshot(std::int64_t step) {
     if (step == positionsStep_) return;
     positionsStep_ = step;
     positions_.clear();
-    for (const TrafficCar* c : cars_)
-        positions_.push_back(c->transform().position());
-    byCell_.resize(positions_.size());
-    for (std::uint32_t i = 0; i < byCell_.size(); ++i)
-        byCell_[i] = i;
-    auto key = [&](std::uint32_t i) {
-        return cellKey(cellIndex(positions_[i].x), cellIndex(positions_[i].z));
-    };
-    std::sort(byCell_.begin(), byCell_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const auto ka = key(a), kb = key(b);
-        return ka != kb ? ka < kb : a < b;
-    });
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+    keyed.reserve(cars_.size());
+    for (std::uint32_t i = 0; i < cars_.size(); ++i) {
+        const Vector3 p = cars_[i]->transform().position();
+        positions_.push_back(p);
+        keyed.emplace_back(cellKey(cellIndex(p.x), cellIndex(p.z)), i);
+    }
+    std::sort(keyed.begin(), keyed.end());
     cellOf_.clear();
-    for (std::uint32_t i : byCell_)
-        cellOf_.push_back(key(i));
+    byCell_.clear();
+    for (const auto& [key, i] : keyed) {
+        cellOf_.push_back(key);
+        byCell_.push_back(i);
+    }
 }
 
 const std::vector<Vector3>& Traffic::positions(std::int64_t step) {
@@ -66,12 +65,12 @@ void Traffic::near(std::int64_t step, Vector3 p, std::vector<std::uint32_t>& out
     snapshot(step);
     out.clear();
     const std::int64_t cx = cellIndex(p.x), cz = cellIndex(p.z);
+    // For each column of cells the three rows are neighbours in the sorted keys.
     for (std::int64_t x = cx - 1; x <= cx + 1; ++x) {
-        for (std::int64_t z = cz - 1; z <= cz + 1; ++z) {
-            const auto range = std::equal_range(cellOf_.begin(), cellOf_.end(), cellKey(x, z));
-            for (auto it = range.first; it != range.second; ++it)
-                out.push_back(byCell_[static_cast<std::size_t>(it - cellOf_.begin())]);
-        }
+        const auto from = std::lower_bound(cellOf_.begin(), cellOf_.end(), cellKey(x, cz - 1));
+        const auto to = std::upper_bound(from, cellOf_.end(), cellKey(x, cz + 1));
+        for (auto it = from; it != to; ++it)
+            out.push_back(byCell_[static_cast<std::size_t>(it - cellOf_.begin())]);
     }
 }
 

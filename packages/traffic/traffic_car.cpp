@@ -17,11 +17,12 @@
 namespace bl::traffic {
 
 namespace {
-// Steps between driving decisions: the controls hold in between (25 a second is plenty).
-constexpr int kDecideEvery = 2;
+// Steps between driving decisions: the controls hold in between (about 17 a second; a car at
+// 50 km/h moves less than a metre between them).
+constexpr int kDecideEvery = 3;
 // Decisions between the forward rays that look for what is not a traffic car (staggered by
-// car; a car at 50 km/h moves 4.4 m between rays).
-constexpr int kRayEvery = 8;
+// car; a car at 50 km/h moves 4.2 m between rays).
+constexpr int kRayEvery = 5;
 constexpr float kLookRange = 40;  // metres
 }  // namespace
 

@@ -36,7 +36,7 @@ struct CarSpec {
 void assembleCar(GameObject& root, const CarSpec& spec = {});
 
 // assembleCar, then the package's own driving parts: CarController, CarAerodynamics,
-// CarDamage and (unless the spec says not) FuelTank.
+// CarDamage and (unless CarSpec::fuelTank is off) FuelTank.
 void assembleDrivableCar(GameObject& root, const CarSpec& spec = {});
 
 }  // namespace bl::carphysics

@@ -160,9 +160,9 @@ void CarController::update() {
     const float dt = engine().time().deltaTime();
     if (!aiDriver() || isPlayerControlled()) readInputs(dt);
 
-    // Nitro drains while held (and the engine pushes) and refills otherwise.
-    const bool held = inputs_.nitro > 0.1f && engineRunning;
-    nitroActive_ = held && nitro_ > 0;
+    // Nitro drains while held and refills otherwise; it pushes only with the engine running.
+    const bool held = inputs_.nitro > 0.1f;
+    nitroActive_ = held && nitro_ > 0 && engineRunning;
     nitro_ = mathf::clamp01(nitro_ + (held ? -nitroDrainRate : nitroRefillRate) * dt);
     if (isPlayerControlled()) {
         if (Image* gauge = package().nitroGauge.get()) gauge->setFillAmount(nitro_);

@@ -403,5 +403,34 @@ TEST_F(CarTest, CameraFollowsTheActiveCarFromBehind) {
     EXPECT_LT((rig.transform().rotation() * Vector3::forward()).y, 0);
 }
 
+// The game's framing: nitro widens the view; with no car to follow it falls back to the last.
+class FramingHooks : public CarHooks {
+  public:
+    Ref<CarController> last;
+    void cameraFraming(CarCamera& cam) override {
+        cam.fieldOfView += (85 - cam.fieldOfView) * 0.5f;
+        cam.tpsDistance = 9;
+    }
+    CarController* cameraFallbackTarget(CarCamera&) override { return last.get(); }
+};
+
+TEST_F(CarTest, CameraHooksFrameTheViewAndNameAFallbackCar) {
+    CarController& c = car();
+    auto hooks = std::make_shared<FramingHooks>();
+    hooks->last = &c;
+    CarPhysics::of(game.engine()).setHooks(hooks, game.world().activeScene());
+    GameObject& rig = game.world().createObject("CarCamera");
+    auto& cam = rig.addComponent<CarCamera>();
+    cam.camera = &game.world().createObject("Camera", &rig.transform()).addComponent<Camera>();
+    game.step(3);
+    EXPECT_NEAR(cam.fieldOfView, 85 - 25 / 8.0f, 1e-3f);  // halfway each frame from 60
+    EXPECT_EQ(cam.camera->fieldOfView, cam.fieldOfView);
+    const float behind = c.transform().position().z - rig.transform().position().z;
+    EXPECT_NEAR(behind, 9, 0.5f);
+    CarPhysics::of(game.engine()).deregisterPlayerVehicle();
+    game.step();
+    EXPECT_EQ(cam.following(), &c);
+}
+
 }  // namespace
 }  // namespace bl::carphysics

@@ -31,9 +31,12 @@ struct ShapeDescription {
 
 // The solid (or, as a trigger, the sensing) volume of an object. A collider belongs to the
 // nearest enabled Rigidbody on its object or above it; without one it is static. Collisions
-// and trigger events of a collider go to the scripts on its object and on its body's object.
+// and trigger events of a collider go to the enabled scripts on its object and on its body's
+// object (each once, when they are the same object).
 //
-// Changes (shape, trigger flag, enabled) take effect before the next physics step or query;
+// Changes (shape, trigger flag, enabled) take effect before the next physics step or query.
+// A collider takes its object's layer when it joins the world (a body's colliders all meet
+// others as the body's object's layer); after changing a layer, disable and enable it again;
 // a collider whose object moves relative to its body keeps the placement it had when it joined
 // the body (re-enable it to take the new one). Disabling, deactivating or destroying a collider
 // ends its contacts without exit events, and re-enabling starts them afresh with enter events.

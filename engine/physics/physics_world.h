@@ -59,6 +59,8 @@ class PhysicsWorld final : public EngineSystem {
     void setGravity(Vector3 g);
 
     // Colliders on layers a and b (0..31) pass through each other and never meet in events.
+    // Best set before a scene's bodies exist: a change later sorts every pair again, and their
+    // contacts start afresh (with enter events).
     void ignoreLayerCollision(int a, int b, bool ignore = true);
     bool getIgnoreLayerCollision(int a, int b) const;
     // Whether layers a and b meet (the layer matrix).

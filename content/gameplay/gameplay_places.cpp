@@ -1,0 +1,60 @@
+#include "content/gameplay/gameplay_places.h"
+
+namespace content {
+
+namespace {
+
+using bl::Quaternion;
+using bl::Vector3;
+
+// The avenue the player starts on: road 3, running north-south; the spawn lane is its east
+// lane and the pavement of the block east of it begins at the road's edge.
+float avenueEastKerb() {
+    return CityLayout::roadCentre(3) + CityLayout::kRoadWidth * 0.5f;
+}
+
+float pavementTop() {
+    return CityLayout::kPavementHeight;
+}
+
+}  // namespace
+
+GameplayPlaces::Spawn GameplayPlaces::officerStart() {
+    const Vector3 car = carSpawn().position, bike = bikeSpawn().position;
+    return {{avenueEastKerb() + 4, pavementTop() + 0.05f, (car.z + bike.z) * 0.5f},
+            Quaternion::euler(0, -90, 0)};
+}
+
+GameplayPlaces::Spawn GameplayPlaces::parkingBay(int i) {
+    const Vector3 car = carSpawn().position;
+    // West lane, facing south, spaced a car and a half apart.
+    return {{CityLayout::roadCentre(3) - 3.5f, 0.2f, car.z + 4 - 9.0f * static_cast<float>(i)},
+            Quaternion::euler(0, 180, 0)};
+}
+
+GameplayPlaces::Spawn GameplayPlaces::petSpot(int i) {
+    const Vector3 bike = bikeSpawn().position;
+    return {
+        {avenueEastKerb() + 2.5f, pavementTop() + 0.05f, bike.z + 8 + 3.0f * static_cast<float>(i)},
+        Quaternion::euler(0, -90, 0)};
+}
+
+GameplayPlaces::Spawn GameplayPlaces::characterSpot(int i) {
+    const Vector3 car = carSpawn().position;
+    return {{avenueEastKerb() + 3, pavementTop() + 0.05f, car.z - 9 - 3.5f * static_cast<float>(i)},
+            Quaternion::euler(0, -90, 0)};
+}
+
+GameplayPlaces::Spawn GameplayPlaces::parkedCar(int i) {
+    const Vector3 bike = bikeSpawn().position;
+    return {{CityLayout::roadCentre(3) + 5.2f, 0.2f, bike.z + 22 + 8.0f * static_cast<float>(i)},
+            Quaternion::identity()};
+}
+
+GameplayPlaces::Spawn GameplayPlaces::boatBerth(int i) {
+    const Vector3 lo = CityLayout::harbourMin();
+    return {{lo.x + 4, CityLayout::kWaterLevel, lo.z + 30 + 22.0f * static_cast<float>(i)},
+            Quaternion::identity()};
+}
+
+}  // namespace content

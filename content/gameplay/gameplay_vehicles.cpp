@@ -247,10 +247,14 @@ void buildBoats(GameplayBuild& b) {
 
         auto& handler = boat.addComponent<BoatHandler>();
         handler.BoatId = i;
-        // The quay runs along the boat's left; the officer steps on and off there.
+        // The quay runs along the boat's left; the officer steps on there, and off onto the
+        // quay beside the berth, wherever the boat has been.
         handler.BlueEnterZone = &marker(boat, {-4.6f, 1.25f, 0}, 1.8f);
-        handler.OnExitCharactor = &child(boat, "OnExitCharactor", {-4.6f, 1.45f, 0});
-        handler.GetOutPositionOfBoat = handler.OnExitCharactor;
+        GameObject& dock = b.world.createObject("BoatDock" + std::to_string(i + 1));
+        dock.transform().setPositionAndRotation(
+            berth.position + berth.rotation * Vector3{-4.6f, 1.45f, 0}, berth.rotation);
+        handler.OnExitCharactor = &dock;
+        handler.GetOutPositionOfBoat = &dock;
         GameObject& smoke = child(boat, "Smoke", {0, 0.9f, -3.6f});
         auto& puff = smoke.addComponent<bl::ParticleSystem>();
         puff.effect = bl::ParticleEffect::Smoke;

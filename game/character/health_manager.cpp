@@ -1,5 +1,7 @@
 #include "game/character/health_manager.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
@@ -50,6 +52,11 @@ void HealthManager::update() {
     }
 }
 
+void HealthManager::fixedUpdate() {
+    const cp::CarController* car = cp::CarPhysics::of(engine()).activePlayerVehicle();
+    speedBeforeStep_ = car ? car->speed() : 0;
+}
+
 PlayerStats* HealthManager::playerCar() const {
     cp::CarController* car = cp::CarPhysics::of(engine()).activePlayerVehicle();
     return car ? car->gameObject().getComponentInParent<PlayerStats>() : nullptr;
@@ -59,8 +66,9 @@ void HealthManager::GotHit() {
     GameController* game = GameController::instance;
     PlayerStats* car = playerCar();
     if (!game || !game->inCar || !car) return;
-    cp::CarController* controller = cp::CarPhysics::of(engine()).activePlayerVehicle();
-    if (controller->speed() < kLeastHitSpeed) return;
+    const float now = cp::CarPhysics::of(engine()).activePlayerVehicle()->speed();
+    const float speed = std::fabs(speedBeforeStep_) > std::fabs(now) ? speedBeforeStep_ : now;
+    if (speed < kLeastHitSpeed) return;
     hit(*car, kCollisionDamage);
 }
 

@@ -25,7 +25,8 @@ class HealthManager : public bl::Component {
     static constexpr float kLeastHitSpeed = 25;  // km/h
     static constexpr int kRepairPrice = 500;     // coins
 
-    // A collision of the player's car: 15 points while driving at 25 km/h or more.
+    // A collision of the player's car: 15 points while driving at 25 km/h or more. The speed is
+    // the one the car had going into the crash (a head-on knock stops it within the step).
     void GotHit();
     // A spike strip under the player's car: 20 points.
     void PlayerCarDamageBySpike();
@@ -47,6 +48,7 @@ class HealthManager : public bl::Component {
     void awake() override;
     void start() override;
     void update() override;
+    void fixedUpdate() override;
     void onDestroy() override;
 
   private:
@@ -62,4 +64,5 @@ class HealthManager : public bl::Component {
     float timer = 2;
     bl::Ref<AdsManager> handler;
     bool OnTimeRepair = false;
+    float speedBeforeStep_ = 0;  // km/h, the player's car's, as each physics step began
 };

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     }
 
     GameSession session(options);
+    installScreenshotHook(session);
     std::string error;
     if (!session.begin(error)) {
         std::fprintf(stderr, "bluelight: %s\n%s", error.c_str(), usage().c_str());

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/ui/ui_fonts.h"
+
+namespace bl::app {
+
+// The controls, drawn over the game while F1 (or a gamepad's Back) is held toggled on. It is the
+// app's own window, not part of the game's interface.
+class HelpOverlay {
+  public:
+    explicit HelpOverlay(const UiFonts& fonts) : fonts_(fonts) {}
+
+    bool shown() const { return shown_; }
+    void toggle() { shown_ = !shown_; }
+    void setShown(bool shown) { shown_ = shown; }
+    // Inside an ImGui frame of `width` x `height` pixels.
+    void draw(float width, float height);
+
+  private:
+    const UiFonts& fonts_;
+    bool shown_ = false;
+};
+
+}  // namespace bl::app

@@ -22,21 +22,25 @@ struct Track {
 
     int size() const { return static_cast<int>(out.size()); }
     float seconds() const { return static_cast<float>(out.size()) / rate; }
-    void add(int i, float v) {
+    // Writes `voice(t)` for t in [0, length) seconds from `start`.
+    template <class Voice>
+    void note(float start, float length, Voice&& voice) {
+        int n = size();
+        if (n == 0) return;
+        int at = static_cast<int>(std::lround(start * rate));
+        int count = static_cast<int>(length * rate);
         if (wrap) {
-            i %= size();
-            if (i < 0) i += size();
-        } else if (i < 0 || i >= size()) {
+            at %= n;
+            if (at < 0) at += n;
+            for (int k = 0; k < count; ++k) {
+                out[static_cast<std::size_t>(at)] += voice(static_cast<float>(k) / rate);
+                if (++at == n) at = 0;
+            }
             return;
         }
-        out[static_cast<std::size_t>(i)] += v;
-    }
-    // Writes `voice(t)` for t in [0, length) seconds from `start`.
-    void note(float start, float length, const std::function<float(float)>& voice) {
-        int first = static_cast<int>(std::lround(start * rate));
-        int count = static_cast<int>(length * rate);
-        for (int k = 0; k < count; ++k)
-            add(first + k, voice(static_cast<float>(k) / rate));
+        // Only the part that falls inside a one-shot is written.
+        for (int k = std::max(0, -at); k < std::min(count, n - at); ++k)
+            out[static_cast<std::size_t>(at + k)] += voice(static_cast<float>(k) / rate);
     }
 };
 
@@ -67,6 +71,21 @@ class LowPass {
   private:
     float y_ = 0;
 };
+
+// sin(2 pi turns) from a table: the music calls it tens of millions of times.
+float wave(float turns) {
+    constexpr int kSize = 4096;
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> t{};
+        for (int i = 0; i <= kSize; ++i)
+            t[static_cast<std::size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
+        return t;
+    }();
+    float f = (turns - std::floor(turns)) * kSize;
+    auto i = static_cast<std::size_t>(f);
+    float frac = f - static_cast<float>(i);
+    return table[i] + (table[i + 1] - table[i]) * frac;
+}
 
 float midiHz(float note) {
     return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
@@ -311,8 +330,8 @@ void padChord(Track& t, float start, float length, const Chord& c, float level) 
         float f = midiHz(c.root + 12 + c.tones[static_cast<std::size_t>(k)]);
         t.note(start, length + 0.6f, [=](float x) {
             float e = pad(x, length + 0.6f, 0.35f, 0.8f);
-            float v = std::sin(kTwoPi * f * x) + 0.5f * std::sin(kTwoPi * f * 1.003f * x + 1) +
-                      0.25f * std::sin(kTwoPi * f * 2.0f * x);
+            float v =
+                wave(f * x) + 0.5f * wave(f * 1.003f * x + 0.16f) + 0.25f * wave(f * 2.0f * x);
             return v * e * level;
         });
     }
@@ -322,15 +341,15 @@ void bassNote(Track& t, float start, float length, float note, float level) {
     float f = midiHz(note);
     t.note(start, length + 0.05f, [=](float x) {
         float e = pluck(x, 0.005f, 0.35f) * pad(x, length + 0.05f, 0.001f, 0.05f);
-        return (std::sin(kTwoPi * f * x) + 0.3f * std::sin(kTwoPi * 2 * f * x)) * e * level;
+        return (wave(f * x) + 0.3f * wave(2 * f * x)) * e * level;
     });
 }
 
 void pluckNote(Track& t, float start, float note, float level, float decay) {
     float f = midiHz(note);
-    t.note(start, decay * 5, [=](float x) {
+    t.note(start, decay * 4, [=](float x) {
         float e = pluck(x, 0.003f, decay);
-        return (std::sin(kTwoPi * f * x) + 0.12f * std::sin(kTwoPi * 3 * f * x)) * e * level;
+        return (wave(f * x) + 0.12f * wave(3 * f * x)) * e * level;
     });
 }
 
@@ -339,7 +358,7 @@ void keysNote(Track& t, float start, float note, float level) {
     float f = midiHz(note);
     t.note(start, 1.6f, [=](float x) {
         float index = 1.4f * std::exp(-x / 0.25f);
-        float v = std::sin(kTwoPi * f * x + index * std::sin(kTwoPi * f * x));
+        float v = wave(f * x + index / kTwoPi * wave(f * x));
         return v * pluck(x, 0.004f, 0.6f) * level;
     });
 }
@@ -347,7 +366,7 @@ void keysNote(Track& t, float start, float note, float level) {
 void kick(Track& t, float start, float level) {
     t.note(start, 0.35f, [=](float x) {
         float f = 45 + 90 * std::exp(-x / 0.04f);
-        return std::sin(kTwoPi * f * x) * std::exp(-x / 0.12f) * level;
+        return wave(f * x) * std::exp(-x / 0.12f) * level;
     });
 }
 

@@ -1,5 +1,7 @@
 #include "app/audio/clip_cache.h"
 
+#include <algorithm>
+
 #include "content/audio/clip_synth.h"
 
 namespace bl::app {
@@ -30,6 +32,10 @@ ClipSamples ClipCache::get(const AudioClip& clip) {
     if (queued_.emplace(clip.name, clip).second) {
         order_.push_back(clip.name);
         wake_.notify_one();
+    } else if (auto at = std::find(order_.begin(), order_.end(), clip.name); at != order_.end()) {
+        // Something plays it now: it goes before the clips made only in case.
+        order_.erase(at);
+        order_.push_front(clip.name);
     }
     return nullptr;
 }

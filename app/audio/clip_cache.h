@@ -27,7 +27,8 @@ class ClipCache {
     ClipCache& operator=(const ClipCache&) = delete;
 
     int sampleRate() const { return sampleRate_; }
-    // The clip's samples, or null while they are being made. Thread-safe.
+    // The clip's samples, or null while they are being made (asking again puts a waiting clip
+    // first in line). Thread-safe.
     ClipSamples get(const AudioClip& clip);
     // Puts samples under a clip name, replacing what the synthesiser would make.
     void insert(const std::string& name, std::vector<float> samples);

@@ -8,12 +8,9 @@ namespace {
 
 void bindVertices(GLuint vertexBuffer, GLuint indexBuffer) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glEnableVertexAttribArray(attrib::position);
-    glVertexAttribPointer(attrib::position, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(attrib::normal);
-    glVertexAttribPointer(attrib::normal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    vertexAttribute(attrib::position, 3, GL_FLOAT, sizeof(MeshVertex),
+                    offsetof(MeshVertex, position));
+    vertexAttribute(attrib::normal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
@@ -36,19 +33,14 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     glBindVertexArray(instancedVao_);
     bindVertices(vertexBuffer_, indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    auto stride = static_cast<GLsizei>(sizeof(InstanceData));
     for (GLuint c = 0; c < 4; ++c) {
-        glEnableVertexAttribArray(attrib::model + c);
-        glVertexAttribPointer(attrib::model + c, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(c * 4 * sizeof(float)));
-        glVertexAttribDivisor(attrib::model + c, 1);
+        vertexAttribute(attrib::model + c, 4, GL_FLOAT, sizeof(InstanceData), c * 4 * sizeof(float),
+                        true);
     }
     const GLuint looks[3] = {attrib::color, attrib::emission, attrib::surface};
     for (std::size_t i = 0; i < 3; ++i) {
-        glEnableVertexAttribArray(looks[i]);
-        glVertexAttribPointer(looks[i], 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(InstanceData, look) + i * 4));
-        glVertexAttribDivisor(looks[i], 1);
+        vertexAttribute(looks[i], 4, GL_UNSIGNED_BYTE, sizeof(InstanceData),
+                        offsetof(InstanceData, look) + i * 4, true);
     }
 
     glGenVertexArrays(1, &singleVao_);

@@ -16,19 +16,9 @@ bool ParticleDrawer::init() {
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    auto stride = static_cast<GLsizei>(sizeof(Particle));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Particle, position)));
-    glVertexAttribDivisor(0, 1);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(Particle, color)));
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Particle, softness)));
-    glVertexAttribDivisor(2, 1);
+    vertexAttribute(0, 4, GL_FLOAT, sizeof(Particle), offsetof(Particle, position), true);
+    vertexAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(Particle), offsetof(Particle, color), true);
+    vertexAttribute(2, 1, GL_FLOAT, sizeof(Particle), offsetof(Particle, softness), true);
     glBindVertexArray(0);
     return shader_.build("particle", shaders::particleVertex, shaders::particleFragment);
 }

@@ -8,6 +8,23 @@ namespace bl::app {
 
 namespace {
 
+// What the compiler or linker said about a shader or program.
+std::string infoLog(GLuint object, bool program) {
+    GLint length = 0;
+    if (program) {
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    } else {
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    }
+    std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1));
+    if (program) {
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    } else {
+        glGetShaderInfoLog(object, length, nullptr, text.data());
+    }
+    return text.data();
+}
+
 GLuint compile(const std::string& name, GLenum type, const char* source) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
@@ -15,12 +32,8 @@ GLuint compile(const std::string& name, GLenum type, const char* source) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1));
-        glGetShaderInfoLog(s, length, nullptr, text.data());
         logError("shader '", name, "' (", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                 ") did not compile: ", text.data());
+                 ") did not compile: ", infoLog(s, false));
         glDeleteShader(s);
         return 0;
     }
@@ -50,11 +63,7 @@ bool Shader::build(const std::string& name, const char* vertexSource, const char
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1));
-        glGetProgramInfoLog(p, length, nullptr, text.data());
-        logError("shader '", name, "' did not link: ", text.data());
+        logError("shader '", name, "' did not link: ", infoLog(p, true));
         glDeleteProgram(p);
         return false;
     }

@@ -150,18 +150,14 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(c.vertices.size() * sizeof(BatchVertex)),
                      c.vertices.data(), GL_STATIC_DRAW);
-        auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-        glEnableVertexAttribArray(attrib::position);
-        glVertexAttribPointer(attrib::position, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(BatchVertex, position)));
-        glEnableVertexAttribArray(attrib::normal);
-        glVertexAttribPointer(attrib::normal, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(BatchVertex, normal)));
+        vertexAttribute(attrib::position, 3, GL_FLOAT, sizeof(BatchVertex),
+                        offsetof(BatchVertex, position));
+        vertexAttribute(attrib::normal, 3, GL_FLOAT, sizeof(BatchVertex),
+                        offsetof(BatchVertex, normal));
         const GLuint looks[3] = {attrib::color, attrib::emission, attrib::surface};
         for (std::size_t i = 0; i < 3; ++i) {
-            glEnableVertexAttribArray(looks[i]);
-            glVertexAttribPointer(looks[i], 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                  reinterpret_cast<void*>(offsetof(BatchVertex, look) + i * 4));
+            vertexAttribute(looks[i], 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex),
+                            offsetof(BatchVertex, look) + i * 4);
         }
         glGenBuffers(1, &g.indexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);

@@ -10,11 +10,9 @@ const std::vector<Binding>& defaultBindings() {
         {"Zoom", "mouse wheel", ""},
         {"Fire", "left Ctrl, left mouse button", "X"},
         {"Jump", "Space", "A"},
-        {"Use, enter or leave", "E", "Y"},
-        {"Nitro", "left Shift", "RB"},
-        {"Siren", "Q", "LB"},
+        {"Game keys E, Q, Shift", "E, Q, left Shift", "Y, LB, RB"},
         {"On-screen buttons", "left click or touch", ""},
-        {"Pause, back", "Escape", "Start, B"},
+        {"Back", "Escape", "B, Start"},
         {"Full screen", "F11", ""},
         {"This help", "F1", "Back"},
     };

@@ -419,7 +419,7 @@ void UiPainter::dropdownList(const Context& c, Engine& engine, const Dropdown& d
              rows.front().height * static_cast<float>(rows.size())};
     l.AddRectFilled(lo(moved(all, 0, 6 * s)), hi(moved(all, 0, 6 * s)),
                     col(Color{0, 0, 0, 0.35f}, a), 12 * s);
-    l.AddRectFilled(lo(all), hi(all), col(Color::hex(0x111a2c), a * 0.97f), 12 * s);
+    l.AddRectFilled(lo(all), hi(all), col(Color::hex(0x111a2c), a), 12 * s);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Rect& r = rows[i];
         bool chosen = static_cast<int>(i) == d.value();

@@ -7,10 +7,13 @@ namespace bl::app {
 std::unique_ptr<GlWindow> GlWindow::open(Mode mode, int width, int height, bool fullscreen,
                                          const std::string& title) {
     std::unique_ptr<GlWindow> w(new GlWindow);
+    // Offscreen drawing needs no display server, whatever the environment names.
     if (mode == Mode::Offscreen && !SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (mode == Mode::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
         logError("no video: ", SDL_GetError());
         return nullptr;
     }
@@ -42,8 +45,9 @@ std::unique_ptr<GlWindow> GlWindow::open(Mode mode, int width, int height, bool 
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
-    if (mode == Mode::Visible && SDL_GL_SetSwapInterval(1) != 0) {
-        logInfo("no vertical sync: ", SDL_GetError());
+    if (mode == Mode::Visible) {
+        w->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+        if (!w->vsync_) logInfo("no vertical sync (", SDL_GetError(), "); frames are paced");
     }
     return w;
 }

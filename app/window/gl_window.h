@@ -28,6 +28,8 @@ class GlWindow {
     int height() const;
     float pixelScale() const;
     bool fullscreen() const;
+    // Whether swaps wait for the display's refresh.
+    bool vsync() const { return vsync_; }
     void setFullscreen(bool on);
     void swap() const;
 
@@ -36,6 +38,7 @@ class GlWindow {
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool videoStarted_ = false;
+    bool vsync_ = false;
 };
 
 }  // namespace bl::app

@@ -70,6 +70,15 @@ void fitToWindow(const GlWindow& window, Engine& engine, InputMapper& input) {
     input.setPixelScale(window.pixelScale());
 }
 
+// Without vertical sync, waits out the rest of a 120th of a second from `frameStart`, so the
+// loop does not spin a core drawing frames nobody sees.
+void pace(Uint64 frameStart) {
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    double rest = 1.0 / 120 - spent;
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+}
+
 }  // namespace
 
 void installScreenshotHook(GameSession& session) {
@@ -171,6 +180,7 @@ int runWindow(GameSession& session) {
         if (engine.application().quitRequested()) running = false;
         presenter->draw(engine, window->width(), window->height());
         window->swap();
+        if (!window->vsync()) pace(now);
     }
     session.shutdown();
     useLazyScreenshots(session);

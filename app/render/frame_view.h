@@ -46,7 +46,7 @@ struct FrameView {
     bool shadows = false;
     Matrix4 shadowMatrix;  // world to the sun's shadow map, -1..1
     Frustum shadowFrustum;
-    int shadowTaps = 1;
+    bool softShadows = false;
     float shadowTexel = 1.0f / 1024;
 };
 

@@ -52,15 +52,15 @@ const Light* sunOf(const World& world) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::init() {
-    const char* builds[kSurfaceClasses] = {"MATTE", "GLOSSY", "WATER"};
-    for (int shadows = 0; shadows < 2; ++shadows) {
-        for (int i = 0; i < kSurfaceClasses; ++i) {
-            std::string prefix = std::string("#version 300 es\n#define ") + builds[i] + "\n" +
-                                 (shadows ? "#define SHADOWS\n" : "");
-            Shader& program = lit_[static_cast<std::size_t>(shadows)][static_cast<std::size_t>(i)];
-            if (!program.build(std::string("lit ") + builds[i],
-                               (prefix + shaders::litVertex).c_str(),
-                               (prefix + shaders::litFragment).c_str())) {
+    const char* classes[kSurfaceClasses] = {"MATTE", "GLOSSY", "WATER"};
+    const char* shadows[3] = {"", "#define SHADOWS\n", "#define SHADOWS\n#define SOFT_SHADOWS\n"};
+    for (std::size_t build = 0; build < 3; ++build) {
+        for (std::size_t i = 0; i < kSurfaceClasses; ++i) {
+            std::string prefix =
+                std::string("#version 300 es\n#define ") + classes[i] + "\n" + shadows[build];
+            if (!lit_[build][i].build(std::string("lit ") + classes[i],
+                                      (prefix + shaders::litVertex).c_str(),
+                                      (prefix + shaders::litFragment).c_str())) {
                 return false;
             }
         }
@@ -138,7 +138,7 @@ FrameView SceneRenderer::makeView(Engine& engine, int width, int height,
     if (v.shadows && shadowMap_.ensure(settings.shadowMapSize, settings.softShadows)) {
         v.shadowMatrix = ShadowMap::fit(v, settings.shadowDistance, settings.shadowMapSize);
         v.shadowFrustum = Frustum::fromMatrix(v.shadowMatrix);
-        v.shadowTaps = settings.softShadows ? 5 : 1;
+        v.softShadows = settings.softShadows;
         v.shadowTexel = 1.0f / static_cast<float>(settings.shadowMapSize);
     } else {
         v.shadows = false;
@@ -165,7 +165,6 @@ void SceneRenderer::setLitUniforms(Shader& lit, const FrameView& v) {
     glUniform1f(lit.uniform("u_time"), v.time);
     glUniform3f(lit.uniform("u_depthToDistance"), v.nearClip * v.farClip, v.farClip,
                 v.farClip - v.nearClip);
-    glUniform1i(lit.uniform("u_shadowTaps"), v.shadows ? v.shadowTaps : 0);
     glUniform1f(lit.uniform("u_shadowTexel"), v.shadowTexel);
     glUniform1i(lit.uniform("u_shadowMap"), 0);
 }
@@ -253,8 +252,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.texture() : 0);
-    shadowed_ = view.shadows;
-    for (Shader& program : lit_[shadowed_ ? 1 : 0])
+    shadowBuild_ = !view.shadows ? 0 : (view.softShadows ? 2 : 1);
+    for (Shader& program : lit_[shadowBuild_])
         setLitUniforms(program, view);
     if (options_.batching) {
         staticBatch_.draw(view, false, [this](SurfaceClass c) { lit(c).use(); });

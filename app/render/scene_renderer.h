@@ -68,16 +68,16 @@ class SceneRenderer {
     FrameView makeView(Engine& engine, int width, int height, const GraphicsSettings& settings);
     GpuMesh& mesh(MeshKey key);
     void setLitUniforms(Shader& lit, const FrameView& view);
-    // The lit program of a surface class, in this frame's build (with or without shadows).
+    // The lit program of a surface class, in this frame's build (no, hard or soft shadows).
     Shader& lit(SurfaceClass surface) {
-        return lit_[shadowed_ ? 1 : 0][static_cast<std::size_t>(surface)];
+        return lit_[shadowBuild_][static_cast<std::size_t>(surface)];
     }
     void drawMeshes(const MeshBatch& batch, bool shadowPass);
     void shadowPass(const FrameView& view, GLuint framebuffer, int width, int height);
 
     Options options_;
-    std::array<std::array<Shader, kSurfaceClasses>, 2> lit_;
-    bool shadowed_ = false;
+    std::array<std::array<Shader, kSurfaceClasses>, 3> lit_;
+    std::size_t shadowBuild_ = 0;
     Shader depth_;
     SkyDrawer sky_;
     LineDrawer lines_;

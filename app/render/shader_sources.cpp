@@ -5,7 +5,8 @@ namespace bl::app::shaders {
 // Surfaces are lit in display colours (as phone games are), which keeps the per-pixel work of
 // a software renderer small. The lit programs come in three builds: MATTE (most of a city:
 // sun, sky light, shadow and fog), GLOSSY (paint, glass and lamps add highlights, sky
-// reflections and glow) and WATER (moving ripples on top of GLOSSY).
+// reflections and glow) and WATER (moving ripples on top of GLOSSY), each without shadows,
+// with SHADOWS, or with SHADOWS and SOFT_SHADOWS.
 
 const char* const litVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -74,7 +75,6 @@ void main() {
 
 const char* const litFragment = R"(
 precision highp float;
-precision highp sampler2DShadow;
 #ifdef SHADOWS
 in vec3 v_shadow;
 #endif
@@ -103,9 +103,12 @@ uniform vec3 u_fogColor;
 uniform vec2 u_fog;  // squared start, 1 / (squared end - squared start)
 uniform vec3 u_depthToDistance;  // near * far, far, far - near: view depth from window depth
 uniform float u_time;
-uniform int u_shadowTaps;
 uniform float u_shadowTexel;
-uniform sampler2DShadow u_shadowMap;
+#ifdef SOFT_SHADOWS
+uniform highp sampler2DShadow u_shadowMap;
+#else
+uniform highp sampler2D u_shadowMap;
+#endif
 out vec4 o_color;
 
 float sunShadow() {
@@ -114,15 +117,19 @@ float sunShadow() {
 #else
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+#ifdef SOFT_SHADOWS
+    // Five filtered comparisons: soft edges for machines with a real GPU.
+    float o = u_shadowTexel * 1.2;
     float s = texture(u_shadowMap, p);
-    if (u_shadowTaps > 1) {
-        float o = u_shadowTexel * 1.2;
-        s += texture(u_shadowMap, p + vec3(o, o * 0.4, 0.0));
-        s += texture(u_shadowMap, p + vec3(-o * 0.4, o, 0.0));
-        s += texture(u_shadowMap, p + vec3(-o, -o * 0.4, 0.0));
-        s += texture(u_shadowMap, p + vec3(o * 0.4, -o, 0.0));
-        s *= 0.2;
-    }
+    s += texture(u_shadowMap, p + vec3(o, o * 0.4, 0.0));
+    s += texture(u_shadowMap, p + vec3(-o * 0.4, o, 0.0));
+    s += texture(u_shadowMap, p + vec3(-o, -o * 0.4, 0.0));
+    s += texture(u_shadowMap, p + vec3(o * 0.4, -o, 0.0));
+    s *= 0.2;
+#else
+    // One depth read and a comparison of our own, the cheapest lookup a software renderer has.
+    float s = step(p.z, texelFetch(u_shadowMap, ivec2(p.xy / u_shadowTexel), 0).r);
+#endif
     // Fade out toward the edge of the map instead of ending in a line.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     return mix(1.0, s, clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0));
@@ -138,7 +145,8 @@ void main() {
 #ifdef MATTE
     // Fog by the view depth, from the depth buffer's value: nothing to interpolate.
     float depth = u_depthToDistance.x / (u_depthToDistance.y - gl_FragCoord.z * u_depthToDistance.z);
-    float sun = sunShadow();
+    // Faces turned from the sun have nothing for a shadow to take away.
+    float sun = v_sunLit.r + v_sunLit.g + v_sunLit.b > 0.0 ? sunShadow() : 1.0;
     vec3 color = v_skyLit * openness(v_height) + v_sunLit * sun;
     float fog = clamp((depth * depth - u_fog.x) * u_fog.y, 0.0, 1.0);
     o_color = vec4(mix(color, u_fogColor, fog), 1.0);

@@ -98,7 +98,11 @@ int runWindow(GameSession& session) {
         return runHeadless(session);
     }
     engine.application().setHeadless(false);
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // Gamepads come and go as events; the mapper opens each one that arrives.
+    struct Gamepads {
+        Gamepads() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+        ~Gamepads() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
+    } gamepads;
     AudioOutput audio;
     InputMapper input(engine);
     fitToWindow(*window, engine, input);

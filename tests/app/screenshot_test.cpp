@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "app/game_session.h"
+#include "app/render/gl.h"
 #include "app/window/window_loop.h"
 #include "content/scenes/scene_registry.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/state/keys.h"
 #include "tests/app/offscreen_frame.h"
 #include "tests/app/street_scene.h"
 #include "tests/support/headless_game.h"
@@ -71,6 +75,24 @@ TEST_F(Screenshot, StreetIsLitSkyAboveAndRoadBelow) {
     const app::RenderStats& stats = presenter_->scene().stats();
     EXPECT_LT(stats.drawCalls, 40) << "static geometry is batched and models instanced";
     EXPECT_GT(stats.instances, 100u);
+}
+
+// Every graphics level draws without a GL error, and the levels with shadows darken what
+// the sun cannot reach.
+TEST_F(Screenshot, EveryGraphicsLevelDrawsCleanly) {
+    buildStreetScene(game.world());
+    game.step(2);
+    std::map<std::string, float> shade;
+    for (const char* level : {"Low", "Medium", "High"}) {
+        game.engine().store().setString(Keys::QualityLevel, level);
+        Picture p = shoot(game.engine(), std::string("street_") + level);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << level;
+        // Under the tree in the foreground, where its shadow falls.
+        auto c = p.mean({360, 540, 80, 40});
+        shade[level] = c[0] + c[1] + c[2];
+    }
+    EXPECT_LT(shade["Medium"], shade["Low"] * 0.8f);
+    EXPECT_LT(shade["High"], shade["Low"] * 0.8f);
 }
 
 // What `bluelight --screenshot FILE --frames N` and scripted play's screenshots do.

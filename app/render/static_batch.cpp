@@ -136,12 +136,6 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
     release();
     for (BatchChunk& c : merge(renderers)) {
         GpuChunk g;
-        g.layer = c.layer;
-        g.castsShadows = c.castsShadows;
-        g.large = c.large;
-        g.surface = c.surface;
-        g.min = c.min;
-        g.max = c.max;
         g.indexCount = static_cast<GLsizei>(c.indices.size());
         glGenVertexArrays(1, &g.vao);
         glBindVertexArray(g.vao);
@@ -165,10 +159,32 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
                      static_cast<GLsizeiptr>(c.indices.size() * sizeof(std::uint32_t)),
                      c.indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
-        chunks_.push_back(g);
+        c.vertices = {};
+        c.indices = {};
+        g.place = std::move(c);
+        chunks_.push_back(std::move(g));
     }
     ++rebuilds_;
     return true;
+}
+
+std::optional<float> StaticBatch::drawOrder(const BatchChunk& c, const FrameView& view,
+                                            bool shadowPass) {
+    Vector3 center = (c.min + c.max) * 0.5f;
+    float radius = (c.max - c.min).magnitude() * 0.5f;
+    if (shadowPass) {
+        if (!c.castsShadows || !view.shadowFrustum.intersectsSphere(center, radius)) return {};
+        return c.large ? 1e9f + radius : 0.0f;
+    }
+    if (!view.frustum.intersectsSphere(center, radius)) return {};
+    Vector3 nearest{std::clamp(view.eye.x, c.min.x, c.max.x),
+                    std::clamp(view.eye.y, c.min.y, c.max.y),
+                    std::clamp(view.eye.z, c.min.z, c.max.z)};
+    float distance = Vector3::distance(view.eye, nearest);
+    if (distance > view.cullDistance[static_cast<std::size_t>(std::clamp(c.layer, 0, 31))]) {
+        return {};
+    }
+    return c.large ? 1e9f + radius : distance;
 }
 
 void StaticBatch::draw(const FrameView& view, bool shadowPass,
@@ -179,21 +195,7 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
     // shaded, which is most of a software renderer's frame.
     order_.clear();
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
-        const GpuChunk& c = chunks_[i];
-        Vector3 center = (c.min + c.max) * 0.5f;
-        float radius = (c.max - c.min).magnitude() * 0.5f;
-        Vector3 nearest{std::clamp(view.eye.x, c.min.x, c.max.x),
-                        std::clamp(view.eye.y, c.min.y, c.max.y),
-                        std::clamp(view.eye.z, c.min.z, c.max.z)};
-        float distance = Vector3::distance(view.eye, nearest);
-        if (shadowPass) {
-            if (!c.castsShadows || !view.shadowFrustum.intersectsSphere(center, radius)) continue;
-        } else {
-            if (!view.frustum.intersectsSphere(center, radius)) continue;
-            // The chunk's nearest point against its layer's reach.
-            if (distance > view.cullDistance[static_cast<std::size_t>(c.layer)]) continue;
-        }
-        order_.emplace_back(c.large ? 1e9f + radius : distance, i);
+        if (auto key = drawOrder(chunks_[i].place, view, shadowPass)) order_.emplace_back(*key, i);
     }
     std::sort(order_.begin(), order_.end());
     // The geometry is in world space: the model matrix is the identity for every vertex.
@@ -204,9 +206,9 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
     SurfaceClass current = SurfaceClass::Matte;
     for (const auto& [distance, index] : order_) {
         const GpuChunk& c = chunks_[index];
-        if (use && (first || c.surface != current)) use(c.surface);
+        if (use && (first || c.place.surface != current)) use(c.place.surface);
         first = false;
-        current = c.surface;
+        current = c.place.surface;
         glBindVertexArray(c.vao);
         glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawn_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/render/frame_view.h"
@@ -50,6 +51,12 @@ class StaticBatch {
     // The chunks of these renderers, merged on the CPU.
     static std::vector<BatchChunk> merge(const std::vector<const MeshRenderer*>& renderers);
 
+    // Where a chunk goes in the frame's drawing order (nearest first, large ones last), or
+    // nothing when it is out of sight: outside the view (the sun's, for the shadow pass), or
+    // beyond its layer's reach. Only the chunk's place is read, not its vertices.
+    static std::optional<float> drawOrder(const BatchChunk& chunk, const FrameView& view,
+                                          bool shadowPass);
+
     // Rebuilds the chunks when the set of static renderers, or one of them, changed since the
     // last call (something was added, removed, shown, hidden, moved or repainted). True when
     // it rebuilt.
@@ -67,11 +74,7 @@ class StaticBatch {
     struct GpuChunk {
         GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
         GLsizei indexCount = 0;
-        int layer = 0;
-        bool castsShadows = true;
-        bool large = false;
-        SurfaceClass surface = SurfaceClass::Matte;
-        Vector3 min, max;
+        BatchChunk place;  // without its vertices, which went to the GPU
     };
     static std::uint64_t signature(const MeshRenderer& r);
     void release();

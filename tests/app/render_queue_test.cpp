@@ -157,6 +157,63 @@ TEST(StaticBatch, MergesIntoWorldSpaceChunksBySquareAndLayer) {
     EXPECT_EQ(large, 1);
 }
 
+// The view of a camera at the origin looking along +z, as the renderer makes it.
+app::FrameView viewOf(const Camera& camera) {
+    app::FrameView v;
+    v.eye = camera.transform().position();
+    v.viewProjection = camera.projectionMatrix(16.0f / 9) * camera.viewMatrix();
+    v.frustum = app::Frustum::fromMatrix(v.viewProjection);
+    v.farClip = camera.farClip;
+    for (std::size_t i = 0; i < 32; ++i) {
+        float d = camera.layerCullDistances[i];
+        v.cullDistance[i] = d > 0 ? std::min(d, camera.farClip) : camera.farClip;
+    }
+    return v;
+}
+
+class LayerDistances : public ::testing::Test {
+  protected:
+    HeadlessGame game;
+    Camera* camera = nullptr;
+    void SetUp() override {
+        camera = &game.world().createObject("Eye").addComponent<Camera>();
+        camera->farClip = 500;
+        camera->layerCullDistances[8] = 100;
+    }
+};
+
+TEST_F(LayerDistances, DropMovingObjectsOfTheirLayerBeyondThem) {
+    MeshRenderer& near8 = renderer(game, "Near", {0, 0, 90}, {1, 1, 1});
+    near8.gameObject().setLayer(8);
+    MeshRenderer& far8 = renderer(game, "Far", {0, 0, 120}, {1, 1, 1});
+    far8.gameObject().setLayer(8);
+    renderer(game, "FarDefault", {0, 0, 120}, {1, 1, 1});
+    renderer(game, "PastTheFarClip", {0, 0, 520}, {1, 1, 1});
+    app::RenderQueue queue;
+    app::MotionTracker motion;
+    queue.collect(game.world(), viewOf(*camera), motion, 0);
+    EXPECT_EQ(queue.opaque.instanceCount(), 2u) << "the near one on layer 8 and the default one";
+    EXPECT_EQ(queue.culled, 2);
+}
+
+TEST_F(LayerDistances, DropStaticChunksOfTheirLayerBeyondThem) {
+    app::FrameView view = viewOf(*camera);
+    app::BatchChunk chunk;
+    chunk.layer = 8;
+    chunk.min = {-5, 0, 110};
+    chunk.max = {5, 10, 130};
+    EXPECT_FALSE(app::StaticBatch::drawOrder(chunk, view, false).has_value());
+    chunk.layer = 0;
+    ASSERT_TRUE(app::StaticBatch::drawOrder(chunk, view, false).has_value());
+    EXPECT_NEAR(*app::StaticBatch::drawOrder(chunk, view, false), 110, 1e-3)
+        << "by its nearest point";
+    chunk.large = true;
+    EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), 1e6f) << "large chunks go last";
+    chunk.min = {-5, 0, -30};
+    chunk.max = {5, 10, -20};
+    EXPECT_FALSE(app::StaticBatch::drawOrder(chunk, view, false).has_value()) << "behind";
+}
+
 TEST(Frustum, KeepsWhatTheCameraSees) {
     HeadlessGame game;
     GameObject& eye = game.world().createObject("Eye");

@@ -5,8 +5,11 @@
 
 #include "app/game_session.h"
 #include "app/render/gl.h"
+#include "app/render/render_queue.h"
+#include "app/render/static_batch.h"
 #include "app/window/window_loop.h"
 #include "content/scenes/scene_registry.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/text.h"
@@ -75,6 +78,32 @@ TEST_F(Screenshot, StreetIsLitSkyAboveAndRoadBelow) {
     const app::RenderStats& stats = presenter_->scene().stats();
     EXPECT_LT(stats.drawCalls, 40) << "static geometry is batched and models instanced";
     EXPECT_GT(stats.instances, 100u);
+}
+
+// The merged city is built once and again only when a static object changes.
+TEST_F(Screenshot, StaticGeometryIsMergedAgainOnlyWhenItChanges) {
+    buildStreetScene(game.world());
+    app::StaticBatch batch;
+    auto statics = [&] {
+        std::vector<const MeshRenderer*> out;
+        for (const MeshRenderer* r : app::RenderQueue::drawn(game.world())) {
+            if (r->isStatic) out.push_back(r);
+        }
+        return out;
+    };
+    EXPECT_TRUE(batch.sync(statics()));
+    EXPECT_FALSE(batch.sync(statics()));
+    GameObject& block = game.object("Block");
+    block.transform().setPosition(block.transform().position() + Vector3{0, 1, 0});
+    EXPECT_TRUE(batch.sync(statics())) << "moved";
+    EXPECT_FALSE(batch.sync(statics()));
+    block.getComponent<MeshRenderer>()->material().setColor(Color::red());
+    EXPECT_TRUE(batch.sync(statics())) << "repainted";
+    game.world().destroy(block);
+    game.step();
+    EXPECT_TRUE(batch.sync(statics())) << "gone";
+    EXPECT_EQ(batch.rebuilds(), 4);
+    EXPECT_GT(batch.chunkCount(), 1u);
 }
 
 // Every graphics level draws without a GL error, and the levels with shadows darken what

@@ -161,6 +161,7 @@ int runWindow(GameSession& session) {
             input.handle(e);
             got = SDL_PollEvent(&e);
         }
+        if (!running) break;
         bool shouldPause = minimised || !focused;
         if (shouldPause != engine.application().isPaused()) pause(shouldPause);
         if (TextEntry::focused(engine)) {

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <map>
 
+#include <SDL.h>
+
 #include "app/game_session.h"
 #include "app/render/gl.h"
 #include "app/render/render_queue.h"
 #include "app/render/static_batch.h"
 #include "app/window/window_loop.h"
 #include "content/scenes/scene_registry.h"
+#include "engine/app/application.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
@@ -149,6 +152,42 @@ TEST_F(SessionShot, TheScreenshotModeWritesTheFrameAfterTheFrames) {
     Picture p = Picture::load(o.screenshot);
     EXPECT_EQ(p.width, 1280);
     EXPECT_EQ(p.height, 720);
+}
+
+// The window loop on the offscreen driver: losing the focus pauses the game, closing the
+// window quits it (scripts hear it, the store is flushed) and the loop ends with 0.
+TEST_F(SessionShot, FocusLossPausesAndClosingQuits) {
+    app::Options o = options();
+    o.frames = 600;
+    app::GameSession session(o);
+    std::string error;
+    ASSERT_TRUE(session.begin(error)) << error;
+    std::vector<bool> pauses;
+    int quits = 0;
+    session.engine().application().paused.add([&](bool p) { pauses.push_back(p); });
+    session.engine().application().quitting.add([&] { ++quits; });
+    int frames = 0;
+    session.afterFrame.push_back([&](std::int64_t frame) {
+        ++frames;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        if (frame == 2) {
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+        }
+    });
+    // In the background no frame runs; the close comes from outside the game.
+    session.engine().application().paused.add([&](bool paused) {
+        if (!paused) return;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        SDL_PushEvent(&e);
+    });
+    EXPECT_EQ(app::runWindow(session), 0);
+    EXPECT_EQ(frames, 3) << "no frame runs while the window is in the background";
+    EXPECT_EQ(pauses, (std::vector<bool>{true}));
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(SessionShot, ScriptedPlayCanShootTheCurrentFrame) {

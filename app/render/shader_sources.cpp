@@ -180,9 +180,9 @@ void main() {
     float ndh = max(dot(n, h), 0.0);
     // exp(k (x - 1)) stands in for pow(x, k) near a highlight, for one exp2 less.
     float shininess = exp2(gloss * 8.0 + 2.0);
-    float spec = exp2(shininess * 1.4427 * (ndh - 1.0)) * (shininess * 0.04 + 0.3) * gloss;
-    vec3 specColor = mix(vec3(0.25), v_color, metallic);
-    color += specColor * spec * u_sunColor * sun;
+    float shine = exp2(shininess * 1.4427 * (ndh - 1.0)) * (shininess * 0.04 + 0.3) * gloss;
+    vec3 shineColor = mix(vec3(0.25), v_color, metallic);
+    color += shineColor * shine * u_sunColor * sun;
     color += exp2(865.0 * (ndh - 1.0)) * coat * 1.6 * u_sunColor * sun;
     // The sky seen in glossy surfaces, strongest at grazing angles.
     float f = 1.0 - max(dot(n, v), 0.0);

@@ -1,38 +1,89 @@
 #include "app/game_session.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
 
 #include "app/platform_services.h"
+#include "app/window/window_loop.h"
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/state/scenes.h"
 
 namespace bl::app {
 
+namespace {
+
+// A fresh private directory under the system's temporary one, or empty when none can be made.
+std::filesystem::path makeScratchDirectory() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "bluelight-XXXXXX").string();
+    if (ec || !::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
 GameSession::GameSession(const Options& options) : options_(options) {
-    if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
+    // Scripted play and replay never touch the player's saves: unless given a data directory
+    // they keep saves in memory and other files in a scratch directory removed at the end.
+    const bool scripted = !options_.script.empty() || !options_.replay.empty();
+    const bool inMemory = scripted && options_.dataDir.empty();
+    if (inMemory) {
+        scratchDir_ = options_.dataDir = makeScratchDirectory();
+    } else if (options_.dataDir.empty()) {
+        options_.dataDir = defaultDataDir();
+    }
     if (!options_.seedGiven) {
         options_.seed =
             static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     EngineConfig config;
-    config.clock = std::make_unique<SystemClock>();
+    // Scripted, replayed and recorded runs read a wall clock that moves only with the frames,
+    // so the same input plays the same game.
+    if (scripted) {
+        config.clock = std::make_unique<ManualClock>();
+    } else if (!options_.record.empty()) {
+        config.clock = std::make_unique<ManualClock>(std::chrono::system_clock::now());
+    } else {
+        config.clock = std::make_unique<SystemClock>();
+    }
+    clockFollowsFrames_ = scripted || !options_.record.empty();
     config.seed = options_.seed;
     engine_ = std::make_unique<Engine>(std::move(config));
-    engine_->setStore(SqliteStore::open(options_.dataDir / "save.db", engine_->clock()));
+    if (inMemory) {
+        engine_->setStore(std::make_unique<MemoryStore>());
+    } else {
+        engine_->setStore(SqliteStore::open(options_.dataDir / "save.db", engine_->clock()));
+    }
     engine_->application().setDataDirectory(options_.dataDir);
     engine_->application().setHeadless(options_.headless);
     content::registerScenes(engine_->scenes());
     installPlatformServices(*this);
-    logInfo("data directory ", options_.dataDir.string(), ", seed ", options_.seed);
+    // Scripted play may ask for a picture of any frame; the GL context is made only then.
+    installScreenshotHook(*this);
+    if (inMemory) {
+        if (scratchDir_.empty())
+            logWarning("no scratch directory could be made; files are not kept");
+        logInfo("saves in memory, files in ", options_.dataDir.string(), ", seed ", options_.seed);
+    } else {
+        logInfo("data directory ", options_.dataDir.string(), ", seed ", options_.seed);
+    }
 }
 
 GameSession::~GameSession() {
     shutdown();
+    if (!scratchDir_.empty()) {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(scratchDir_, ec);
+    }
 }
 
 bool GameSession::begin(std::string& error) {
@@ -49,6 +100,13 @@ void GameSession::step(double frameTime) {
     for (auto& hook : beforeFrame)
         hook(frame_);
     engine_->step(frameTime);
+    if (auto* clock = dynamic_cast<ManualClock*>(&engine_->clock()); clock && clockFollowsFrames_) {
+        // Moved to the rounded running total, so rounding each frame does not drift.
+        clockSeconds_ += frameTime;
+        auto total = std::llround(clockSeconds_ * 1e9);
+        clock->advance(std::chrono::nanoseconds(total - clockNanoseconds_));
+        clockNanoseconds_ = total;
+    }
     for (auto& hook : afterFrame)
         hook(frame_);
     ++frame_;

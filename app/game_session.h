@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ class GameSession {
     std::unique_ptr<Engine> engine_;
     bool shutDown_ = false;
     std::int64_t frame_ = 0;
+    bool clockFollowsFrames_ = false;   // the wall clock moves by each frame's time
+    double clockSeconds_ = 0;           // frame time it has moved by
+    long long clockNanoseconds_ = 0;    // the same, as the clock has been moved
+    std::filesystem::path scratchDir_;  // removed with the session
 };
 
 }  // namespace bl::app

@@ -26,17 +26,21 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Replay and scripted play make sessions of their own (a replay takes its seed, frame time
+    // and first scene from the recording).
+    if (!options.replay.empty()) return runReplay(options);
+    if (!options.script.empty()) return runScript(options);
+
     GameSession session(options);
-    installScreenshotHook(session);
+    // Recording starts before the first scene is built, so it holds the saves and wall clock
+    // the game starts from.
+    if (!options.record.empty()) startRecording(session);
     std::string error;
     if (!session.begin(error)) {
         std::fprintf(stderr, "bluelight: %s\n%s", error.c_str(), usage().c_str());
         return 2;
     }
-    if (!options.replay.empty()) return runReplay(session);
-    if (!options.script.empty()) return runScript(session);
     if (!options.screenshot.empty()) return runScreenshot(session);
-    if (!options.record.empty()) startRecording(session);
     if (options.headless) return runHeadless(session);
     return runWindow(session);
 }

@@ -94,7 +94,7 @@ const std::vector<Spec>& specs() {
              o.screenshot = v;
              return true;
          }},
-        {"--script", "FILE", "play a scenario script headless (exit 0 when it holds)",
+        {"--script", "FILE", "play a scenario script headless; saves in memory unless --data-dir",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;
              o.script = v;

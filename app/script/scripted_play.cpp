@@ -1,22 +1,138 @@
 #include "app/script/scripted_play.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
 #include "app/game_session.h"
-#include "engine/log/log.h"
+#include "app/script/command_runner.h"
+#include "app/script/input_recorder.h"
+#include "app/script/recording.h"
+#include "app/script/replayer.h"
+#include "app/script/script_parser.h"
+#include "app/script/script_value.h"
+#include "engine/time/time.h"
 
 namespace bl::app {
 
-int runScript(GameSession&) {
-    logError("this build cannot play scripts yet");
-    return 2;
+namespace {
+
+// The command that plays this scripted session again into the same file.
+std::string rerecordCommand(const Options& o) {
+    std::string command = "bluelight --headless --script " + o.script.string();
+    if (o.seedGiven) command += " --seed " + std::to_string(o.seed);
+    if (o.frameTime != Options{}.frameTime)
+        command += " --frame-time " + ScriptValue::write(o.frameTime);
+    for (const auto& words : Recording::optionLines(o)) {
+        for (const std::string& w : words)
+            command += " " + w;
+    }
+    return command + " --record " + o.record.string();
 }
 
-int runReplay(GameSession&) {
-    logError("this build cannot replay recordings yet");
-    return 2;
+// Opens a script or recording; false, with a line on standard error, when it cannot be read.
+bool open(std::ifstream& file, const std::filesystem::path& path, const char* what) {
+    file.open(path);
+    if (file) return true;
+    std::fprintf(stderr, "bluelight: cannot read the %s '%s'\n", what, path.string().c_str());
+    return false;
 }
 
-void startRecording(GameSession&) {
-    logWarning("this build cannot record yet");
+bool beginSession(GameSession& session) {
+    std::string error;
+    if (session.begin(error)) return true;
+    std::fprintf(stderr, "bluelight: %s\n", error.c_str());
+    return false;
+}
+
+}  // namespace
+
+int runScript(const Options& options) {
+    const std::string name = options.script.string();
+    std::ifstream file;
+    if (!open(file, options.script, "script")) return 2;
+    ScriptParser::Result script = ScriptParser().parse(file);
+    if (script.errorLine > 0) {
+        std::fprintf(stderr, "%s:%d: malformed line: %s\n", name.c_str(), script.errorLine,
+                     script.error.c_str());
+        return 2;
+    }
+
+    Options o = options;
+    o.headless = true;
+    // A scenario plays the same game on every run.
+    if (!o.seedGiven) {
+        o.seed = 1;
+        o.seedGiven = true;
+    }
+    GameSession session(o);
+    std::shared_ptr<InputRecorder> recorder;
+    if (!o.record.empty()) {
+        recorder = startRecording(session);
+        if (!recorder) {
+            std::fprintf(stderr, "bluelight: cannot write the recording '%s'\n",
+                         o.record.string().c_str());
+            return 2;
+        }
+    }
+    if (!beginSession(session)) return 2;
+    CommandRunner runner(session, std::cout);
+    if (recorder)
+        runner.actions().performed = [recorder](const std::string& line) { recorder->act(line); };
+
+    for (const ScriptCommand& command : script.commands) {
+        Outcome outcome = runner.run(command);
+        if (!outcome.ok()) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", name.c_str(), command.line,
+                         command.text.c_str(), outcome.found.c_str());
+            session.shutdown();
+            return 1;
+        }
+    }
+    std::printf("%s: %zu commands held over %lld frames (%.2f s of game time)\n", name.c_str(),
+                script.commands.size(), static_cast<long long>(runner.frames()),
+                session.engine().time().time());
+    session.shutdown();
+    return 0;
+}
+
+int runReplay(const Options& options) {
+    const std::string name = options.replay.string();
+    std::ifstream file;
+    if (!open(file, options.replay, "recording")) return 2;
+    Recording recording;
+    std::string error;
+    if (!recording.read(file, error)) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        return 2;
+    }
+    Options o = options;
+    o.headless = true;
+    o.seed = recording.seed;
+    o.seedGiven = true;
+    o.scene = recording.scene;
+    o.frameTime = recording.frameTime;
+    o.record.clear();
+    o.script.clear();
+    if (!recording.applyOptions(o, error)) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        return 2;
+    }
+    GameSession session(o);
+    Replayer replayer(recording);
+    replayer.prepare(session);
+    if (!beginSession(session)) return 2;
+    return replayer.play(session, std::cout);
+}
+
+std::shared_ptr<InputRecorder> startRecording(GameSession& session) {
+    const Options& o = session.options();
+    std::string comment =
+        o.script.empty() ? "Recorded from live play." : "Re-record: " + rerecordCommand(o);
+    auto recorder = std::make_shared<InputRecorder>(session, o.record, comment);
+    if (!recorder->recording()) return nullptr;
+    recorder->attach();
+    return recorder;
 }
 
 }  // namespace bl::app

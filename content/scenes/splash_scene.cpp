@@ -1,5 +1,6 @@
 #include "content/scenes/splash_scene.h"
 
+#include "content/scenes/services_objects.h"
 #include "content/scenes/sound_manager_object.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
@@ -34,6 +35,7 @@ void buildSplash(bl::World& world) {
 
     world.createObject("GameInitializer").addComponent<GameInitializer>();
     buildSoundManager(world);
+    buildServiceObjects(world);
 }
 
 }  // namespace content

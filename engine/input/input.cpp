@@ -213,32 +213,78 @@ bool Input::getMouseButtonUp(int button) const {
 Input::State Input::state() const {
     State s;
     s.keys = live_;
+    s.keysPressed = latchedDown_;
+    s.keysReleased = latchedUp_;
     for (const Value& v : values_) {
         if (v.value != 0) s.axes.emplace_back(nameText(v.name), v.value);
         if (v.held) s.buttons.emplace_back(nameText(v.name), true);
+        if (v.latchedDown) s.buttonsPressed.push_back(nameText(v.name));
+        if (v.latchedUp) s.buttonsReleased.push_back(nameText(v.name));
     }
     s.mouse = mousePosition_;
     s.mouseButtons = mouseLive_;
+    s.mousePressed = mouseLatchedDown_;
+    s.mouseReleased = mouseLatchedUp_;
     s.mouseDelta = mouseDeltaLive_;
     s.scroll = scrollLive_;
     s.acceleration = acceleration_;
     return s;
 }
 
-void Input::applyState(const State& s) {
-    for (std::size_t i = 1; i < live_.size(); ++i)
-        setKey(static_cast<Key>(i), s.keys[i]);
-    for (Value& v : values_) {
-        v.value = 0;
-        if (v.held) setButton(nameText(v.name), false);
+namespace {
+
+// Moves a switch from `was` to `now`; with both edges fed, it first goes over and back, so the
+// frame sees the same quick press and release.
+template <class Set>
+void feedEdges(bool was, bool now, bool pressed, bool released, Set set) {
+    if (pressed && released) {
+        set(!was);
+        set(was);
     }
+    set(now);
+}
+
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+void Input::applyState(const State& s) {
+    for (std::size_t i = 1; i < live_.size(); ++i) {
+        auto key = static_cast<Key>(i);
+        feedEdges(live_[i], s.keys[i], s.keysPressed[i], s.keysReleased[i],
+                  [&](bool down) { setKey(key, down); });
+    }
+    std::vector<std::string> held;
+    for (const auto& [name, down] : s.buttons) {
+        if (down) held.push_back(name);
+    }
+    // Every button that is held now, is to be held, or has an edge to replay.
+    std::vector<std::string> names = held;
+    for (const Value& v : values_) {
+        if (v.held) names.push_back(nameText(v.name));
+    }
+    names.insert(names.end(), s.buttonsPressed.begin(), s.buttonsPressed.end());
+    names.insert(names.end(), s.buttonsReleased.begin(), s.buttonsReleased.end());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& name : names) {
+        const Value* v = find(internName(name));
+        bool was = v && v->held;
+        feedEdges(was, listed(held, name), listed(s.buttonsPressed, name),
+                  listed(s.buttonsReleased, name), [&](bool down) { setButton(name, down); });
+    }
+    for (Value& v : values_)
+        v.value = 0;
     for (const auto& [name, value] : s.axes)
         setAxis(name, value);
-    for (const auto& [name, held] : s.buttons)
-        setButton(name, held);
     mousePosition_ = s.mouse;
-    for (int b = 0; b < 8; ++b)
-        setMouseButton(b, (s.mouseButtons >> b) & 1u);
+    for (int b = 0; b < 8; ++b) {
+        auto bit = static_cast<std::uint8_t>(1u << b);
+        feedEdges(mouseLive_ & bit, s.mouseButtons & bit, s.mousePressed & bit,
+                  s.mouseReleased & bit, [&](bool down) { setMouseButton(b, down); });
+    }
     mouseDeltaLive_ = s.mouseDelta;
     scrollLive_ = s.scroll;
     acceleration_ = s.acceleration;

@@ -58,18 +58,24 @@ class Input {
 
     void beginFrame();
 
-    // The raw state the feeders set, for recording and replay.
+    // The raw state the feeders set, for recording and replay. The edges are those fed since
+    // the last frame began, so a press and release between two frames (a quick tap) survives.
     struct State {
         std::bitset<static_cast<std::size_t>(Key::Count)> keys;
+        std::bitset<static_cast<std::size_t>(Key::Count)> keysPressed, keysReleased;
         std::vector<std::pair<std::string, float>> axes;
         std::vector<std::pair<std::string, bool>> buttons;
+        std::vector<std::string> buttonsPressed, buttonsReleased;
         Vector2 mouse;
         std::uint8_t mouseButtons = 0;
+        std::uint8_t mousePressed = 0, mouseReleased = 0;
         Vector2 mouseDelta;
         float scroll = 0;
         Vector3 acceleration;
     };
     State state() const;
+    // Feeds `s` as if it had been fed since the last frame: a key or button pressed and released
+    // in between is pressed and released again; one held throughout shows no edge.
     void applyState(const State& s);
 
   private:

@@ -1,0 +1,298 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/text.h"
+#include "game/ads/ad_type.h"
+#include "game/ads/banner_type.h"
+#include "game/state/ad_unit_id.h"
+#include "packages/ads/ad_network.h"
+#include "packages/consent/consent_sdk.h"
+#include "packages/mediation/mediation_sdk.h"
+
+// The one entry through which every screen asks for an advertisement. It fronts the ad network
+// SDK and the ad mediation SDK under the remote switches: full-screen requests freeze the game
+// behind a loading panel for a wait of real time and then show the ad; banners and medium
+// rectangles switch between two layouts; app-open ads keep 5 s away from every other ad.
+//
+// A reward callback handed in with a rewarded request runs at most once, on the main thread,
+// when the SDK reports the reward earned (or at once when no ad of either source is at hand and
+// the request allows the fallback, and for a rewarded interstitial that did not load). Closing
+// the ad early never runs it. The facade gives no other completion signal.
+//
+// One instance, on an object of the start-up scene that survives every scene change; a later
+// copy destroys itself when it wakes. Everything runs on the main thread.
+class AdsManager : public bl::Component {
+  public:
+    using RewardCallback = std::function<void()>;
+
+    static AdsManager* Instance;
+    // The callback of the mediation rewarded ad being shown, run by its reward event.
+    static RewardCallback NotifyReward;
+
+    // Remote switches: the scene's values until the remote configuration arrives.
+    bool adSwitchFirebase = false;  // master switch of interstitials, banners and resume ads
+    bool AdMobBannerADSwitch = false;
+    bool AdMobMRECADSwitch = false;
+    bool AdMobInterstitialADSwitch = false;
+    bool ADMobAppOpenADSwitch = false;
+    bool MAXBannerADSwitch = false;
+    bool MAXMRECADSwitch = false;
+    bool MAXInterstitialADSwitch = false;
+    bool MAXAppOpenADSwitch = false;
+    bool ResumeAd = false;      // the gameplay scene adds interstitials to its menus
+    bool Changeflow = false;    // the main menu's play button goes straight into gameplay
+    bool MenuAds = false;       // the front end's extra interstitials
+    bool CutSceneBool = false;  // the first-time cut scene
+    bool NextAdTimmer = false;  // the interstitial cool-down
+
+    // Panels (each may be absent: the step that uses it is skipped).
+    bl::Ref<bl::GameObject> LoadingAdPanel;
+    bl::Ref<bl::Text> AdStatusText;
+    bl::Ref<bl::GameObject> NoInternetPanel;
+    bl::Ref<bl::GameObject> IOS_InternetConnection;
+    bl::Ref<bl::GameObject> Android_InternetConnection;
+
+    // Configuration.
+    bool TestAd = true;  // use the ad network's published test units
+    bool ReportBannerRevenue = false;
+    std::string admobInterstitialAdUnitId;
+    std::string admobInterstitialAdUnitId2;
+    std::string admobInterstitialAdUnitId3;
+    bool UsePreLoadRewarded = false;
+    std::string admobRewardedAdUnitId;
+    bool UsePreLoadRewardedInterstitial = false;
+    std::string admobRewardedInterstitialAdUnitId;
+    std::string admobAppOpenAdUnitId;
+    float adCooldown = 10;       // game seconds between two interstitial requests
+    float lastAdCallTime = -10;  // game time of the last accepted interstitial request
+    AdUnitId Android_Max_ID;     // the mediation units, copied into maxID on waking
+    AdUnitId maxID;
+
+    // Banners and medium rectangles.
+    bool UseADMobBanner1 = false;
+    bool UseADMobBanner2 = false;
+    std::string admobBannerAdUnitId1;
+    std::string admobBannerAdUnitId2;
+    BannerType banner1Type = BannerType::Simple;
+    BannerType banner2Type = BannerType::Simple;
+    bl::ads::AdPosition banner1Position = bl::ads::AdPosition::TopLeft;
+    bl::ads::AdPosition banner2Position = bl::ads::AdPosition::TopRight;
+    std::string admobMediumRectAdUnitId;
+    bl::ads::AdPosition mediumRectPosition = bl::ads::AdPosition::BottomLeft;
+    bl::mediation::BannerPosition bannerPosition = bl::mediation::BannerPosition::TopCenter;
+    bl::mediation::BannerPosition MediumRectanglePosition =
+        bl::mediation::BannerPosition::BottomLeft;
+    std::shared_ptr<bl::ads::BannerView> admobBannerView1;
+    std::shared_ptr<bl::ads::BannerView> admobBannerView2;
+    std::shared_ptr<bl::ads::BannerView> admobMediumRectBannerView;
+    bool isBanner1Created = false;
+    bool isBanner1Hidden = false;
+    bool isBanner2Created = false;
+    bool isBanner2Hidden = false;
+    bool isMediumRectCreated = false;
+    bool isMediumRectHidden = false;
+    bool isMediumRectCreating = false;
+    bool HideMediumRectAtAllCost = false;  // set by every hide of the ad-network MREC
+    bool ShowingMediumRectNow = false;     // the last layout asked for was the MREC layout
+    bool MaxBannerADLoaded = false;
+    bool MaxMRecADLoaded = false;
+
+    // App-open ads and their pacing.
+    bool AllowedToShowAppOpenAd = true;
+    int AppOpenCalls = 0;  // 5-second blocks still running
+    bool UseOnlyADMobAppOpen = false;
+    std::shared_ptr<bl::ads::FullScreenAd> admobAppOpenAd;
+    bool ShowBanner1AfterAppOpen = false;
+    bool ShowBanner2AfterAppOpen = false;
+    bool ShowBigBannerAfterAppOpen = false;
+
+    // The pending full-screen request and the loaded ads.
+    ADType AdTypeToCall = ADType::Interstitial;
+    RewardCallback AdToCall;
+    bool AdYetToDisplayed = false;
+    float CurrentTimeScale = 1;  // restored when the loading panel closes
+    float CurrentAudioValue = 1;
+    bool showedNoInternetOnInterstitial = false;
+    bool CanShowInterstitialAfterRewardedFallBack = false;
+    bool AllowedToShowMediumRectAfterADPanel = false;
+    std::shared_ptr<bl::ads::FullScreenAd> admobInterstitial;
+    std::shared_ptr<bl::ads::FullScreenAd> admobInterstitial2;
+    std::shared_ptr<bl::ads::FullScreenAd> admobInterstitial3;
+    std::shared_ptr<bl::ads::FullScreenAd> admobRewardedAd;
+    std::shared_ptr<bl::ads::FullScreenAd> admobRewardedInterstitialAd;
+    int retryAttempt = 0;  // consecutive load failures of the mediation interstitial
+    int Reward_retryAttempt = 0;
+    bool AdShowing = false;
+    std::shared_ptr<bl::consent::ConsentForm> consentForm;
+
+    // Paid impressions reported to the attribution service, per format.
+    int InterstitialImpressionCount = 0;
+    int RewardedImpressionCount = 0;
+    int BannerImpressionCount = 0;  // the mediation banner and the three ad-network units
+    int MediumRectImpressionCount = 0;
+    int AppOpenImpressionCount = 0;
+
+    // Seconds of real time behind the loading panel.
+    static constexpr float kInterstitialWait = 2.5f;
+    static constexpr float kInterstitial2Wait = 1.5f;
+    static constexpr float kRewardedWait = 3;
+    static constexpr float kOnDemandRewardedWait = 10;
+    static constexpr float kEarlyDispatchDelay = 1;
+    static constexpr float kBackToGameSeconds = 1.5f;
+    static constexpr float kAppOpenBlockSeconds = 5;
+    // The placement name of the mediation's shows and banners.
+    static const std::string kPlacement;
+
+    // Full-screen requests: each returns at once; the ad follows after the wait.
+    void ShowInterstitialWithLoading();
+    void ShowAdmobInterstitialWithLoading();
+    void ShowAdmobInterstitial2WithLoading();
+    void ShowAdmobInterstitial3WithLoading();
+    void ShowRewardedWithLoading(RewardCallback onReward, bool CanShowInterstitialOnFallBack);
+    void ShowRewardedADMobWithLoading(RewardCallback onReward);
+    void ShowAdRewardedInterstitialWithLoading(RewardCallback onReward);
+
+    // Immediate operations.
+    void ShowInterstitialWithMediation();
+    void ShowRewardedWithMediation(RewardCallback onReward);
+    void ShowAdMobInterstitial();
+    void ShowAdMobInterstitial2();
+    void ShowAdMobInterstitial3();
+    void ShowADMobRewarded(RewardCallback onRewarded);
+    void ShowAdMobRewardedInterstitial(RewardCallback onReward);
+    void ShowMaxInterstitial();
+    void ShowMaxRewardedAd(RewardCallback callback);
+    void LoadingScreenBeforeAd(float delay);
+    void PerformAdCallAfterDelay();
+    void RequestAdMobInterstitial();
+    void RequestAdMobInterstitial2();
+    void RequestAdMobInterstitial3();
+    void RequestAdMobRewarded();
+    void RequestAdMobRewardedInterstitial();
+    void LoadMaxInterstitial();
+    void LoadMaxRewardedAd();
+    // True unless the platform reports the network unreachable.
+    bool HasInternet() const;
+    void ShowNoInternetPanel();
+    // The no-internet panel's close button: time scale 1 and the saved volume back.
+    void HideNoInternetPanel();
+    void OpenWiFiSettings();
+    void ShowLoadingPanel();
+    void HideLoadingPanel();
+
+    // Test operations bound to no screen: the callbacks only write a log line.
+    void ShowRewardedExample();
+    void ShowAdMobRewardedWithLoadingExample();
+    void ShowRewardedInterstitialExample();
+    void ShowAdMobRewardedInterstitialWithLoadingExample();
+    void WatchReward();
+
+    // Start-up: consent, SDK initialisation and preloading.
+    void OnConsentInfoUpdated(std::optional<bl::consent::FormError> error);
+    void LoadForm();
+    void OnLoadConsentForm(std::shared_ptr<bl::consent::ConsentForm> form,
+                           std::optional<bl::consent::FormError> error);
+    void OnShowForm(std::optional<bl::consent::FormError> error);
+    void MaxStart();
+    void InitializeMaxInterstitialAds();
+    void InitializeMaxRewardedAds();
+
+    // Banner layouts: the top banners, or one top banner with a medium rectangle.
+    void ShowTopBannerWithMediation();
+    void ShowMediumRect();
+    void ShowAdmobTopBanners();
+    void HideMediumRect();
+    void HideAllBanners();
+    void ShowAdMobBanner1();
+    void HideAdMobBanner1();
+    void CreateAdMobBanner1();
+    void ShowAdMobBanner2();
+    void HideAdMobBanner2();
+    void CreateAdMobBanner2();
+    void ShowAdMobMediumRect();
+    void HideADMobMediumRect();
+    void CreateMediumRectBanner();
+    void ShowMaxBanner();
+    void HideMaxBanner();
+    void ShowMaxMRECBanner();
+    void HideMaxMRECBanner();
+    void InitializeMaxBannerAds();
+    void InitializeMaxMRecAds();
+    static bl::ads::AdSize GetAdSizeFromBannerType(BannerType type);
+
+    // App-open ads.
+    void ShowAdMobAppOpen();
+    void ShowAppOpenWithMediation();
+    // Blocks app-open ads for 5 s of real time; blocks overlap.
+    void CanShowAppOpenAfterDelay();
+    void CanShowAppOpenManually(bool Status);
+    void StopShowingAppOpenAtInApp();
+    void ForceStopAppOpen();
+    void OnAppOpenCall();
+    void HideBannersOnAppOpenAd();
+    void ShowBannersAfterAppOpenAd();
+    void RequestAdMobAppOpenAd();
+    void ShowMaxAppOpen();
+    void LoadMaxAppOpen();
+    void InitilializedAppOpenAD();
+    void showAppOpen_IfReady();
+    // App-open ads may show: allowed and no block running.
+    bool AppOpenAllowed() const { return AllowedToShowAppOpenAd && AppOpenCalls == 0; }
+
+    // The ad-free period of the ad-free timer is running.
+    bool AdFreePeriodRunning() const;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
+
+  private:
+    using AdSlot = std::shared_ptr<bl::ads::FullScreenAd> AdsManager::*;
+
+    bl::ads::AdNetwork* network() const;
+    bl::mediation::MediationSdk* mediation() const;
+    bl::consent::ConsentSdk* consentSdk() const;
+    bool mediationReady(bl::ads::AdFormat format, const std::string& unit) const;
+
+    bool AcceptInterstitialRequest(bool sourceAllowed);
+    void RequestInterstitialUnit(AdSlot slot, const std::string& unit, void (AdsManager::*again)());
+    void ShowLoadedAd(AdSlot slot);
+    void RequestRewardedUnit(AdSlot slot, bl::ads::AdFormat format, const std::string& unit,
+                             bool preloaded, const char* failure);
+    void RestoreAfterAd();
+    void OnMaxInitialized();
+    // The handlers of a mediation full-screen unit: retries with a growing delay, reloads after
+    // a show, and the revenue reports.
+    void ListenToFullScreenUnit(bl::mediation::FormatEvents& events, int& retries,
+                                const char* reload, void (AdsManager::*load)(), int adType,
+                                int& impressions, const char* line);
+    void ReportMediationRevenue(const bl::mediation::AdInfo& info, int adType, int& counter,
+                                const char* line);
+    void ReportAdNetworkBannerRevenue(const std::string& unit, const bl::ads::AdValue& value);
+
+    // Runs a reward callback, logging (not propagating) a failure inside it.
+    static void Grant(const RewardCallback& callback);
+    // A callback that runs its target at most once, however many times it is called.
+    static RewardCallback Once(RewardCallback callback);
+
+    template <class... Args, class F>
+    void listen(bl::Signal<Args...>& signal, F fn) {
+        auto id = signal.add(std::move(fn));
+        unsubscribe_.push_back([&signal, id] { signal.remove(id); });
+    }
+
+    // The time scale and volume saved by the first request of an overlapping run are held
+    // until the panel closes, so a later request cannot save the frozen values.
+    bool restoreHeld_ = false;
+    // The banners are hidden for the ad-network app-open ad on the screen, and the layout to
+    // restore is recorded.
+    bool bannersHiddenForAppOpen_ = false;
+    std::vector<std::function<void()>> unsubscribe_;
+};

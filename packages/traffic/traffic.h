@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/math/vector3.h"
+
+namespace bl {
+class Engine;
+}
+
+namespace bl::traffic {
+
+class TrafficCar;
+
+// The traffic cars driving now, so each can see the others on the road.
+class Traffic final : public EngineSystem {
+  public:
+    static Traffic& of(Engine& engine);
+    const std::vector<TrafficCar*>& cars() const { return cars_; }
+    void add(TrafficCar& car);
+    void remove(TrafficCar& car);
+    // Where every car in cars() stood at the start of physics step `step` (same order), taken
+    // once per step however many cars ask.
+    const std::vector<Vector3>& positions(std::int64_t step);
+    // The indices (into cars()) of the cars within about `kNear` metres of `p` at step `step`,
+    // and perhaps a few more.
+    void near(std::int64_t step, Vector3 p, std::vector<std::uint32_t>& out);
+    static constexpr float kNear = 40;
+
+  private:
+    void snapshot(std::int64_t step);
+    std::vector<TrafficCar*> cars_;
+    std::vector<Vector3> positions_;
+    // Cars sorted by the grid cell (kNear metres square) they stand in.
+    std::vector<std::uint64_t> cellOf_;
+    std::vector<std::uint32_t> byCell_;
+    std::int64_t positionsStep_ = -1;
+};
+
+}  // namespace bl::traffic

@@ -228,13 +228,16 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     if (options_.batching) {
         staticBatch_.sync(queue_.statics);
     } else {
-        // The naive way: every static primitive again, every frame, one call each.
+        // The naive way: every static primitive again, every frame, one call each, in the
+        // sun's view too.
         staticInstances_.clear();
         static const MotionState still;
         for (const MeshRenderer* r : queue_.statics) {
+            bool casts = view.shadows && r->castShadows;
             RenderQueue::expand(*r, still, 0,
                                 [&](MeshKey k, const Matrix4& m, const SurfaceLook& s) {
                                     staticInstances_.add(k, {m, s});
+                                    if (casts) queue_.casters.add(k, {m, s});
                                 });
         }
     }

@@ -313,9 +313,9 @@ struct Chord {
     std::array<float, 4> tones;  // intervals above the root; the fourth is 0 for a triad
 };
 
+// A loop of four-beat bars, one chord a bar.
 struct Song {
     float bpm;
-    int beatsPerBar;
     std::vector<Chord> bars;
 };
 
@@ -398,7 +398,6 @@ float chordTone(const Chord& c, int index) {
 // Bright and welcoming: pad, bass, arpeggio, a simple chord-tone melody and light drums.
 void menuMusic(Track& t) {
     Song s{120,
-           4,
            {{48, {0, 4, 7, 0}},
             {43, {0, 4, 7, 0}},
             {45, {0, 3, 7, 0}},
@@ -438,7 +437,6 @@ void menuMusic(Track& t) {
 // Relaxed seventh chords on electric piano over a walking bass.
 void garageMusic(Track& t) {
     Song s{90,
-           4,
            {{41, {0, 4, 7, 11}},
             {40, {0, 3, 7, 10}},
             {38, {0, 3, 7, 10}},
@@ -474,7 +472,6 @@ void garageMusic(Track& t) {
 // Driving minor-key loop for patrols: eighth-note bass, four-on-the-floor, sixteenth arpeggio.
 void gameplayMusic(Track& t) {
     Song s{100,
-           4,
            {{45, {0, 3, 7, 0}},
             {41, {0, 4, 7, 0}},
             {48, {0, 4, 7, 0}},

@@ -54,6 +54,13 @@ class BikeTest : public ::testing::Test {
             game.step();
         ride(0);
     }
+    // A ridden bike settled on its wheels and brought up to `kmh`.
+    BikeController& ridingAt(float kmh, bool drawn = false) {
+        BikeController& c = bike(true, drawn);
+        seconds(0.5);
+        reach(c, kmh);
+        return c;
+    }
     static float heading(const BikeController& c) { return c.transform().eulerAngles().y; }
 };
 
@@ -103,9 +110,7 @@ TEST_F(BikeTest, AcceleratesIntoItsSpeedBandAndTopsOutNear160) {
 }
 
 TEST_F(BikeTest, BrakesToAStopAndReversesSlowly) {
-    BikeController& c = bike();
-    seconds(0.5);
-    reach(c, 90);
+    BikeController& c = ridingAt(90);
     ride(-1);
     const float before = c.speed();
     seconds(1);
@@ -130,9 +135,7 @@ struct TurnCase {
 class Turns : public BikeTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(Turns, LeansIntoTheTurnAndStaysUp) {
-    BikeController& c = bike(true, true);
-    seconds(0.5);
-    reach(c, 50);
+    BikeController& c = ridingAt(50, true);
     ride(0.3f, GetParam().steer);
     const float before = heading(c);
     seconds(2);
@@ -163,9 +166,7 @@ INSTANTIATE_TEST_SUITE_P(BikeTest, Turns,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BikeTest, AFastSweeperStaysOnItsWheels) {
-    BikeController& c = bike();
-    seconds(0.5);
-    reach(c, 140);
+    BikeController& c = ridingAt(140);
     ride(1, 1);
     seconds(4);
     EXPECT_GT(c.speed(), 110);
@@ -175,9 +176,7 @@ TEST_F(BikeTest, AFastSweeperStaysOnItsWheels) {
 }
 
 TEST_F(BikeTest, ABoostMultipliesTheSpeedAndFallsBackToTheSpeedAtThePress) {
-    BikeController& c = bike();
-    seconds(0.5);
-    reach(c, 9);
+    BikeController& c = ridingAt(9);
     const float atPress = c.speed();
     ASSERT_NEAR(atPress, 9, 0.5f);
     // As the nitro does: full throttle and a speed boost, for four seconds.
@@ -194,9 +193,7 @@ TEST_F(BikeTest, ABoostMultipliesTheSpeedAndFallsBackToTheSpeedAtThePress) {
 }
 
 TEST_F(BikeTest, ABoostDuringABoostKeepsTheFirstStartingSpeed) {
-    BikeController& c = bike();
-    seconds(0.5);
-    reach(c, 30);
+    BikeController& c = ridingAt(30);
     const float atPress = c.speed();
     c.multiplySpeed(1.5f, 4);
     seconds(2);
@@ -209,9 +206,7 @@ TEST_F(BikeTest, ABoostDuringABoostKeepsTheFirstStartingSpeed) {
 }
 
 TEST_F(BikeTest, TheSpeedComesBackAlongTheWayItNowMoves) {
-    BikeController& c = bike();
-    seconds(0.5);
-    reach(c, 40);
+    BikeController& c = ridingAt(40);
     const float atPress = c.speed();
     c.multiplySpeed(1.3f, 3);
     ride(0.2f, 1);  // a turn during the boost

@@ -16,14 +16,14 @@ struct CharacterSpec {
     float radius = 0.3f;       // metres
     float mass = 80;           // kilograms
     float stepHeight = 0.35f;  // metres: the highest kerb it walks onto
-    std::string model = "person";
+    std::string model = "police_officer";
     Color colour = Color::hex(0x1f3a68);
     bool drawn = true;  // add a renderer
 };
 
 // Adds to `root` (its origin at the feet, +z forward) a capsule that floats `stepHeight` above
 // the feet, a Rigidbody with its rotation frozen, a CharacterController and (when drawn) a
-// MeshRenderer with the person model on a child "Model".
+// MeshRenderer with the officer's model on a child "Model" (its legs swing as it walks).
 void assembleCharacter(GameObject& root, const CharacterSpec& spec = {});
 
 }  // namespace bl::character

@@ -52,10 +52,13 @@ void ThirdPersonCamera::readInput() {
     if (in.getMouseButtonDown(0)) dragging_ = engine().ui().hitTest(in.mousePosition()) == nullptr;
     if (!in.getMouseButton(0)) dragging_ = false;
     rightHeld_ = in.getMouseButton(1);
-    if (!isOrbiting()) return;
+    // Look axes that move while the pointer stands still come from a stick, not the mouse.
+    const bool pointerMoved = !(in.mousePosition() == lastPointer_);
+    lastPointer_ = in.mousePosition();
     const float dx = in.getAxis("Mouse X");
     const float dy = in.getAxis("Mouse Y");
-    if (dx != 0 || dy != 0) orbit(dx * orbitSensitivity, -dy * orbitSensitivity);
+    if (dx == 0 && dy == 0) return;
+    if (isOrbiting() || !pointerMoved) orbit(dx * orbitSensitivity, -dy * orbitSensitivity);
 }
 
 void ThirdPersonCamera::lateUpdate() {

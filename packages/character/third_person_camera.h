@@ -1,23 +1,25 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
 namespace bl::character {
 
 // The on-foot camera: sits behind and above its target, looking at its head, and follows it
 // smoothly. The player orbits it with "Mouse X"/"Mouse Y" while the right mouse button is held,
-// or by dragging a finger (the left button) across the free screen, away from every on-screen
-// control. It swings back behind a target that walks away from it, a while after the last
-// orbit, and pulls in in front of a wall between it and the target.
+// by dragging a finger (the left button) across the free screen, away from every on-screen
+// control, or with a look stick (look axes that move while the pointer stands still). It swings
+// back behind a target that walks away from it, a while after the last orbit, and pulls in in
+// front of a wall between it and the target.
 class ThirdPersonCamera : public Component {
   public:
     Ref<GameObject> target;
     float distance = 4.5f;     // metres behind the target
     float height = 2.4f;       // metres above the target's feet
     float focusHeight = 1.5f;  // metres above the feet it looks at
-    // Degrees per unit of "Mouse X"/"Mouse Y" (a pixel of mouse or finger movement).
-    float orbitSensitivity = 0.25f;
+    // Degrees per unit of "Mouse X"/"Mouse Y" (a pixel of mouse or finger movement is 0.1).
+    float orbitSensitivity = 3;
     float minPitch = -20, maxPitch = 70;  // degrees, positive looking down
     // How quickly it swings behind a target walking away from it (per second), and how long
     // after the last orbit it starts to.
@@ -52,6 +54,7 @@ class ThirdPersonCamera : public Component {
     bool dragging_ = false;
     bool rightHeld_ = false;
     Vector3 lastTarget_;
+    Vector2 lastPointer_;
     float currentDistance_ = 0;
 };
 

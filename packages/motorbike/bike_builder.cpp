@@ -24,25 +24,17 @@ void buildBike(GameObject& root, const BikeSpec& spec) {
     // What leans: the drawn body and the seat turn about the ground under the bike's centre.
     GameObject& pivot = world.createObject("Lean", &root.transform());
     GameObject& model = world.createObject("Body", &pivot.transform());
-    model.transform().setLocalPosition({0, bodyCentre, 0});
+    model.transform().setLocalPosition({0, spec.drawnSize.y * 0.5f, 0});
     if (spec.drawn) {
         auto& r = model.addComponent<MeshRenderer>();
         r.model = spec.model;
-        r.size = spec.bodySize;
+        r.size = spec.drawnSize;
         r.material().setColor(spec.colour);
     }
     for (const auto& [name, z] : {std::pair{"FrontWheel", 0.5f}, std::pair{"RearWheel", -0.5f}}) {
         GameObject& w = world.createObject(name, &root.transform());
         w.transform().setLocalPosition({0, spec.wheelRadius, z * spec.wheelbase});
-        auto& wheel = w.addComponent<BikeWheel>();
-        wheel.radius = spec.wheelRadius;
-        if (!spec.drawn) continue;
-        GameObject& tyre = world.createObject("Tyre", &w.transform());
-        auto& r = tyre.addComponent<MeshRenderer>();
-        r.shape = Shape::Cylinder;
-        r.size = {spec.wheelRadius * 2, 0.14f, spec.wheelRadius * 2};
-        r.material().setColor(Color::hex(0x1a1a1a));
-        wheel.wheelModel = &tyre;
+        w.addComponent<BikeWheel>().radius = spec.wheelRadius;
     }
     GameObject& seat = world.createObject("Seat", &pivot.transform());
     seat.transform().setLocalPosition({0, spec.seatHeight, -0.15f * spec.wheelbase});

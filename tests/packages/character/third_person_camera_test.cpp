@@ -49,12 +49,13 @@ class ThirdPersonCameraTest : public ::testing::Test {
 
     Vector3 camPos() { return cam->transform().position(); }
     Vector3 head() { return officer->transform().position() + Vector3::up() * cam->focusHeight; }
-    // A finger (or the left button) pressed at `at`, dragged by `dx` pixels over a frame.
+    // A finger (or the left button) pressed at `at`, dragged by `dx` look units over a frame.
     void drag(Vector2 at, float dx) {
         Input& in = game.engine().input();
         in.setMousePosition(at);
         in.setMouseButton(0, true);
         game.step();
+        in.setMousePosition(at + Vector2{dx * 10, 0});
         in.addMouseDelta({dx, 0});
         game.step();
         in.setMouseButton(0, false);
@@ -99,20 +100,37 @@ TEST_F(ThirdPersonCameraTest, KeepsItsViewOfATargetWalkingAcrossIt) {
 
 TEST_F(ThirdPersonCameraTest, ADragOnTheFreeScreenOrbitsButNotOneOnAButton) {
     game.step();
-    drag({120, 120}, 40);  // on the button
+    drag({120, 120}, 4);  // on the button
     EXPECT_NEAR(cam->yaw(), 30, 0.01f);
-    drag({900, 400}, 40);
-    EXPECT_NEAR(cam->yaw(), 30 + 40 * cam->orbitSensitivity, 0.01f);
+    drag({900, 400}, 4);
+    EXPECT_NEAR(cam->yaw(), 30 + 4 * cam->orbitSensitivity, 0.01f);
+    const float afterDrag = cam->yaw();
     // The right button orbits wherever the pointer is.
     Input& in = game.engine().input();
-    in.setMousePosition({120, 120});
+    in.setMousePosition({130, 130});
     in.setMouseButton(1, true);
-    in.addMouseDelta({-80, 40});
+    in.addMouseDelta({-8, 4});
     game.step();
     in.setMouseButton(1, false);
-    EXPECT_NEAR(cam->yaw(), 30 - 40 * cam->orbitSensitivity, 0.01f);
+    EXPECT_NEAR(cam->yaw(), afterDrag - 8 * cam->orbitSensitivity, 0.01f);
     game.step();
     EXPECT_FALSE(cam->isOrbiting());
+    // A mouse merely moving over the screen does not.
+    in.setMousePosition({600, 300});
+    in.addMouseDelta({50, 0});
+    game.step();
+    EXPECT_NEAR(cam->yaw(), afterDrag - 8 * cam->orbitSensitivity, 0.01f);
+}
+
+TEST_F(ThirdPersonCameraTest, ALookStickOrbitsWithNoButtonHeld) {
+    game.step();
+    Input& in = game.engine().input();
+    in.setAxis("Mouse X", 0.6f);
+    game.step(10);
+    EXPECT_NEAR(cam->yaw(), 30 + 10 * 0.6f * cam->orbitSensitivity, 0.01f);
+    in.setAxis("Mouse X", 0);
+    game.step(5);
+    EXPECT_NEAR(cam->yaw(), 30 + 10 * 0.6f * cam->orbitSensitivity, 0.01f);
 }
 
 TEST_F(ThirdPersonCameraTest, PitchStaysWithinItsLimits) {

@@ -9,6 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "packages/motorbike/bike_builder.h"
@@ -136,6 +137,10 @@ class Turns : public BikeTest, public ::testing::WithParamInterface<TurnCase> {}
 
 TEST_P(Turns, LeansIntoTheTurnAndStaysUp) {
     BikeController& c = ridingAt(50, true);
+    // A scene may draw a wheel of its own; it leans with the bike.
+    BikeWheel& front = *c.wheels().front();
+    ASSERT_TRUE(front.isFront());
+    front.wheelModel = &game.world().createObject("Tyre", &front.transform());
     ride(0.3f, GetParam().steer);
     const float before = heading(c);
     seconds(2);
@@ -148,7 +153,9 @@ TEST_P(Turns, LeansIntoTheTurnAndStaysUp) {
     const float sign = GetParam().leanSign;
     const Vector3 right = c.transform().right();
     EXPECT_GT(Vector3::dot(c.leanPivot->transform().up(), right) * sign, 0.25f);
-    const BikeWheel& front = *c.wheels().front();
+    const Transform* drawn = c.leanPivot->transform().find("Body");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->gameObject().getComponent<MeshRenderer>()->model, "motorbike");
     EXPECT_GT(
         Vector3::dot(front.wheelModel->transform().position() - front.state().contactPoint, right) *
             sign,

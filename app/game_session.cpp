@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/platform_services.h"
+#include "app/window/window_loop.h"
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
@@ -65,6 +66,8 @@ GameSession::GameSession(const Options& options) : options_(options) {
     engine_->application().setHeadless(options_.headless);
     content::registerScenes(engine_->scenes());
     installPlatformServices(*this);
+    // Scripted play may ask for a picture of any frame; the GL context is made only then.
+    installScreenshotHook(*this);
     if (inMemory) {
         if (scratchDir_.empty())
             logWarning("no scratch directory could be made; files are not kept");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/log/log.h"
 
@@ -15,7 +16,7 @@ struct Entry {
 };
 
 // Lengths of one cycle; music and loops repeat.
-constexpr std::array<Entry, 11> kClips = {{
+constexpr std::array<Entry, 15> kClips = {{
     {"click", 0.12f},
     {"ring", 2.0f},
     {"siren", 1.6f},
@@ -27,6 +28,10 @@ constexpr std::array<Entry, 11> kClips = {{
     {"gunfire", 0.09f},
     {"dog_bark", 0.35f},
     {"cat_meow", 0.6f},
+    {"coin", 0.5f},
+    {"crash", 1.1f},
+    {"horn", 0.7f},
+    {"missile", 1.2f},
 }};
 
 bl::AudioClipRef cached(std::size_t index) {
@@ -45,16 +50,57 @@ bl::AudioClipRef SoundBank::byName(std::string_view name) {
     return bl::makeClip(std::string(name), 0.1f);
 }
 
-bl::AudioClipRef SoundBank::click() { return cached(0); }
-bl::AudioClipRef SoundBank::ringTone() { return cached(1); }
-bl::AudioClipRef SoundBank::siren() { return cached(2); }
-bl::AudioClipRef SoundBank::engineHum() { return cached(3); }
-bl::AudioClipRef SoundBank::menuMusic() { return cached(4); }
-bl::AudioClipRef SoundBank::garageMusic() { return cached(5); }
-bl::AudioClipRef SoundBank::gameplayMusic() { return cached(6); }
-bl::AudioClipRef SoundBank::explosion() { return cached(7); }
-bl::AudioClipRef SoundBank::gunfire() { return cached(8); }
-bl::AudioClipRef SoundBank::dogBark() { return cached(9); }
-bl::AudioClipRef SoundBank::catMeow() { return cached(10); }
+bl::AudioClipRef SoundBank::click() {
+    return cached(0);
+}
+bl::AudioClipRef SoundBank::ringTone() {
+    return cached(1);
+}
+bl::AudioClipRef SoundBank::siren() {
+    return cached(2);
+}
+bl::AudioClipRef SoundBank::engineHum() {
+    return cached(3);
+}
+bl::AudioClipRef SoundBank::menuMusic() {
+    return cached(4);
+}
+bl::AudioClipRef SoundBank::garageMusic() {
+    return cached(5);
+}
+bl::AudioClipRef SoundBank::gameplayMusic() {
+    return cached(6);
+}
+bl::AudioClipRef SoundBank::explosion() {
+    return cached(7);
+}
+bl::AudioClipRef SoundBank::gunfire() {
+    return cached(8);
+}
+bl::AudioClipRef SoundBank::dogBark() {
+    return cached(9);
+}
+bl::AudioClipRef SoundBank::catMeow() {
+    return cached(10);
+}
+bl::AudioClipRef SoundBank::coin() {
+    return cached(11);
+}
+bl::AudioClipRef SoundBank::crash() {
+    return cached(12);
+}
+bl::AudioClipRef SoundBank::horn() {
+    return cached(13);
+}
+bl::AudioClipRef SoundBank::missile() {
+    return cached(14);
+}
+
+std::vector<std::string> SoundBank::names() {
+    std::vector<std::string> out;
+    for (const Entry& e : kClips)
+        out.emplace_back(e.name);
+    return out;
+}
 
 }  // namespace content

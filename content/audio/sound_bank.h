@@ -1,15 +1,17 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 
 namespace content {
 
-// The game's sounds by name. The game ships no sound files: the platform's mixer synthesises
-// each clip from its name.
+// The game's sounds by name. The game ships no sound files: ClipSynth makes each clip's
+// samples from its name, and the platform's mixer plays them.
 class SoundBank {
-public:
+  public:
     static bl::AudioClipRef click();
     static bl::AudioClipRef ringTone();
     static bl::AudioClipRef siren();
@@ -21,6 +23,12 @@ public:
     static bl::AudioClipRef gunfire();
     static bl::AudioClipRef dogBark();
     static bl::AudioClipRef catMeow();
+    static bl::AudioClipRef coin();   // a reward paid
+    static bl::AudioClipRef crash();  // a vehicle hits something
+    static bl::AudioClipRef horn();
+    static bl::AudioClipRef missile();  // a missile launched
+    // Every clip name of the bank.
+    static std::vector<std::string> names();
     // A clip by name; an unknown name gives a short silent clip and a log line.
     static bl::AudioClipRef byName(std::string_view name);
 };

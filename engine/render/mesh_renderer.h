@@ -10,9 +10,17 @@ namespace bl {
 
 enum class Shape { Box, Sphere, Cylinder, Capsule, Plane };
 
-// Draws the object as a primitive, or as a named model built from primitives ("car",
-// "motorbike", "helicopter", "boat", "person", "dog", ...), sized by `size` in local units
-// and scaled by the transform. Static renderers never move and are batched.
+// Draws the object as a primitive, or as a named model built from primitives (the names are in
+// engine/render/models.h: "car", "motorbike", "helicopter", "boat", "person", "dog", ...),
+// sized by `size` in local units and scaled by the transform. A shape fills the box `size`
+// (a cylinder or capsule stands along y; a plane lies flat, facing up). A model fills `size`
+// too, except that a renderer left at the default size draws the model at its natural size
+// (a car is about 1.9 x 1.5 x 4.4 m). Static renderers never move and are batched.
+//
+// The material's colour (or its "_Color") paints the surface; the renderer also reads
+// "_EmissionColor", "_Metallic" (0..1), "_Glossiness" (0..1), "_Transparency" (1 opaque, 0
+// gone) and the keywords "REF" (a clear coat) and "FLAKES" (metallic flakes). A renderer whose
+// material is named "Water", or whose object is tagged "Water", draws as water.
 class MeshRenderer : public Component {
   public:
     Shape shape = Shape::Box;

@@ -2,15 +2,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 
 namespace bl::touchinput {
 
-void TouchButton::onPointerDown(const PointerEvent&) {
-    hold(true);
+void TouchButton::onPointerDown(const PointerEvent& e) {
+    Selectable::onPointerDown(e);
+    if (isPressed() && !pressing_) hold(true);
 }
 
-void TouchButton::onPointerUp(const PointerEvent&) {
-    hold(false);
+void TouchButton::onPointerUp(const PointerEvent& e) {
+    Selectable::onPointerUp(e);
+    if (!isPressed() && pressing_) hold(false);
 }
 
 void TouchButton::onDisable() {
@@ -19,7 +22,11 @@ void TouchButton::onDisable() {
 
 void TouchButton::hold(bool down) {
     pressing_ = down;
-    if (!button.empty()) engine().input().setButton(button, down);
+    if (button.empty()) {
+        if (down) logWarning("touch button '", gameObject().name(), "' names no input button");
+        return;
+    }
+    engine().input().setButton(button, down);
 }
 
 }  // namespace bl::touchinput

@@ -20,13 +20,14 @@ TEST_P(BadCommandLines, AreRefusedWithAOneLineError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLines,
-    ::testing::Values(BadLine{"Unknown", {"--warp"}, "unknown option '--warp'"},
-                      BadLine{"MissingValue", {"--frames"}, "option --frames needs a value N"},
-                      BadLine{"NegativeFrames", {"--frames", "-3"}, "bad value '-3' for --frames"},
-                      BadLine{"TextFrames", {"--frames=ten"}, "bad value 'ten' for --frames"},
-                      BadLine{"ZeroFrameTime", {"--frame-time", "0"}, "bad value '0' for --frame-time"},
-                      BadLine{"FlagWithValue", {"--headless=yes"}, "option --headless takes no value"},
-                      BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"}),
+    ::testing::Values(
+        BadLine{"Unknown", {"--warp"}, "unknown option '--warp'"},
+        BadLine{"MissingValue", {"--frames"}, "option --frames needs a value N"},
+        BadLine{"NegativeFrames", {"--frames", "-3"}, "bad value '-3' for --frames"},
+        BadLine{"TextFrames", {"--frames=ten"}, "bad value 'ten' for --frames"},
+        BadLine{"ZeroFrameTime", {"--frame-time", "0"}, "bad value '0' for --frame-time"},
+        BadLine{"FlagWithValue", {"--headless=yes"}, "option --headless takes no value"},
+        BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Options, GoodCommandLine) {

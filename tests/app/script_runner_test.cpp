@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -212,8 +213,17 @@ TEST_F(Runner, PlatformHooksAnswerWhenTheServicesAreInstalled) {
 }
 
 TEST_F(Runner, AScreenshotWithoutARendererIsSkippedNotFailed) {
+    session->hooks.screenshot = [](const std::filesystem::path&) { return false; };
     EXPECT_EQ(run("screenshot shot.png"), "");
     EXPECT_EQ(run("expect-log screenshot shot.png skipped"), "");
+}
+
+TEST_F(Runner, AScreenshotIsWrittenWhereAnOffscreenContextCanBeMade) {
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "runner_shot.png";
+    std::filesystem::remove(file);
+    EXPECT_EQ(run("screenshot " + file.string()), "");
+    bool skipped = session->engine().log().contains("skipped: this build has no offscreen");
+    EXPECT_NE(std::filesystem::exists(file), skipped) << "written, or said to be skipped";
 }
 
 TEST_F(Runner, DumpShowsTheSubtreeWithFlagsComponentsAndValues) {

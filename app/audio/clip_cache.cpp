@@ -1,0 +1,65 @@
+#include "app/audio/clip_cache.h"
+
+#include <algorithm>
+
+#include "content/audio/clip_synth.h"
+
+namespace bl::app {
+
+ClipCache::ClipCache(int sampleRate, bool background) : sampleRate_(sampleRate) {
+    if (background) worker_ = std::thread([this] { work(); });
+}
+
+ClipCache::~ClipCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+ClipSamples ClipCache::get(const AudioClip& clip) {
+    std::unique_lock lock(mutex_);
+    if (auto it = ready_.find(clip.name); it != ready_.end()) return it->second;
+    if (!worker_.joinable()) {
+        lock.unlock();
+        auto samples = std::make_shared<const std::vector<float>>(
+            content::ClipSynth::render(clip, sampleRate_));
+        lock.lock();
+        return ready_.emplace(clip.name, std::move(samples)).first->second;
+    }
+    if (queued_.emplace(clip.name, clip).second) {
+        order_.push_back(clip.name);
+        wake_.notify_one();
+    } else if (auto at = std::find(order_.begin(), order_.end(), clip.name); at != order_.end()) {
+        // Something plays it now: it goes before the clips made only in case.
+        order_.erase(at);
+        order_.push_front(clip.name);
+    }
+    return nullptr;
+}
+
+void ClipCache::insert(const std::string& name, std::vector<float> samples) {
+    std::lock_guard lock(mutex_);
+    ready_[name] = std::make_shared<const std::vector<float>>(std::move(samples));
+}
+
+void ClipCache::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !order_.empty(); });
+        if (stopping_) return;
+        std::string name = order_.front();
+        order_.pop_front();
+        AudioClip clip = queued_.at(name);
+        lock.unlock();
+        auto samples = std::make_shared<const std::vector<float>>(
+            content::ClipSynth::render(clip, sampleRate_));
+        lock.lock();
+        queued_.erase(name);
+        ready_.emplace(name, std::move(samples));
+    }
+}
+
+}  // namespace bl::app

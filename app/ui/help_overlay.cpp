@@ -1,0 +1,69 @@
+#include "app/ui/help_overlay.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include <imgui.h>
+
+#include "app/input/bindings.h"
+
+namespace bl::app {
+
+namespace {
+
+float widthOf(const UiFonts::Choice& f, const char* text) {
+    return f.font->CalcTextSizeA(f.size, FLT_MAX, 0, text).x;
+}
+
+}  // namespace
+
+void HelpOverlay::draw(ImDrawList& l, float width, float height) const {
+    if (!shown_) return;
+    float s = std::clamp(std::min(width / 1280.0f, height / 720.0f), 0.5f, 3.0f);
+    UiFonts::Choice body = fonts_.pick(21 * s, false);
+    UiFonts::Choice bold = fonts_.pick(21 * s, true);
+    UiFonts::Choice title = fonts_.pick(34 * s, true);
+    if (!body.font) return;
+    const std::vector<Binding>& rows = defaultBindings();
+    const char* headings[3] = {"", "Keyboard and mouse", "Gamepad"};
+    float columns[3] = {0, widthOf(bold, headings[1]), widthOf(bold, headings[2])};
+    for (const Binding& b : rows) {
+        columns[0] = std::max(columns[0], widthOf(body, b.action));
+        columns[1] = std::max(columns[1], widthOf(body, b.keyboard));
+        columns[2] = std::max(columns[2], widthOf(body, *b.gamepad ? b.gamepad : "-"));
+    }
+    float gap = 34 * s, pad = 30 * s, line = body.size * 1.45f;
+    float w = columns[0] + columns[1] + columns[2] + 2 * gap + 2 * pad;
+    float h =
+        pad * 2 + title.size * 1.6f + line * static_cast<float>(rows.size() + 1) + body.size * 1.8f;
+    ImVec2 lo{(width - w) / 2, (height - h) / 2}, hi{lo.x + w, lo.y + h};
+    l.AddRectFilled({0, 0}, {width, height}, IM_COL32(0, 0, 0, 110));
+    l.AddRectFilled(lo, hi, IM_COL32(12, 18, 34, 252), 18 * s);
+    l.AddRect(lo, hi, IM_COL32(70, 130, 255, 210), 18 * s, 0, 2 * s);
+
+    float y = lo.y + pad;
+    l.AddText(title.font, title.size, {lo.x + pad, y}, IM_COL32(255, 204, 51, 255), "Controls");
+    y += title.size * 1.6f;
+    float x[3] = {lo.x + pad, lo.x + pad + columns[0] + gap,
+                  lo.x + pad + columns[0] + columns[1] + 2 * gap};
+    for (int c = 1; c < 3; ++c)
+        l.AddText(bold.font, bold.size, {x[c], y}, IM_COL32(150, 190, 255, 255), headings[c]);
+    y += line;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Binding& b = rows[i];
+        if (i % 2 == 0) {
+            l.AddRectFilled({lo.x + pad * 0.5f, y - line * 0.18f},
+                            {hi.x - pad * 0.5f, y + line * 0.82f}, IM_COL32(255, 255, 255, 12),
+                            6 * s);
+        }
+        l.AddText(bold.font, bold.size, {x[0], y}, IM_COL32(245, 247, 255, 255), b.action);
+        l.AddText(body.font, body.size, {x[1], y}, IM_COL32(220, 226, 240, 255), b.keyboard);
+        l.AddText(body.font, body.size, {x[2], y}, IM_COL32(220, 226, 240, 255),
+                  *b.gamepad ? b.gamepad : "-");
+        y += line;
+    }
+    l.AddText(body.font, body.size, {lo.x + pad, y + body.size * 0.5f},
+              IM_COL32(180, 194, 220, 255), "Press F1 to close");
+}
+
+}  // namespace bl::app

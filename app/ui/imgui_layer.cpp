@@ -1,0 +1,59 @@
+#include "app/ui/imgui_layer.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "engine/log/log.h"
+
+namespace bl::app {
+
+ImGuiLayer::~ImGuiLayer() {
+    if (!context_) return;
+    ImGui::SetCurrentContext(context_);
+    if (gl_) ImGui_ImplOpenGL3_Shutdown();
+    if (sdl_) ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(context_);
+}
+
+bool ImGuiLayer::init(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    context_ = ImGui::CreateContext();
+    // Each presenter has its own context, with its own backends on its own GL context.
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    // No imgui.ini: the app's windows have fixed places.
+    io.IniFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    ImGui::StyleColorsDark();
+    fonts_.load(*io.Fonts);
+    sdl_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    gl_ = sdl_ && ImGui_ImplOpenGL3_Init("#version 300 es");
+    if (!gl_) logError("the interface renderer did not start");
+    return gl_;
+}
+
+void ImGuiLayer::processEvent(const SDL_Event& event) {
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void ImGuiLayer::beginFrame(int width, int height, float mouseX, float mouseY) {
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // Draw in drawable pixels, the same units the game's layout uses.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
+    io.DisplayFramebufferScale = {1, 1};
+    io.MousePos = {mouseX, mouseY};
+    ImGui::NewFrame();
+}
+
+void ImGuiLayer::endFrame() {
+    ImGui::SetCurrentContext(context_);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace bl::app

@@ -1,0 +1,65 @@
+#include "app/ui/ui_fonts.h"
+
+#include <filesystem>
+
+#include <imgui.h>
+
+#include "engine/log/log.h"
+
+namespace bl::app {
+
+namespace {
+
+// Latin-1 with typographic punctuation, the euro, arrows, a star and a tick.
+const ImWchar kLatin[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201E, 0x2022,
+                          0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x2190, 0x2193,
+                          0x2605, 0x2605, 0x2713, 0x2713, 0};
+// Titles need no accents; keeping them to ASCII keeps the atlas small.
+const ImWchar kAscii[] = {0x0020, 0x007E, 0};
+
+constexpr float kSizes[] = {18, 24, 32, 44, 60, 80, 100};
+
+}  // namespace
+
+void UiFonts::load(ImFontAtlas& atlas) {
+    fonts_.clear();
+    const char* regular = BL_FONT_REGULAR;
+    const char* bold = BL_FONT_BOLD;
+    if (!std::filesystem::exists(regular) || !std::filesystem::exists(bold)) {
+        logWarning("the interface font is missing (", regular,
+                   "; install fonts-dejavu-core); using a plain built-in font");
+        ImFont* fallback = atlas.AddFontDefault();
+        fonts_.push_back({13, fallback, fallback});
+        return;
+    }
+    for (float size : kSizes) {
+        ImFontConfig config;
+        // Large type needs no horizontal oversampling and would fill the atlas with it.
+        config.OversampleH = size >= 40 ? 1 : 2;
+        config.OversampleV = 1;
+        config.PixelSnapH = true;
+        const ImWchar* ranges = size >= 70 ? kAscii : kLatin;
+        ImFont* r = atlas.AddFontFromFileTTF(regular, size, &config, ranges);
+        ImFont* b = atlas.AddFontFromFileTTF(bold, size, &config, ranges);
+        if (r && b) fonts_.push_back({size, r, b});
+    }
+    if (fonts_.empty()) {
+        logWarning("the interface font could not be read; using a plain built-in font");
+        ImFont* fallback = atlas.AddFontDefault();
+        fonts_.push_back({13, fallback, fallback});
+    }
+}
+
+UiFonts::Choice UiFonts::pick(float pixels, bool bold) const {
+    if (fonts_.empty()) return {};
+    const Loaded* best = &fonts_.back();
+    for (const Loaded& f : fonts_) {
+        if (f.size >= pixels * 0.95f) {
+            best = &f;
+            break;
+        }
+    }
+    return {bold ? best->bold : best->regular, pixels};
+}
+
+}  // namespace bl::app

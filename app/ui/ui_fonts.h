@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace bl::app {
+
+// The interface's type: DejaVu Sans, regular and bold, at a ladder of sizes so labels from a
+// small caption to a splash title are drawn near their own size and stay sharp.
+class UiFonts {
+  public:
+    // Adds the fonts to `atlas` before its texture is built. Without the font files the atlas's
+    // built-in font stands in (with a log line).
+    void load(ImFontAtlas& atlas);
+
+    struct Choice {
+        ImFont* font = nullptr;
+        float size = 0;  // pixels to draw it at
+    };
+    // The font to draw `pixels` tall text with.
+    Choice pick(float pixels, bool bold) const;
+
+  private:
+    struct Loaded {
+        float size;
+        ImFont* regular;
+        ImFont* bold;
+    };
+    std::vector<Loaded> fonts_;
+};
+
+}  // namespace bl::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/render/gl.h"
+#include "app/render/scene_renderer.h"
+#include "app/ui/help_overlay.h"
+#include "app/ui/imgui_layer.h"
+#include "app/ui/ui_painter.h"
+
+namespace bl {
+class Engine;
+}
+
+namespace bl::app {
+
+class GlWindow;
+
+// Draws whole frames of the game on a window's GL context: the world, then the game's
+// interface, then the app's help overlay. It can also draw a frame into an offscreen buffer
+// and save it as a PNG.
+class Presenter {
+  public:
+    Presenter() = default;
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // The window's context must be current. False (logged) when the GPU cannot draw the game.
+    bool init(const GlWindow& window);
+    SceneRenderer& scene() { return scene_; }
+    HelpOverlay& help() { return *help_; }
+    ImGuiLayer& imgui() { return imgui_; }
+
+    // Draws the frame into `framebuffer` (0: the window's back buffer).
+    void draw(Engine& engine, int width, int height, GLuint framebuffer = 0);
+    // Draws the frame offscreen at `width` x `height` and writes it to `file`.
+    bool capture(Engine& engine, int width, int height, const std::filesystem::path& file);
+
+  private:
+    void releaseTarget();
+
+    SceneRenderer scene_;
+    ImGuiLayer imgui_;
+    std::unique_ptr<UiPainter> painter_;
+    std::unique_ptr<HelpOverlay> help_;
+    GLuint target_ = 0, color_ = 0, depth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+};
+
+}  // namespace bl::app

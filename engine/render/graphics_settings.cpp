@@ -1,0 +1,31 @@
+#include "engine/render/graphics_settings.h"
+
+namespace bl {
+
+std::optional<GraphicsSettings> GraphicsSettings::forLevel(std::string_view level) {
+    GraphicsSettings s;
+    if (level == "Low") {
+        s.shadows = false;
+        s.shadowMapSize = 0;
+        s.softShadows = false;
+        s.shadowDistance = 0;
+        s.particleDensity = 0.5f;
+    } else if (level == "Medium") {
+        s.shadows = true;
+        s.shadowMapSize = 1024;
+        s.softShadows = false;
+        s.shadowDistance = 45;
+        s.particleDensity = 0.75f;
+    } else if (level == "High") {
+        s.shadows = true;
+        s.shadowMapSize = 2048;
+        s.softShadows = true;
+        s.shadowDistance = 90;
+        s.particleDensity = 1;
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+
+}  // namespace bl

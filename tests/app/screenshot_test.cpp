@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include <SDL.h>
+
+#include "app/game_session.h"
+#include "app/render/gl.h"
+#include "app/render/render_queue.h"
+#include "app/render/static_batch.h"
+#include "app/window/window_loop.h"
+#include "content/scenes/scene_registry.h"
+#include "engine/app/application.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/state/keys.h"
+#include "tests/app/offscreen_frame.h"
+#include "tests/app/street_scene.h"
+#include "tests/support/headless_game.h"
+
+namespace bl::test {
+namespace {
+
+float difference(std::array<float, 3> a, std::array<float, 3> b) {
+    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]);
+}
+
+class Screenshot : public OffscreenFrame {
+  protected:
+    HeadlessGame game;
+
+    // The label's own rectangle against a strip of background just above it.
+    void expectLabelStandsOut(const Picture& p, const char* path) {
+        GameObject& label = game.object(path);
+        ASSERT_NE(label.getComponent<RectTransform>(), nullptr);
+        Rect r = game.engine().ui().screenRect(*label.getComponent<RectTransform>());
+        Rect above{r.x, r.y - 40, r.width, 30};
+        EXPECT_GT(difference(p.mean(r), p.mean(above)), 12)
+            << path << " is not visible against its background";
+    }
+    void expectFullFrame(const Picture& p) {
+        ASSERT_EQ(p.width, kWidth);
+        ASSERT_EQ(p.height, kHeight);
+        EXPECT_GT(p.distinctColors(), 20) << "the frame is blank";
+    }
+};
+
+TEST_F(Screenshot, SplashShowsItsTitleOnTheBackground) {
+    content::registerScenes(game.engine().scenes());
+    game.engine().scenes().activateNow("Splash");
+    game.step(30);
+    Picture p = shoot(game.engine(), "splash");
+    expectFullFrame(p);
+    expectLabelStandsOut(p, "SplashCanvas/SplashPanel/Title");
+    expectLabelStandsOut(p, "SplashCanvas/SplashPanel/Subtitle");
+}
+
+TEST_F(Screenshot, MainMenuShowsItsTitleOnTheBackground) {
+    content::registerScenes(game.engine().scenes());
+    game.engine().scenes().activateNow("MainMenu");
+    game.step(5);
+    Picture p = shoot(game.engine(), "main_menu");
+    expectFullFrame(p);
+    expectLabelStandsOut(p, "MainMenuCanvas/MenuPage/Title");
+}
+
+TEST_F(Screenshot, StreetIsLitSkyAboveAndRoadBelow) {
+    buildStreetScene(game.world());
+    game.step(10);
+    Picture p = shoot(game.engine(), "street");
+    expectFullFrame(p);
+    // The sky is a light blue; the road in the foreground is dark grey.
+    auto sky = p.mean({600, 5, 80, 20});
+    EXPECT_GT(sky[2], sky[0]) << "the sky is not blue";
+    EXPECT_GT(sky[2], 150);
+    EXPECT_GT(p.distinctColors(), 150) << "a lit, shaded scene has many tones";
+    const app::RenderStats& stats = presenter_->scene().stats();
+    EXPECT_LT(stats.drawCalls, 40) << "static geometry is batched and models instanced";
+    EXPECT_GT(stats.instances, 100u);
+}
+
+// The merged city is built once and again only when a static object changes.
+TEST_F(Screenshot, StaticGeometryIsMergedAgainOnlyWhenItChanges) {
+    buildStreetScene(game.world());
+    app::StaticBatch batch;
+    auto statics = [&] {
+        std::vector<const MeshRenderer*> out;
+        for (const MeshRenderer* r : app::RenderQueue::drawn(game.world())) {
+            if (r->isStatic) out.push_back(r);
+        }
+        return out;
+    };
+    EXPECT_TRUE(batch.sync(statics()));
+    EXPECT_FALSE(batch.sync(statics()));
+    GameObject& block = game.object("Block");
+    block.transform().setPosition(block.transform().position() + Vector3{0, 1, 0});
+    EXPECT_TRUE(batch.sync(statics())) << "moved";
+    EXPECT_FALSE(batch.sync(statics()));
+    block.getComponent<MeshRenderer>()->material().setColor(Color::red());
+    EXPECT_TRUE(batch.sync(statics())) << "repainted";
+    game.world().destroy(block);
+    game.step();
+    EXPECT_TRUE(batch.sync(statics())) << "gone";
+    EXPECT_EQ(batch.rebuilds(), 4);
+    EXPECT_GT(batch.chunkCount(), 1u);
+}
+
+// Every graphics level draws without a GL error, and the levels with shadows darken what
+// the sun cannot reach.
+TEST_F(Screenshot, EveryGraphicsLevelDrawsCleanly) {
+    buildStreetScene(game.world());
+    game.step(2);
+    std::map<std::string, float> shade;
+    for (const char* level : {"Low", "Medium", "High"}) {
+        game.engine().store().setString(Keys::QualityLevel, level);
+        Picture p = shoot(game.engine(), std::string("street_") + level);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << level;
+        // Under the tree in the foreground, where its shadow falls.
+        auto c = p.mean({360, 540, 80, 40});
+        shade[level] = c[0] + c[1] + c[2];
+    }
+    EXPECT_LT(shade["Medium"], shade["Low"] * 0.8f);
+    EXPECT_LT(shade["High"], shade["Low"] * 0.8f);
+}
+
+// What `bluelight --screenshot FILE --frames N` and scripted play's screenshots do.
+class SessionShot : public OffscreenFrame {
+  protected:
+    app::Options options() {
+        app::Options o;
+        o.dataDir = std::filesystem::path(::testing::TempDir()) / "session_shot";
+        o.seedGiven = true;
+        o.frameTime = 1.0 / 60;
+        return o;
+    }
+};
+
+TEST_F(SessionShot, TheScreenshotModeWritesTheFrameAfterTheFrames) {
+    app::Options o = options();
+    o.screenshot = std::filesystem::path(::testing::TempDir()) / "cli.png";
+    o.frames = 3;
+    std::filesystem::remove(o.screenshot);
+    app::GameSession session(o);
+    std::string error;
+    ASSERT_TRUE(session.begin(error)) << error;
+    EXPECT_EQ(app::runScreenshot(session), 0);
+    EXPECT_EQ(session.frame(), 3);
+    Picture p = Picture::load(o.screenshot);
+    EXPECT_EQ(p.width, 1280);
+    EXPECT_EQ(p.height, 720);
+}
+
+// The window loop on the offscreen driver: losing the focus pauses the game, closing the
+// window quits it (scripts hear it, the store is flushed) and the loop ends with 0.
+TEST_F(SessionShot, FocusLossPausesAndClosingQuits) {
+    app::Options o = options();
+    o.frames = 600;
+    app::GameSession session(o);
+    std::string error;
+    ASSERT_TRUE(session.begin(error)) << error;
+    std::vector<bool> pauses;
+    int quits = 0;
+    session.engine().application().paused.add([&](bool p) { pauses.push_back(p); });
+    session.engine().application().quitting.add([&] { ++quits; });
+    int frames = 0;
+    session.afterFrame.push_back([&](std::int64_t frame) {
+        ++frames;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        if (frame == 2) {
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+        }
+    });
+    // In the background no frame runs; the close comes from outside the game.
+    session.engine().application().paused.add([&](bool paused) {
+        if (!paused) return;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        SDL_PushEvent(&e);
+    });
+    EXPECT_EQ(app::runWindow(session), 0);
+    EXPECT_EQ(frames, 3) << "no frame runs while the window is in the background";
+    EXPECT_EQ(pauses, (std::vector<bool>{true}));
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(SessionShot, ScriptedPlayCanShootTheCurrentFrame) {
+    app::Options o = options();
+    o.width = 640;
+    o.height = 360;
+    o.scene = "MainMenu";
+    app::GameSession session(o);
+    app::installScreenshotHook(session);
+    std::string error;
+    ASSERT_TRUE(session.begin(error)) << error;
+    session.step(1.0 / 60);
+    ASSERT_TRUE(session.hooks.screenshot);
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "hook.png";
+    ASSERT_TRUE(session.hooks.screenshot(file));
+    Picture p = Picture::load(file);
+    EXPECT_EQ(p.width, 640);
+    EXPECT_EQ(p.height, 360);
+    EXPECT_GT(p.distinctColors(), 5);
+}
+
+}  // namespace
+}  // namespace bl::test

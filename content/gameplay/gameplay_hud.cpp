@@ -12,6 +12,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/state/cash_update.h"
 #include "packages/motorbike/bike_camera_hud.h"
+#include "packages/motorbike/bike_controller.h"
 #include "packages/touchinput/touch_button.h"
 #include "packages/touchinput/touch_stick.h"
 
@@ -31,11 +32,21 @@ constexpr bl::Color kFuel{1.0f, 0.65f, 0.15f, 1};
 GameObject& stick(GameObject& parent) {
     bl::Image& base =
         ui::image(parent, "MoveStick", {{0, 1}, {50, -50}, {230, 230}}, {1, 1, 1, 0.18f}, "stick");
-    ui::image(base.gameObject(), "Knob", {{0.5f, 0.5f}, {0, 0}, {100, 100}}, {1, 1, 1, 0.45f},
-              "knob")
-        .raycastTarget = false;
-    base.gameObject().addComponent<bl::touchinput::TouchStick>();
+    bl::Image& knob = ui::image(base.gameObject(), "Knob", {{0.5f, 0.5f}, {0, 0}, {100, 100}},
+                                {1, 1, 1, 0.45f}, "knob");
+    knob.raycastTarget = false;
+    base.gameObject().addComponent<bl::touchinput::TouchStick>().knob = &knob.gameObject();
     return base.gameObject();
+}
+
+// A button held as long as a finger stays on it, holding the named input button.
+bl::touchinput::TouchButton& holdButton(GameObject& parent, const char* name, const char* caption,
+                                        const char* inputButton, Place place, bl::Color colour) {
+    bl::Image& face = ui::image(parent, name, place, colour, "button");
+    ui::label(face.gameObject(), "Label", caption, {{0.5f, 0.5f}, {0, 0}, place.size}, 30);
+    auto& b = face.gameObject().addComponent<bl::touchinput::TouchButton>();
+    b.button = inputButton;
+    return b;
 }
 
 // A round button with a small count in its corner.
@@ -79,10 +90,10 @@ void buildOnFootHud(GameplayBuild& b) {
     game.MyCanvasTps = hud.getComponent<bl::CanvasGroup>();
 
     stick(hud);
-    bl::Image& jump = ui::image(hud, "JumpButton", {{1, 1}, {-50, -50}, {150, 150}},
-                                ui::palette::button, "button");
-    ui::label(jump.gameObject(), "Label", "JUMP", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, 30);
-    jump.gameObject().addComponent<bl::touchinput::TouchButton>().button = "Jump";
+    holdButton(hud, "JumpButton", "JUMP", "Jump", {{1, 1}, {-50, -50}, {150, 150}},
+               ui::palette::button);
+    holdButton(hud, "RunButton", "RUN", "Run", {{0, 1}, {300, -60}, {120, 110}},
+               ui::palette::panel);
 
     // Shown by the officer's zones: one at a time in practice, each with its own slot.
     auto enter = [&](const char* name, const char* caption, Place place,
@@ -198,7 +209,15 @@ void buildVehicleHud(GameplayBuild& b) {
     // The motorbike.
     GameObject& bike = ui::layer(hud, "BikeCanvas");
     game.BikeCanvas = &hidden(bike);
-    stick(bike);
+    // The motorbike reads these named buttons beside the keyboard's axes.
+    holdButton(bike, "SteerLeft", "<", "SteerLeft", {{0, 1}, {40, -50}, {150, 150}},
+               ui::palette::button);
+    holdButton(bike, "SteerRight", ">", "SteerRight", {{0, 1}, {210, -50}, {150, 150}},
+               ui::palette::button);
+    holdButton(bike, "Throttle", "GAS", "Throttle", {{1, 1}, {-40, -40}, {150, 190}},
+               ui::palette::accept);
+    holdButton(bike, "Brake", "BRAKE", "Brake", {{1, 1}, {-210, -40}, {150, 150}},
+               ui::palette::decline);
     auto& bikeHud = bike.addComponent<bl::motorbike::BikeCameraHud>();
     b.bikeHud = &bikeHud;
     bikeHud.healthBarImage =

@@ -6,13 +6,13 @@
 #include "content/gameplay/gameplay_places.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/models.h"
 #include "game/character/char_stats.h"
 #include "game/gameplay/game_controller.h"
 #include "game/state/dog_id.h"
+#include "packages/character/character_builder.h"
 #include "packages/character/character_controller.h"
 
 namespace content {
@@ -66,18 +66,13 @@ void buildOfficer(GameplayBuild& b) {
     CharStats& stats = b.officer;
     GameObject& officer = stats.gameObject();
     place(officer, GameplayPlaces::officerStart());
-    auto& capsule = officer.addComponent<bl::CapsuleCollider>();
-    capsule.setRadius(0.35f);
-    capsule.setHeight(1.8f);
-    capsule.setCenter({0, 0.9f, 0});
-    auto& body = officer.addComponent<bl::Rigidbody>();
-    body.setMass(80);
-    body.setAngularDrag(5);
-    auto& walker = officer.addComponent<bl::character::CharacterController>();
-    walker.cameraRig = b.game.TpsCam;
-    auto& look = figure(officer, "person", {0.6f, 1.8f, 0.4f}, {0, 0.9f, 0});
-    look.material().setColor(kOutfits[0]);
-    stats.characterRenderers = {&look};
+    bl::character::CharacterSpec spec;
+    spec.colour = kOutfits[0];
+    bl::character::assembleCharacter(officer, spec);
+    officer.getComponent<bl::character::CharacterController>()->cameraRig = b.game.TpsCam;
+    if (bl::Transform* model = officer.transform().find("Model")) {
+        stats.characterRenderers = {model->gameObject().getComponent<bl::MeshRenderer>()};
+    }
     b.game.CharPlayer = &officer;
 
     for (int i = 0; i < kOutfitCount; ++i) {
@@ -98,13 +93,17 @@ void buildOfficer(GameplayBuild& b) {
         GameObject& companion =
             world.createObject(std::string("Pet") + pet.name, &officer.transform());
         companion.transform().setLocalPosition({0.9f, 0, -0.8f});
-        figure(companion, "dog", {0.4f, 0.6f, 0.9f}, {0, 0.3f, 0}).material().setColor(pet.coat);
+        figure(companion, bl::models::dog, {0.4f, 0.6f, 0.9f}, {0, 0.3f, 0})
+            .material()
+            .setColor(pet.coat);
         companion.setActive(i == 0);
         stats.Pets.emplace_back(&companion);
 
         GameObject& street = world.createObject(std::string("StreetPet") + pet.name);
         place(street, GameplayPlaces::petSpot(i));
-        figure(street, "dog", {0.4f, 0.6f, 0.9f}, {0, 0.3f, 0}).material().setColor(pet.coat);
+        figure(street, bl::models::dog, {0.4f, 0.6f, 0.9f}, {0, 0.3f, 0})
+            .material()
+            .setColor(pet.coat);
         offer(street, "Pet", i);
         street.setActive(i != 0);
         stats.DemoPets.emplace_back(&street);

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/models.h"
 #include "engine/render/particle_system.h"
 #include "game/character/char_stats.h"
 #include "game/character/player_stats.h"
@@ -83,10 +84,10 @@ GameObject& engineSound(GameObject& parent, float pitch) {
     return o;
 }
 
-// A rider, sitting, in one of the officer's outfits.
+// A rider or skipper, sitting, in the officer's uniform.
 GameObject& seated(GameObject& parent, const char* name, Vector3 local, Color outfit) {
     GameObject& o = child(parent, name, local);
-    draw(o, "person", {0.5f, 1.2f, 0.4f}, outfit);
+    draw(o, bl::models::policeOfficer, {0.55f, 1.3f, 0.5f}, outfit).offset = {0, 0.35f, 0};
     o.setActive(false);
     return o;
 }
@@ -103,6 +104,7 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
     car.setTag("Player");
     place(car, at);
     bl::carphysics::CarSpec spec;
+    spec.model = bl::models::policeCar;
     spec.colour = colour;
     bl::carphysics::assembleDrivableCar(car, spec);
     auto& controller = *car.getComponent<bl::carphysics::CarController>();
@@ -128,10 +130,8 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
         child(car, "BrakeLights", {0, spec.rideHeight + 0.75f, -spec.bodySize.z * 0.5f});
     stats.myBody = &draw(lights, "", {1.6f, 0.12f, 0.05f}, palette::brakeLight);
     stats.myBody->material().setColor("_EmissionColor", Color::black());
-    GameObject& siren = child(car, "Siren", {0, roof + 0.08f, -0.2f});
-    draw(child(siren, "Red", {-0.32f, 0, 0}), "", {0.6f, 0.14f, 0.28f}, palette::sirenRed);
-    draw(child(siren, "Blue", {0.32f, 0, 0}), "", {0.6f, 0.14f, 0.28f}, palette::sirenBlue);
-    stats.Siren = &siren;
+    // The model carries the light bar; this is where the siren's flashing goes.
+    stats.Siren = &child(car, "Siren", {0, roof + 0.08f, -0.2f});
     if (locked) {
         GameObject& padlock = child(car, "CarUnlockObj", {0, roof + 1.1f, 0});
         draw(padlock, "", {0.7f, 0.7f, 0.25f}, palette::lock);
@@ -151,14 +151,17 @@ GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color col
     bl::motorbike::buildBike(bike, spec);
 
     auto& handler = bike.addComponent<bikeHandler>();
+    // Riders sit on the leaning part, so they lean with the bike.
+    GameObject& lean = bike.transform().find("Lean")->gameObject();
+    const Vector3 seat = bike.transform().find("Lean/Seat")->localPosition();
     for (int i = 0; i < riders; ++i) {
-        GameObject& rider = seated(bike, "Rider", {0, 0.95f, -0.15f}, palette::rider);
+        GameObject& rider = seated(lean, "Rider", seat, palette::rider);
         handler.Drivers.emplace_back(&rider);
         handler.Pelvis.emplace_back(&child(rider, "Pelvis", {0, 0, 0}));
     }
     handler.EnterZone = &marker(bike, {1.5f, 0.03f, 0});
     handler.BikeSound = &engineSound(bike, 1.3f);
-    GameObject& extras = child(bike, "PoliceLights", {0, 1.25f, -0.85f});
+    GameObject& extras = child(lean, "PoliceLights", {0, 1.3f, -0.8f});
     draw(child(extras, "Red", {-0.12f, 0, 0}), "", {0.2f, 0.12f, 0.12f}, palette::sirenRed);
     draw(child(extras, "Blue", {0.12f, 0, 0}), "", {0.2f, 0.12f, 0.12f}, palette::sirenBlue);
     extras.setActive(false);
@@ -166,7 +169,7 @@ GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color col
     handler.BikeTransform = &bike;
     handler.GetOutPosition = &child(bike, "GetOutPosition", {1.6f, 0, 0});
     handler.rampTransform = &child(bike, "RampPoint", {0, 0, 8});
-    if (bl::Transform* body = bike.transform().find("Body")) {
+    if (bl::Transform* body = bike.transform().find("Lean/Body")) {
         handler.myBody = body->gameObject().getComponent<bl::MeshRenderer>();
     }
     handler.bikeCamera = b.bikeCamera;
@@ -186,11 +189,11 @@ GameObject& buildHelicopter(GameplayBuild& b) {
     auto& body = heli.addComponent<bl::Rigidbody>();
     body.setMass(2600);
     body.setIsKinematic(true);
-    draw(child(heli, "Body", {0, 1.4f, 0}), "helicopter", {2.6f, 2.8f, 11}, Color::hex(0x1f3f9a));
+    draw(child(heli, "Body", {0, 1.4f, 0}), bl::models::helicopter, {2.6f, 2.8f, 11},
+         Color::hex(0x1f3f9a));
+    // The model spins its own rotors; these are the rotor controllers' places.
     GameObject& main = child(heli, "MainRotor", {0, 3, 0});
-    draw(main, "", {11, 0.08f, 0.35f}, Color::hex(0x222222));
     GameObject& tail = child(heli, "TailRotor", {0.3f, 2.2f, -5.6f});
-    draw(tail, "", {0.08f, 1.6f, 0.2f}, Color::hex(0x222222));
     auto& sound = heli.addComponent<bl::AudioSource>();
     sound.clip = SoundBank::engineHum();
     sound.loop = true;
@@ -236,7 +239,7 @@ void buildBoats(GameplayBuild& b) {
         auto& body = boat.addComponent<bl::Rigidbody>();
         body.setMass(900);
         body.setIsKinematic(true);
-        draw(child(boat, "Body", {0, 0.7f, 0}), "boat", {2.8f, 1.4f, 7},
+        draw(child(boat, "Body", {0, 0.7f, 0}), bl::models::boat, {2.8f, 1.4f, 7},
              hulls[static_cast<std::size_t>(i)]);
         auto& sound = boat.addComponent<bl::AudioSource>();
         sound.clip = SoundBank::engineHum();

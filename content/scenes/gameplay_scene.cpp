@@ -31,6 +31,7 @@
 #include "packages/hudnav/hud_navigation_system.h"
 #include "packages/minimap/minimap.h"
 #include "packages/minimap/minimap_route.h"
+#include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
 #include "packages/traffic/traffic_car.h"
 #include "packages/traffic/traffic_spawner.h"

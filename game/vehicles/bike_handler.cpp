@@ -1,6 +1,7 @@
 #include "game/vehicles/bike_handler.h"
 
 #include "engine/log/log.h"
+#include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
 
@@ -43,6 +44,7 @@ void bikeHandler::ActiveDriver(int driver_index) {
         bikeCamera->rider = seat;
         bikeCamera->target = BikeTransform;
     }
+    if (bikeHud) bikeHud->bike = controller();
     show(BikeSound, true);
     show(Components, true);
 }

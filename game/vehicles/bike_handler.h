@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace bl::motorbike {
+class BikeCameraHud;
 class BikeController;
 class BikeFollowCamera;
 }  // namespace bl::motorbike
@@ -31,11 +32,13 @@ class bikeHandler : public bl::Component {
     int bikeHealth = 100;
     bl::Ref<bl::GameObject> BikeStripPolice;
     bl::Ref<bl::GameObject> Particle;
-    // The bike camera that follows the rider.
+    // The bike camera that follows the rider, and the HUD script that reads the bike.
     bl::Ref<bl::motorbike::BikeFollowCamera> bikeCamera;
+    bl::Ref<bl::motorbike::BikeCameraHud> bikeHud;
 
-    // Shows rider `driver_index` alone, seats him on the bike and points the camera at it; the
-    // engine sound and extras come on. An index outside Drivers is refused with a log line.
+    // Shows rider `driver_index` alone, seats him on the bike and points the camera and the HUD
+    // at it; the engine sound and extras come on. An index outside Drivers is refused with a log
+    // line.
     void ActiveDriver(int driver_index);
     // Hides every rider, the engine sound and the extras.
     void DeActiveAllDrivers();

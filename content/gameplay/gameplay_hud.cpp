@@ -162,9 +162,11 @@ void buildTopBar(GameplayBuild& b) {
         &ui::label(timer, "Timer_txt", "05:00", {{0.5f, 0.5f}, {0, 0}, {200, 70}}, 44);
     game.Game_Elements.Timer = &hidden(timer);
     game.ShowTime = game.Game_Elements.Timer;
+    GameObject& objective =
+        ui::rect(bar, "ObjectiveBox", {{0, 0}, {24, 96}, {300, 40}}, ui::palette::panel);
     game.Game_Elements.objectiveText =
-        &ui::label(bar, "Objective", "Patrol the city", {{0, 0}, {26, 96}, {520, 36}}, 24,
-                   ui::palette::dim, bl::TextAlign::Left);
+        &ui::label(objective, "Objective", "Patrol the city", {{0, 0.5f}, {14, 0}, {280, 36}}, 24,
+                   ui::palette::text, bl::TextAlign::Left);
 }
 
 void buildVehicleHud(GameplayBuild& b) {

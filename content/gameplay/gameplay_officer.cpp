@@ -92,7 +92,7 @@ void buildOfficer(GameplayBuild& b) {
         stats.PetsNames.emplace_back(pet.name);
         GameObject& companion =
             world.createObject(std::string("Pet") + pet.name, &officer.transform());
-        companion.transform().setLocalPosition({0.9f, 0, -0.8f});
+        companion.transform().setLocalPosition({1.1f, 0, 0.4f});
         figure(companion, bl::models::dog, {0.4f, 0.6f, 0.9f}, {0, 0.3f, 0})
             .material()
             .setColor(pet.coat);

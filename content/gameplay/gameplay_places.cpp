@@ -19,10 +19,16 @@ float pavementTop() {
 
 }  // namespace
 
+GameplayPlaces::Spawn GameplayPlaces::bikeSpawn() {
+    const Vector3 car = carSpawn().position;
+    return {{avenueEastKerb() - 1.3f, 0.2f, car.z + 11}, Quaternion::identity()};
+}
+
 GameplayPlaces::Spawn GameplayPlaces::officerStart() {
-    const Vector3 car = carSpawn().position, bike = bikeSpawn().position;
-    return {{avenueEastKerb() + 4, pavementTop() + 0.05f, (car.z + bike.z) * 0.5f},
-            Quaternion::euler(0, -90, 0)};
+    // Facing up the pavement: the camera behind him has room, the car stands to his left and
+    // the motorbike ahead of it.
+    const Vector3 car = carSpawn().position;
+    return {{avenueEastKerb() + 2.5f, pavementTop() + 0.05f, car.z - 2}, Quaternion::identity()};
 }
 
 GameplayPlaces::Spawn GameplayPlaces::parkingBay(int i) {
@@ -47,8 +53,8 @@ GameplayPlaces::Spawn GameplayPlaces::characterSpot(int i) {
 
 GameplayPlaces::Spawn GameplayPlaces::parkedCar(int i) {
     const Vector3 bike = bikeSpawn().position;
-    return {{CityLayout::roadCentre(3) + 5.2f, 0.2f, bike.z + 22 + 8.0f * static_cast<float>(i)},
-            Quaternion::identity()};
+    return {{CityLayout::roadCentre(3) - 5.4f, 0.2f, bike.z + 12 + 8.0f * static_cast<float>(i)},
+            Quaternion::euler(0, 180, 0)};
 }
 
 GameplayPlaces::Spawn GameplayPlaces::boatBerth(int i) {

@@ -11,9 +11,10 @@ class GameplayPlaces {
   public:
     using Spawn = CityLayout::Spawn;
 
+    // The car in the avenue's east lane; the motorbike ahead of it by the kerb, out of its way.
     static Spawn carSpawn() { return CityLayout::carSpawn(); }
-    static Spawn bikeSpawn() { return CityLayout::motorbikeSpawn(); }
-    // On the pavement between the car and the motorbike, facing them across the road.
+    static Spawn bikeSpawn();
+    // On the pavement beside the car, facing north with the motorbike ahead.
     static Spawn officerStart();
     // Kerbside bays along the avenue south and north of the spawn points, for the vehicles
     // that wait there; bay 0 is the locked car's.
@@ -21,7 +22,7 @@ class GameplayPlaces {
     // The pavement spots of the street pets and the spare officers.
     static Spawn petSpot(int i);
     static Spawn characterSpot(int i);
-    // Parked civilian cars along the avenue.
+    // Parked civilian cars along the avenue's west kerb.
     static Spawn parkedCar(int i);
     static Spawn helipad() { return CityLayout::helicopterSpawn(); }
     // Berth i along the harbour's west quay: the boat's pose on the water.

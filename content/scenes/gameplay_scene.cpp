@@ -102,8 +102,8 @@ void buildCameras(GameplayBuild& b) {
     game.CharCam = &camera(tps);
     auto& orbit = tps.addComponent<bl::character::ThirdPersonCamera>();
     orbit.target = game.CharPlayer;
-    orbit.distance = 5;
-    orbit.height = 2.2f;
+    orbit.distance = 6;
+    orbit.height = 2.8f;
     game.TpsCam = &tps;
 
     GameObject& rig = world.createObject("RccCam");
@@ -165,7 +165,7 @@ void buildPlayers(GameplayBuild& b) {
         GameplayPlaces::Spawn at = GameplayPlaces::parkingBay(i + 1);
         if (i == 1) {
             at = GameplayPlaces::bikeSpawn();
-            at.position += Vector3{2.4f, 0, 6};
+            at.position += Vector3{0, 0, 4};
         }
         GameObject& v = isMotorbike(i) ? buildPoliceBike(b, look.name, look.colour, at, 3)
                                        : buildPoliceCar(b, look.name, look.colour, at);
@@ -205,6 +205,8 @@ void buildTraffic(GameplayBuild& b, const City& city, int count) {
     game.Spawner = &spawner;
 }
 
+// The gamepad comes in as these keys (its Y as E, Start and B as Escape) and its A as "Jump",
+// which also confirms a dialog's first choice.
 void buildKeyBindings(GameplayBuild& b, GameObject& on) {
     using bl::Key;
     auto& keys = on.addComponent<HudKeyBindings>();
@@ -218,21 +220,20 @@ void buildKeyBindings(GameplayBuild& b, GameObject& on) {
         }
         return out;
     };
-    keys.bind({Key::E}, "Interact",
+    keys.bind({Key::E}, "",
               at({"TpsCanvas/EnterCarButton", "TpsCanvas/EnterBikeButton",
                   "TpsCanvas/EnterHelicopterButton", "TpsCanvas/EnterBoatButton",
                   "TpsCanvas/UnlockPanel/UnlockButton", "VehicleHud/RccCanvas/ExitCarButton",
                   "VehicleHud/BikeCanvas/ExitBikeButton",
                   "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
                   "VehicleHud/BoatCanvas/ExitBoatButton"}));
-    keys.bind({Key::F}, "Take",
-              at({"TpsCanvas/ChangePetButton", "TpsCanvas/ChangeCharacterButton"}));
-    keys.bind({Key::Tab}, "Swap", at({"VehicleHud/RccCanvas/SwapCarButton"}));
-    keys.bind({Key::R}, "Reset", at({"TopHud/ResetButton"}));
-    keys.bind({Key::Escape}, "Pause",
+    keys.bind({Key::F}, "", at({"TpsCanvas/ChangePetButton", "TpsCanvas/ChangeCharacterButton"}));
+    keys.bind({Key::Tab}, "", at({"VehicleHud/RccCanvas/SwapCarButton"}));
+    keys.bind({Key::R}, "", at({"TopHud/ResetButton"}));
+    keys.bind({Key::Escape}, "",
               at({"GameDialogues/SettingsPanel/Box/SettingsSaveButton",
                   "GameDialogues/PauseMenu/Box/ResumeButton", "TopHud/PauseButton"}));
-    keys.bind({Key::Enter}, "Submit",
+    keys.bind({Key::Enter}, "Jump",
               at({"GameDialogues/PauseMenu/Box/ResumeButton",
                   "GameDialogues/RepairPanel/Box/RepairOnAddButton",
                   "GameDialogues/LevelFailed/Box/FailedRestartButton"}));

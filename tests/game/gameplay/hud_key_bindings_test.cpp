@@ -62,14 +62,12 @@ TEST_F(KeyBindings, EscapePausesAndResumes) {
     EXPECT_FALSE(gc->Game_Elements.PauseMenu->activeSelf());
 }
 
-TEST_F(KeyBindings, TheGamepadsButtonsPressTheSameButtons) {
-    pressButton("Pause");
-    EXPECT_TRUE(gc->Game_Elements.PauseMenu->activeSelf());
-    pressButton("Pause");
+TEST_F(KeyBindings, JumpConfirmsTheDialogsFirstChoice) {
+    tap(Key::Escape);
+    ASSERT_TRUE(gc->Game_Elements.PauseMenu->activeSelf());
+    pressButton("Jump");
     EXPECT_FALSE(gc->Game_Elements.PauseMenu->activeSelf());
-    scene.walkTo("PoliceCar/GetOutPos");
-    pressButton("Interact");
-    EXPECT_TRUE(gc->inCar);
+    EXPECT_FLOAT_EQ(scene.timeScale(), 1);
 }
 
 TEST_F(KeyBindings, KeysReachNothingUnderADialog) {

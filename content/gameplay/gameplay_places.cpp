@@ -57,6 +57,12 @@ GameplayPlaces::Spawn GameplayPlaces::parkedCar(int i) {
             Quaternion::euler(0, 180, 0)};
 }
 
+GameplayPlaces::Spawn GameplayPlaces::roadworks() {
+    const Vector3 bike = bikeSpawn().position;
+    return {{CityLayout::roadCentre(3) + CityLayout::kRoadWidth * 0.25f, 0, bike.z + 55},
+            Quaternion::identity()};
+}
+
 GameplayPlaces::Spawn GameplayPlaces::boatBerth(int i) {
     const Vector3 lo = CityLayout::harbourMin();
     return {{lo.x + 4, CityLayout::kWaterLevel, lo.z + 30 + 22.0f * static_cast<float>(i)},

@@ -24,6 +24,8 @@ class GameplayPlaces {
     static Spawn characterSpot(int i);
     // Parked civilian cars along the avenue's west kerb.
     static Spawn parkedCar(int i);
+    // Roadworks closing the avenue's east lane up ahead, before the junction.
+    static Spawn roadworks();
     static Spawn helipad() { return CityLayout::helicopterSpawn(); }
     // Berth i along the harbour's west quay: the boat's pose on the water.
     static Spawn boatBerth(int i);

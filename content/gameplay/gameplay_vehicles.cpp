@@ -106,6 +106,9 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
     bl::carphysics::CarSpec spec;
     spec.model = bl::models::policeCar;
     spec.colour = colour;
+    // No tank until the car has its fuel gauge and refuel offer: a dry tank would strand the
+    // player with no way to fill it.
+    spec.fuelTank = false;
     bl::carphysics::assembleDrivableCar(car, spec);
     auto& controller = *car.getComponent<bl::carphysics::CarController>();
     const float roof = spec.rideHeight + spec.bodySize.y;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/city/city_builder.h"
+#include "content/city/city_layout.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_hud.h"
@@ -14,8 +15,11 @@
 #include "engine/core/world.h"
 #include "engine/input/key.h"
 #include "engine/log/log.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/models.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/scene_manager.h"
@@ -186,6 +190,33 @@ void buildPlayers(GameplayBuild& b) {
     game.levels.push_back(free);
 }
 
+// A row of concrete barriers with cones in front, closing one lane.
+void buildRoadworks(bl::World& world) {
+    const GameplayPlaces::Spawn at = GameplayPlaces::roadworks();
+    GameObject& works = world.createObject("Roadworks");
+    works.setTag("obstacle");
+    works.transform().setPositionAndRotation(at.position, at.rotation);
+    constexpr float kWidth = CityLayout::kRoadWidth * 0.5f - 0.4f;
+    auto& wall = works.addComponent<bl::BoxCollider>();
+    wall.setSize({kWidth, 1.1f, 0.7f});
+    wall.setCenter({0, 0.55f, 0});
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1) * kWidth / 3;
+        GameObject& block = world.createObject("Barrier", &works.transform());
+        block.transform().setLocalPosition({x, 0.55f, 0});
+        auto& r = block.addComponent<bl::MeshRenderer>();
+        r.model = bl::models::barrier;
+        r.size = {kWidth / 3 - 0.1f, 1.1f, 0.7f};
+        r.material().setColor(Color::hex(0xe8e2d6));
+        GameObject& cone = world.createObject("Cone", &works.transform());
+        cone.transform().setLocalPosition({x, 0.4f, -2.5f});
+        auto& c = cone.addComponent<bl::MeshRenderer>();
+        c.model = bl::models::trafficCone;
+        c.size = {0.45f, 0.8f, 0.45f};
+        c.material().setColor(Color::hex(0xff6a00));
+    }
+}
+
 void buildTraffic(GameplayBuild& b, const City& city, int count) {
     GameController& game = b.game;
     GameObject& root = b.world.createObject("EnvirnmentCars");
@@ -282,6 +313,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildHelicopter(b);
     buildBoats(b);
     buildNavigation(b);
+    buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildOnFootHud(b);
     buildTopBar(b);

@@ -6,7 +6,6 @@
 #include "content/ui/ui_kit.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/math/mathf.h"
 #include "game/gameplay/game_controller.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -87,14 +86,10 @@ bl::GameObject& buildDrivingControls(GameplayBuild& b, bl::GameObject& carHud) {
     package.setInputSource(cp::CarInput::Brake, fade, [brake] { return held(brake); });
     package.setInputSource(cp::CarInput::Nitro, fade,
                            [nitroRef] { return nitroRef && nitroRef->isPressing() ? 1.0f : 0.0f; });
+    // Tilting the phone the package reads itself; the wheel and the arrows are ours.
     package.setInputSource(cp::CarInput::Steer, fade, [engine, left, right] {
-        switch (cp::CarPhysics::of(*engine).mobileController()) {
-            case cp::MobileController::SteeringWheel:
-                return engine->input().getAxis(kWheelAxis);
-            case cp::MobileController::Tilt:
-                return bl::mathf::clamp(engine->input().acceleration().x * 2, -1, 1);
-            case cp::MobileController::Arrows:
-                break;
+        if (cp::CarPhysics::of(*engine).mobileController() == cp::MobileController::SteeringWheel) {
+            return engine->input().getAxis(kWheelAxis);
         }
         return held(right) - held(left);
     });

@@ -133,25 +133,27 @@ void PlayerStats::onTriggerEnter(bl::Collider& other) {
     if (!zone.compareTag("Park") || !zone.activeInHierarchy()) return;
     Particle = &zone;
     zone.setActive(false);
-    if (cp::CarController* car = playerCar(engine())) {
-        bl::logInfo("Drag");
-        if (PlayerStats* stats = car->gameObject().getComponentInParent<PlayerStats>()) {
-            stats->currentDrag = 10;
-        }
-        if (bl::Rigidbody* body = car->body()) body->setDrag(10);
-    }
+    setPlayerCarDrag(10);
     if (GameController* game = GameController::instance) {
         if (game->hooks.CutScenesOnFire) game->hooks.CutScenesOnFire();
         if (game->Route) game->Route->stopRoute();
         game->PlayingMission = false;
     }
+    // The drag the car gets on the ground goes back too, or the car would stay held.
     bl::Ref<PlayerStats> self(this);
     invoke("ParkDrag", 13, [self] {
-        if (!self) return;
-        if (cp::CarController* car = playerCar(self->engine())) {
-            if (bl::Rigidbody* body = car->body()) body->setDrag(0.01f);
-        }
+        if (self) self->setPlayerCarDrag(0.01f, false);
     });
+}
+
+void PlayerStats::setPlayerCarDrag(float drag, bool log) {
+    cp::CarController* car = playerCar(engine());
+    if (!car) return;
+    if (log) bl::logInfo("Drag");
+    if (PlayerStats* stats = car->gameObject().getComponentInParent<PlayerStats>()) {
+        stats->currentDrag = drag;
+    }
+    if (bl::Rigidbody* body = car->body()) body->setDrag(drag);
 }
 
 void PlayerStats::onCollisionEnter(const bl::Collision& collision) {

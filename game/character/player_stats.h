@@ -80,6 +80,8 @@ class PlayerStats : public bl::Component {
 
   private:
     void setBrakeLight(bl::Color colour);
+    // The player's car's drag, on the ground and now.
+    void setPlayerCarDrag(float drag, bool log = true);
     void levelInAir(float dt);
 
     bl::Ref<bl::GameObject> TrafficCar;

@@ -72,14 +72,21 @@ GameObject& entryZone(GameObject& parent, const char* tag, Vector3 centre, Vecto
     return z;
 }
 
-GameObject& engineSound(GameObject& parent, float pitch) {
-    GameObject& o = child(parent, "EngineSound", {});
+// The engine's hum on `o`, playing whenever it is switched on.
+bl::AudioSource& hum(GameObject& o, float pitch) {
     auto& source = o.addComponent<bl::AudioSource>();
     source.clip = SoundBank::engineHum();
     source.loop = true;
     source.playOnAwake = true;
     source.pitch = pitch;
     source.volume = 0.5f;
+    return source;
+}
+
+// An engine sound object of its own, off until the vehicle is boarded.
+GameObject& engineSound(GameObject& parent, float pitch) {
+    GameObject& o = child(parent, "EngineSound", {});
+    hum(o, pitch);
     o.setActive(false);
     return o;
 }
@@ -197,12 +204,7 @@ GameObject& buildHelicopter(GameplayBuild& b) {
     // The model spins its own rotors; these are the rotor controllers' places.
     GameObject& main = child(heli, "MainRotor", {0, 3, 0});
     GameObject& tail = child(heli, "TailRotor", {0.3f, 2.2f, -5.6f});
-    auto& sound = heli.addComponent<bl::AudioSource>();
-    sound.clip = SoundBank::engineHum();
-    sound.loop = true;
-    sound.playOnAwake = true;
-    sound.pitch = 0.6f;
-    sound.setEnabled(false);
+    hum(heli, 0.6f).setEnabled(false);
 
     auto& stats = heli.addComponent<HelicopterStats>();
     stats.BlueEnterZone = &marker(heli, {4.2f, 0.03f, 0}, 2.2f);
@@ -244,12 +246,7 @@ void buildBoats(GameplayBuild& b) {
         body.setIsKinematic(true);
         draw(child(boat, "Body", {0, 0.7f, 0}), bl::models::boat, {2.8f, 1.4f, 7},
              hulls[static_cast<std::size_t>(i)]);
-        auto& sound = boat.addComponent<bl::AudioSource>();
-        sound.clip = SoundBank::engineHum();
-        sound.loop = true;
-        sound.playOnAwake = true;
-        sound.pitch = 0.8f;
-        sound.setEnabled(false);
+        hum(boat, 0.8f).setEnabled(false);
 
         auto& handler = boat.addComponent<BoatHandler>();
         handler.BoatId = i;

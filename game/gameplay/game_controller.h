@@ -242,6 +242,9 @@ class GameController : public bl::Component {
     // Start, main loop.
     void refillSpikeDials(float dt);
     void loadThroughOverlay(const std::string& sceneName);
+    // Tops up an empty car counter by 2 and shows it; on the motorbike its counter too.
+    void topUpPair(const char* carKey, void (GameController::*carLabel)(), const char* bikeKey,
+                   void (GameController::*bikeLabel)());
     // Vehicles.
     void putCharacterDown(const bl::GameObject* at);
     void navigateWith(bl::Camera* minimapCamera, bl::Camera* camera, bl::GameObject* player);

@@ -50,22 +50,24 @@ void GameController::BikeRapmValue() {
     setText(BikeRampText, countText(engine().store().getInt(Keys::RampBike)));
 }
 
-void GameController::ChangeJumpValue() {
+void GameController::topUpPair(const char* carKey, void (GameController::*carLabel)(),
+                               const char* bikeKey, void (GameController::*bikeLabel)()) {
     bl::KeyValueStore& store = engine().store();
-    topUp(store, Keys::JumpCar, 2);
-    CarJumpValue();
+    topUp(store, carKey, 2);
+    (this->*carLabel)();
     if (!OnBike) return;
-    topUp(store, Keys::JumpBike, 2);
-    BikeJumpValue();
+    topUp(store, bikeKey, 2);
+    (this->*bikeLabel)();
+}
+
+void GameController::ChangeJumpValue() {
+    topUpPair(Keys::JumpCar, &GameController::CarJumpValue, Keys::JumpBike,
+              &GameController::BikeJumpValue);
 }
 
 void GameController::ChangeRampValue() {
-    bl::KeyValueStore& store = engine().store();
-    topUp(store, Keys::RampCar, 2);
-    CarRapmValue();
-    if (!OnBike) return;
-    topUp(store, Keys::RampBike, 2);
-    BikeRapmValue();
+    topUpPair(Keys::RampCar, &GameController::CarRapmValue, Keys::RampBike,
+              &GameController::BikeRapmValue);
 }
 
 void GameController::ChangeNosInValue() {

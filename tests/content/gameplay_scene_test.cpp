@@ -16,16 +16,7 @@
 namespace bl::test {
 namespace {
 
-class GameplaySceneContents : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        scene.build();
-        gc = &scene.controller();
-    }
-    HeadlessGame game;
-    GameplayScene scene{game};
-    GameController* gc = nullptr;
-};
+using GameplaySceneContents = InGameplay;
 
 TEST_F(GameplaySceneContents, PlayersFollowTheGaragesOrderWithMotorbikesAtOneThreeAndFive) {
     ASSERT_GE(gc->players.size(), 9u);

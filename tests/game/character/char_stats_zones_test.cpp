@@ -24,12 +24,7 @@ void PrintTo(const Zone& z, std::ostream* os) {
     *os << z.name;
 }
 
-class EntryZone : public ::testing::TestWithParam<Zone> {
-  protected:
-    void SetUp() override { scene.build(); }
-    HeadlessGame game;
-    GameplayScene scene{game};
-};
+class EntryZone : public InGameplay, public ::testing::WithParamInterface<Zone> {};
 
 TEST_P(EntryZone, StandingInAZoneShowsItsButtonAndLeavingClearsIt) {
     const Zone& z = GetParam();
@@ -64,12 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](const CharStats& c) { return c.CharacterID == 2; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Zones : public ::testing::Test {
-  protected:
-    void SetUp() override { scene.build(); }
-    HeadlessGame game;
-    GameplayScene scene{game};
-};
+using Zones = InGameplay;
 
 TEST_F(Zones, LeavingAnyVolumeForgetsTheCarAtHandEvenBesideIt) {
     scene.walkTo("PoliceCar/GetOutPos");
@@ -89,7 +79,6 @@ TEST_F(Zones, LeavingAnyVolumeForgetsTheCarAtHandEvenBesideIt) {
 }
 
 TEST_F(Zones, ALockedCarOffersTheUnlockInsteadAndIsUnlockedForTheRestOfTheScene) {
-    GameController& gc = scene.controller();
     PlayerStats& locked = scene.stats("LockedPoliceCar");
     ASSERT_TRUE(locked.Lock);
     scene.walkTo("LockedPoliceCar/GetOutPos");
@@ -99,7 +88,7 @@ TEST_F(Zones, ALockedCarOffersTheUnlockInsteadAndIsUnlockedForTheRestOfTheScene)
     EXPECT_FALSE(locked.Lock);
     EXPECT_FALSE(locked.CarUnlockObj->activeSelf());
     EXPECT_FALSE(scene.active("TpsCanvas/UnlockPanel"));
-    EXPECT_TRUE(gc.inCar);
+    EXPECT_TRUE(gc->inCar);
     EXPECT_EQ(scene.package().activePlayerVehicle(), &scene.car("LockedPoliceCar"));
 
     ASSERT_TRUE(game.click("VehicleHud/RccCanvas/ExitCarButton"));

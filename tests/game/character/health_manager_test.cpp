@@ -11,13 +11,12 @@ namespace bl::test {
 namespace {
 
 // The player in the police car, at full health.
-class CarDamage : public ::testing::Test {
+class CarDamage : public InGameplay {
   protected:
     void SetUp() override {
-        scene.build();
+        InGameplay::SetUp();
         game.runFor(1.1);  // the car's health is given 1 s after it starts
         scene.enterCar();
-        gc = &scene.controller();
         health = &scene.health();
         car = &scene.stats();
     }
@@ -37,9 +36,6 @@ class CarDamage : public ::testing::Test {
         game.step(2);
     }
 
-    HeadlessGame game;
-    GameplayScene scene{game};
-    GameController* gc = nullptr;
     HealthManager* health = nullptr;
     PlayerStats* car = nullptr;
 };

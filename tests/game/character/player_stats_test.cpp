@@ -11,10 +11,10 @@
 namespace bl::test {
 namespace {
 
-class PoliceCarStats : public ::testing::Test {
+class PoliceCarStats : public InGameplay {
   protected:
     void SetUp() override {
-        scene.build();
+        InGameplay::SetUp();
         car = &scene.stats();
     }
     // A traffic car as the traffic brings them: lights, intact body, wreck.
@@ -43,8 +43,6 @@ class PoliceCarStats : public ::testing::Test {
                t.transform().child(2)->gameObject().activeSelf();
     }
 
-    HeadlessGame game;
-    GameplayScene scene{game};
     PlayerStats* car = nullptr;
 };
 
@@ -109,10 +107,9 @@ TEST_F(PoliceCarStats, OnlyTheLastSmashedTrafficCarIsRestoredFiveSecondsLater) {
 
 TEST_F(PoliceCarStats, AStopZoneHaltsThePlayersCarAndEndsTheMission) {
     int fires = 0;
-    GameController& gc = scene.controller();
-    gc.hooks.CutScenesOnFire = [&] { ++fires; };
-    gc.PlayingMission = true;
-    gc.Route->startRoute();
+    gc->hooks.CutScenesOnFire = [&] { ++fires; };
+    gc->PlayingMission = true;
+    gc->Route->startRoute();
     scene.enterCar();
     GameObject& zone = game.world().createObject("StopZone");
     zone.setTag("Park");
@@ -122,8 +119,8 @@ TEST_F(PoliceCarStats, AStopZoneHaltsThePlayersCarAndEndsTheMission) {
     EXPECT_FALSE(zone.activeSelf());
     EXPECT_FLOAT_EQ(car->currentDrag, 10);
     EXPECT_EQ(fires, 1);
-    EXPECT_FALSE(gc.PlayingMission);
-    EXPECT_FALSE(gc.Route->isShowing());
+    EXPECT_FALSE(gc->PlayingMission);
+    EXPECT_FALSE(gc->Route->isShowing());
     EXPECT_TRUE(game.logged("Drag"));
     game.runFor(13.1);
     // Held for 13 s, then free to drive on (the ground drag follows).

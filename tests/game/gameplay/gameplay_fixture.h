@@ -96,4 +96,16 @@ class GameplayScene {
     HeadlessGame& game_;
 };
 
+// A test that starts in the gameplay scene, built from the saved values as they stand.
+class InGameplay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scene.build();
+        gc = &scene.controller();
+    }
+    HeadlessGame game;
+    GameplayScene scene{game};
+    GameController* gc = nullptr;
+};
+
 }  // namespace bl::test

@@ -6,21 +6,13 @@
 namespace bl::test {
 namespace {
 
-class GameplayLoop : public ::testing::Test {
+class GameplayLoop : public InGameplay {
   protected:
-    void SetUp() override {
-        scene.build();
-        gc = &scene.controller();
-    }
     void runCountdown(float left) {
         gc->LevelTime = left;
         gc->TimerPaused = true;
     }
     Text& timerText() { return *gc->Game_Elements.Timer_txt; }
-
-    HeadlessGame game;
-    GameplayScene scene{game};
-    GameController* gc = nullptr;
 };
 
 struct Tick {

@@ -29,16 +29,11 @@ void PrintTo(const Ride& r, std::ostream* os) {
     *os << r.name;
 }
 
-class Boarding : public ::testing::TestWithParam<Ride> {
-  protected:
-    void SetUp() override { scene.build(); }
-    HeadlessGame game;
-    GameplayScene scene{game};
-};
+class Boarding : public InGameplay, public ::testing::WithParamInterface<Ride> {};
 
 TEST_P(Boarding, EnteringAndLeavingSwitchCamerasHudsAndFlags) {
     const Ride& r = GetParam();
-    GameController& gc = scene.controller();
+    GameController& gc = *this->gc;
     scene.walkTo(r.boardAt);
     ASSERT_TRUE(scene.active(r.enterButton)) << "the zone shows the button";
     ASSERT_TRUE(game.click(r.enterButton));
@@ -87,16 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "BoatMainCamera", "VehicleHud/BoatCanvas"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Vehicles : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        scene.build();
-        gc = &scene.controller();
-    }
-    HeadlessGame game;
-    GameplayScene scene{game};
-    GameController* gc = nullptr;
-};
+using Vehicles = InGameplay;
 
 TEST_F(Vehicles, TheCarTakesThePlayerAndGivesHimBack) {
     scene.enterCar();

@@ -7,12 +7,8 @@
 namespace bl::test {
 namespace {
 
-class KeyBindings : public ::testing::Test {
+class KeyBindings : public InGameplay {
   protected:
-    void SetUp() override {
-        scene.build();
-        gc = &scene.controller();
-    }
     // One press and release between two frames, as a quick tap comes in.
     void tap(Key key) {
         Input& in = game.engine().input();
@@ -27,10 +23,6 @@ class KeyBindings : public ::testing::Test {
         in.setButton(name, false);
         game.step(1);
     }
-
-    HeadlessGame game;
-    GameplayScene scene{game};
-    GameController* gc = nullptr;
 };
 
 TEST_F(KeyBindings, EEntersTheVehicleAtHandAndLeavesIt) {

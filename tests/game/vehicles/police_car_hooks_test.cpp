@@ -15,15 +15,13 @@ float tilt(const Transform& t) {
     return std::acos(std::clamp(t.up().y, -1.0f, 1.0f)) * mathf::rad2Deg;
 }
 
-class PoliceCarHooksInScene : public ::testing::Test {
+class PoliceCarHooksInScene : public InGameplay {
   protected:
     void SetUp() override {
-        scene.build();
+        InGameplay::SetUp();
         scene.enterCar();
         car = &scene.stats();
     }
-    HeadlessGame game;
-    GameplayScene scene{game};
     PlayerStats* car = nullptr;
 };
 

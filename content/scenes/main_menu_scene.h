@@ -6,7 +6,8 @@ class World;
 
 namespace content {
 
-// The main menu. For now a title screen; the way into the game grows from here.
+// The main menu. For now a title screen with the Play button into the city; the front end's
+// own screens grow from here.
 void buildMainMenu(bl::World& world);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/scene_registry.h"
 
+#include "content/scenes/gameplay_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -11,6 +12,8 @@ void registerScenes(bl::SceneManager& scenes) {
     scenes.registerScene(sceneName(Scenes::Splash), static_cast<int>(Scenes::Splash), buildSplash);
     scenes.registerScene(sceneName(Scenes::MainMenu), static_cast<int>(Scenes::MainMenu),
                          buildMainMenu);
+    scenes.registerScene(sceneName(Scenes::Gameplay), static_cast<int>(Scenes::Gameplay),
+                         buildGameplay);
 }
 
 }  // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+
+class CharStats;
+class GameController;
+class HealthManager;
+namespace bl {
+class World;
+}
+namespace bl::carphysics {
+class CarCamera;
+}
+namespace bl::motorbike {
+class BikeCameraHud;
+class BikeFollowCamera;
+}  // namespace bl::motorbike
+
+namespace content {
+
+// What the gameplay scene's builders share while they put the scene together: the scripts
+// they fill in and the scene-wide parts several of them point at.
+struct GameplayBuild {
+    bl::World& world;
+    GameController& game;
+    CharStats& officer;
+    HealthManager& health;
+    bl::Ref<bl::carphysics::CarCamera> carCamera;
+    bl::Ref<bl::motorbike::BikeFollowCamera> bikeCamera;
+    bl::Ref<bl::motorbike::BikeCameraHud> bikeHud;
+};
+
+// Clicking `button` runs `fn` on `target` while the target exists.
+template <class T>
+void onClick(bl::Button& button, T& target, void (T::*fn)()) {
+    bl::Ref<T> ref(&target);
+    button.onClick.add([ref, fn] {
+        if (ref) ((*ref).*fn)();
+    });
+}
+
+}  // namespace content

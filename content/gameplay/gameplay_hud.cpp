@@ -1,0 +1,277 @@
+#include "content/gameplay/gameplay_hud.h"
+
+#include <string>
+
+#include "content/gameplay/driving_controls.h"
+#include "content/gameplay/gameplay_build.h"
+#include "content/ui/ui_kit.h"
+#include "engine/core/world.h"
+#include "game/character/char_stats.h"
+#include "game/character/health_manager.h"
+#include "game/gameplay/car_speed_label.h"
+#include "game/gameplay/game_controller.h"
+#include "game/state/cash_update.h"
+#include "packages/motorbike/bike_camera_hud.h"
+#include "packages/motorbike/bike_controller.h"
+#include "packages/touchinput/touch_button.h"
+#include "packages/touchinput/touch_stick.h"
+
+namespace content {
+
+namespace {
+
+using bl::GameObject;
+using ui::Place;
+
+constexpr bl::Color kMessage{0.75f, 0.12f, 0.12f, 0.92f};
+constexpr bl::Color kBarBack{0.05f, 0.07f, 0.12f, 0.8f};
+constexpr bl::Color kHealth{0.25f, 0.85f, 0.35f, 1};
+constexpr bl::Color kFuel{1.0f, 0.65f, 0.15f, 1};
+
+// The movement stick: drags from its centre feed "Horizontal" and "Vertical".
+GameObject& stick(GameObject& parent) {
+    bl::Image& base =
+        ui::image(parent, "MoveStick", {{0, 1}, {50, -50}, {230, 230}}, {1, 1, 1, 0.18f}, "stick");
+    bl::Image& knob = ui::image(base.gameObject(), "Knob", {{0.5f, 0.5f}, {0, 0}, {100, 100}},
+                                {1, 1, 1, 0.45f}, "knob");
+    knob.raycastTarget = false;
+    base.gameObject().addComponent<bl::touchinput::TouchStick>().knob = &knob.gameObject();
+    return base.gameObject();
+}
+
+// A button held as long as a finger stays on it, holding the named input button.
+bl::touchinput::TouchButton& holdButton(GameObject& parent, const char* name, const char* caption,
+                                        const char* inputButton, Place place, bl::Color colour) {
+    bl::Image& face = ui::image(parent, name, place, colour, "button");
+    ui::label(face.gameObject(), "Label", caption, {{0.5f, 0.5f}, {0, 0}, place.size}, 30);
+    auto& b = face.gameObject().addComponent<bl::touchinput::TouchButton>();
+    b.button = inputButton;
+    return b;
+}
+
+// A round button with a small count in its corner.
+bl::Text& badge(GameObject& button, const char* name) {
+    return ui::label(button, name, "0", {{1, 0}, {6, -6}, {56, 40}}, 24, ui::palette::gold);
+}
+
+// A bar along the top: its fill image.
+bl::Image& bar(GameObject& parent, const char* name, const char* caption, Place place,
+               bl::Color colour) {
+    GameObject& frame = ui::rect(parent, name, place, kBarBack);
+    ui::label(frame, "Caption", caption, {{0, 0.5f}, {-128, 0}, {120, place.size.y}}, 20,
+              ui::palette::dim, bl::TextAlign::Right);
+    bl::Image& fill =
+        ui::image(frame, "Fill", {{0, 0.5f}, {3, 0}, {place.size.x - 6, place.size.y - 6}}, colour);
+    fill.fillMethod = bl::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    return fill;
+}
+
+// A toast in the middle of the screen, hidden until shown.
+GameObject& message(GameObject& parent, const char* name, const std::string& text) {
+    GameObject& box = ui::rect(parent, name, {{0.5f, 0}, {0, 170}, {620, 70}}, kMessage);
+    ui::label(box, "Text", text, {{0.5f, 0.5f}, {0, 0}, {600, 70}}, 30);
+    box.setActive(false);
+    return box;
+}
+
+GameObject& hidden(GameObject& o) {
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace
+
+void buildOnFootHud(GameplayBuild& b) {
+    GameController& game = b.game;
+    CharStats& officer = b.officer;
+    GameObject& hud = ui::canvas(b.world, "TpsCanvas", 10);
+    game.TpsCanvas = &hud;
+    game.MyCanvasTps = hud.getComponent<bl::CanvasGroup>();
+
+    stick(hud);
+    holdButton(hud, "JumpButton", "JUMP", "Jump", {{1, 1}, {-50, -50}, {150, 150}},
+               ui::palette::button);
+    holdButton(hud, "RunButton", "RUN", "Run", {{0, 1}, {300, -60}, {120, 110}},
+               ui::palette::panel);
+
+    // Shown by the officer's zones: one at a time in practice, each with its own slot.
+    auto enter = [&](const char* name, const char* caption, Place place,
+                     void (GameController::*fn)()) {
+        bl::Button& button = ui::button(hud, name, caption, place, ui::palette::accept, 30);
+        onClick(button, game, fn);
+        return &hidden(button.gameObject());
+    };
+    officer.EnterBtn = enter("EnterCarButton", "GET IN", {{1, 1}, {-220, -60}, {200, 110}},
+                             &GameController::EnterCar);
+    officer.MoterCycleEnterBtn =
+        enter("EnterBikeButton", "RIDE", {{1, 1}, {-220, -185}, {200, 110}},
+              &GameController::EnterInMotorCycle);
+    officer.HelicopterEnterBtn =
+        enter("EnterHelicopterButton", "FLY", {{1, 1}, {-430, -60}, {200, 110}},
+              &GameController::EnterInHelicopter);
+    officer.BoatEnterBtn = enter("EnterBoatButton", "BOARD", {{1, 1}, {-430, -60}, {200, 110}},
+                                 &GameController::EnterInBoat);
+
+    GameObject& unlock =
+        ui::panel(hud, "UnlockPanel", {{0.5f, 1}, {0, -30}, {520, 190}}, "LOCKED CAR");
+    ui::label(unlock, "Message", "Watch a short video to unlock it",
+              {{0.5f, 0}, {0, 70}, {480, 40}}, 26, ui::palette::dim);
+    onClick(ui::button(unlock, "UnlockButton", "UNLOCK", {{0.5f, 1}, {0, -18}, {240, 70}},
+                       ui::palette::gold, 30),
+            officer, &CharStats::UnlockThroughAD);
+    officer.UnlockPanel = &hidden(unlock);
+
+    bl::Button& pet = ui::button(hud, "ChangePetButton", "TAKE PET",
+                                 {{0, 1}, {50, -310}, {230, 80}}, ui::palette::button, 26);
+    onClick(pet, officer, &CharStats::ChangePet);
+    officer.ChangePetBtn = &hidden(pet.gameObject());
+    bl::Button& outfit = ui::button(hud, "ChangeCharacterButton", "CHANGE UNIFORM",
+                                    {{0, 1}, {50, -400}, {230, 80}}, ui::palette::button, 24);
+    onClick(outfit, officer, &CharStats::ChangeCharacter);
+    officer.ChangeCharacterBtn = &hidden(outfit.gameObject());
+
+    GameObject& name =
+        ui::rect(hud, "PetName", {{0.5f, 0}, {0, 120}, {440, 60}}, ui::palette::panel);
+    officer._Name =
+        &ui::label(name, "Name", "", {{0.5f, 0.5f}, {0, 0}, {420, 60}}, 32, ui::palette::gold);
+    officer.PetName = &hidden(name);
+}
+
+void buildTopBar(GameplayBuild& b) {
+    GameController& game = b.game;
+    GameObject& bar = ui::canvas(b.world, "TopHud", 20);
+
+    GameObject& cash = ui::rect(bar, "Cash", {{0, 0}, {24, 24}, {220, 64}}, ui::palette::panel);
+    ui::image(cash, "CoinIcon", {{0, 0.5f}, {10, 0}, {44, 44}}, ui::palette::gold, "coin");
+    auto& counter = cash.addComponent<CashUpdate>();
+    counter.cash = true;
+    counter.CashText = &ui::label(cash, "CashText", "0", {{1, 0.5f}, {-14, 0}, {150, 60}}, 32,
+                                  ui::palette::text, bl::TextAlign::Right);
+
+    bl::Button& pause =
+        ui::button(bar, "PauseButton", "II", {{1, 0}, {-24, 24}, {96, 96}}, ui::palette::panel, 40);
+    onClick(pause, game, &GameController::gamePause);
+    bl::Button& reset = ui::button(bar, "ResetButton", "RESET", {{1, 0}, {-136, 24}, {150, 96}},
+                                   ui::palette::panel, 28);
+    onClick(reset, game, &GameController::CarPosReset);
+    game.CarRestBtn = &reset;
+
+    GameObject& timer = ui::rect(bar, "Timer", {{0.5f, 0}, {0, 20}, {220, 70}}, ui::palette::panel);
+    game.Game_Elements.Timer_txt =
+        &ui::label(timer, "Timer_txt", "05:00", {{0.5f, 0.5f}, {0, 0}, {200, 70}}, 44);
+    game.Game_Elements.Timer = &hidden(timer);
+    game.ShowTime = game.Game_Elements.Timer;
+    GameObject& objective =
+        ui::rect(bar, "ObjectiveBox", {{0, 0}, {24, 96}, {300, 40}}, ui::palette::panel);
+    game.Game_Elements.objectiveText =
+        &ui::label(objective, "Objective", "Patrol the city", {{0, 0.5f}, {14, 0}, {280, 36}}, 24,
+                   ui::palette::text, bl::TextAlign::Left);
+}
+
+void buildVehicleHud(GameplayBuild& b) {
+    GameController& game = b.game;
+    GameObject& hud = ui::canvas(b.world, "VehicleHud", 10);
+    game.MyCanvas = hud.getComponent<bl::CanvasGroup>();
+
+    // The car.
+    GameObject& car = ui::layer(hud, "RccCanvas");
+    game.RccCanvas = &hidden(car);
+    b.health.HealthBarFiller =
+        &bar(car, "HealthBar", "CAR", {{0.5f, 0}, {60, 132}, {360, 28}}, kHealth);
+    GameObject& dial =
+        ui::rect(car, "Speedometer", {{0.5f, 1}, {0, -24}, {210, 110}}, ui::palette::panel);
+    auto& speed = dial.addComponent<CarSpeedLabel>();
+    speed.label = &ui::label(dial, "Speed", "0", {{0.5f, 0}, {0, 4}, {200, 70}}, 60);
+    ui::label(dial, "Unit", "km/h", {{0.5f, 1}, {0, -6}, {200, 30}}, 22, ui::palette::dim);
+    onClick(ui::button(car, "ExitCarButton", "GET OUT", {{1, 0.5f}, {-30, -30}, {190, 96}},
+                       ui::palette::decline, 30),
+            game, &GameController::ExitCar);
+    bl::Button& swap = ui::button(car, "SwapCarButton", "SWAP CAR",
+                                  {{1, 0.5f}, {-30, 80}, {190, 80}}, ui::palette::gold, 26);
+    onClick(swap, game, &GameController::carSwiped);
+    hidden(swap.gameObject());
+    bl::Button& jump = ui::button(car, "CarJumpButton", "JUMP", {{1, 0.5f}, {-240, -30}, {120, 96}},
+                                  ui::palette::button, 26);
+    game.JUMPValue = &badge(jump.gameObject(), "JUMPValue");
+    GameObject& refill =
+        ui::rect(jump.gameObject(), "JumpPurBtn", {{0, 0}, {-6, -6}, {44, 30}}, ui::palette::gold);
+    ui::label(refill, "Label", "AD", {{0.5f, 0.5f}, {0, 0}, {44, 30}}, 18, ui::palette::panel);
+    game.JumpPurBtn = &refill;
+    game.jumpBtn = &hidden(jump.gameObject());
+    bl::Button& ramp = ui::button(car, "CarRampButton", "RAMP", {{1, 0.5f}, {-240, 80}, {120, 80}},
+                                  ui::palette::button, 24);
+    game.rampText = &badge(ramp.gameObject(), "rampText");
+    bl::Button& spikes = ui::button(car, "SpikeStripButton", "SPIKES",
+                                    {{0, 0.5f}, {30, -20}, {130, 96}}, ui::palette::button, 24);
+    game.SpikeStrip = &ui::dial(spikes.gameObject(), "SpikeStripDial");
+    game.CarSpeedExit = &message(car, "CarSpeedExit", "Slow down to get out!");
+    buildDrivingControls(b, car);
+
+    // The motorbike.
+    GameObject& bike = ui::layer(hud, "BikeCanvas");
+    game.BikeCanvas = &hidden(bike);
+    // The motorbike reads these named buttons beside the keyboard's axes.
+    holdButton(bike, "SteerLeft", "<", "SteerLeft", {{0, 1}, {40, -50}, {150, 150}},
+               ui::palette::button);
+    holdButton(bike, "SteerRight", ">", "SteerRight", {{0, 1}, {210, -50}, {150, 150}},
+               ui::palette::button);
+    holdButton(bike, "Throttle", "GAS", "Throttle", {{1, 1}, {-40, -40}, {150, 190}},
+               ui::palette::accept);
+    holdButton(bike, "Brake", "BRAKE", "Brake", {{1, 1}, {-210, -40}, {150, 150}},
+               ui::palette::decline);
+    auto& bikeHud = bike.addComponent<bl::motorbike::BikeCameraHud>();
+    b.bikeHud = &bikeHud;
+    bikeHud.healthBarImage =
+        &bar(bike, "BikeHealthBar", "BIKE", {{0.5f, 0}, {60, 132}, {360, 28}}, kHealth);
+    bikeHud.fuelBarImage = &bar(bike, "FuelBar", "FUEL", {{0.5f, 0}, {60, 168}, {360, 22}}, kFuel);
+    GameObject& bikeDial =
+        ui::rect(bike, "Speedometer", {{0.5f, 1}, {0, -24}, {210, 110}}, ui::palette::panel);
+    bikeHud.speedText = &ui::label(bikeDial, "Speed", "0", {{0.5f, 0}, {0, 4}, {200, 70}}, 60);
+    ui::label(bikeDial, "Unit", "km/h", {{0.5f, 1}, {0, -6}, {200, 30}}, 22, ui::palette::dim);
+    onClick(ui::button(bike, "ExitBikeButton", "GET OFF", {{1, 0.5f}, {-30, -30}, {190, 96}},
+                       ui::palette::decline, 30),
+            game, &GameController::ExitFromMotorCycle);
+    bl::Button& bikeJump = ui::button(bike, "BikeJumpButton", "JUMP",
+                                      {{1, 1}, {-40, -40}, {150, 150}}, ui::palette::button, 30);
+    game.BikeJumpText = &badge(bikeJump.gameObject(), "BikeJumpText");
+    bikeHud.JumpBtn = &bikeJump.gameObject();
+    bikeHud.JumpText = game.BikeJumpText;
+    bl::Button& bikeNitro =
+        ui::button(bike, "BikeNitroButton", "NOS", {{1, 1}, {-210, -40}, {130, 130}},
+                   {0.55f, 0.20f, 0.85f, 1}, 30);
+    game.RemainingNose = &badge(bikeNitro.gameObject(), "RemainingNose");
+    bl::Button& bikeRamp = ui::button(bike, "BikeRampButton", "RAMP",
+                                      {{1, 1}, {-40, -210}, {120, 80}}, ui::palette::button, 24);
+    game.BikeRampText = &badge(bikeRamp.gameObject(), "BikeRampText");
+    bl::Button& bikeSpikes = ui::button(bike, "BikeSpikeStripButton", "SPIKES",
+                                        {{1, 1}, {-180, -210}, {130, 80}}, ui::palette::button, 24);
+    game.BikeSpikeStripike = &ui::dial(bikeSpikes.gameObject(), "BikeSpikeStripDial");
+    game.BikeSpeedExit = &message(bike, "BikeSpeedExit", "Slow down to get off!");
+
+    // The helicopter.
+    GameObject& heli = ui::layer(hud, "HelicopterCanvas");
+    game.HelicopterCanvas = &hidden(heli);
+    bl::Button& leaveHeli =
+        ui::button(heli, "ExitHelicopterButton", "GET OUT", {{1, 0.5f}, {-30, -30}, {190, 96}},
+                   ui::palette::decline, 30);
+    onClick(leaveHeli, game, &GameController::ExitFromHelicopter);
+    game.HelicopterExitBtn = &hidden(leaveHeli.gameObject());
+    GameObject& gauge = ui::rect(heli, "HelicopterRaceValue", {{0, 0.5f}, {40, 0}, {60, 300}});
+    ui::label(gauge, "Caption", "LIFT", {{0.5f, 0}, {0, -40}, {100, 30}}, 22, ui::palette::dim);
+    auto& lift = ui::slider(gauge, "Slider", {{0.5f, 0.5f}, {0, 0}, {40, 300}}, 0);
+    lift.maxValue = 100;
+    game.HelicopterRaceValue = &lift.gameObject();
+    game.HeliExitWarning = &message(heli, "HeliExitWarning", "Too high! Land to get out.");
+
+    // The boat.
+    GameObject& boat = ui::layer(hud, "BoatCanvas");
+    game.BoatCanvas = &hidden(boat);
+    bl::Button& leaveBoat =
+        ui::button(boat, "ExitBoatButton", "GET OFF", {{1, 0.5f}, {-30, -30}, {190, 96}},
+                   ui::palette::decline, 30);
+    onClick(leaveBoat, game, &GameController::ExitFromBoat);
+    game.BoatExitBtn = &hidden(leaveBoat.gameObject());
+}
+
+}  // namespace content

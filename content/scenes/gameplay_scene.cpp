@@ -1,0 +1,341 @@
+#include "content/scenes/gameplay_scene.h"
+
+#include <string>
+
+#include "content/city/city_builder.h"
+#include "content/city/city_layout.h"
+#include "content/gameplay/gameplay_build.h"
+#include "content/gameplay/gameplay_dialogues.h"
+#include "content/gameplay/gameplay_hud.h"
+#include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_places.h"
+#include "content/gameplay/gameplay_vehicles.h"
+#include "content/scenes/sound_manager_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
+#include "engine/input/key.h"
+#include "engine/log/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/models.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "game/character/char_stats.h"
+#include "game/character/health_manager.h"
+#include "game/gameplay/game_controller.h"
+#include "game/gameplay/hud_key_bindings.h"
+#include "game/vehicles/bike_handler.h"
+#include "packages/carphysics/car_camera.h"
+#include "packages/carphysics/car_controller.h"
+#include "packages/character/third_person_camera.h"
+#include "packages/hudnav/hud_navigation_system.h"
+#include "packages/minimap/minimap.h"
+#include "packages/minimap/minimap_route.h"
+#include "packages/motorbike/bike_controller.h"
+#include "packages/motorbike/bike_follow_camera.h"
+#include "packages/traffic/traffic_car.h"
+#include "packages/traffic/traffic_spawner.h"
+
+namespace content {
+
+namespace {
+
+using bl::Color;
+using bl::GameObject;
+using bl::Vector3;
+
+// Far enough to see down a long avenue; the fog closes in before it.
+constexpr float kFarClip = 700;
+constexpr float kMinimapHeight = 120;
+
+// The police cars and motorbikes in the garage's order: 1, 3 and 5 are motorbikes.
+struct VehicleLook {
+    const char* name;
+    Color colour;
+};
+constexpr VehicleLook kPlayers[] = {
+    {"PoliceCar", Color::hex(0x1d3f8f)},         {"PoliceBike", Color::hex(0xf2f4f7)},
+    {"PoliceSuv", Color::hex(0x111418)},         {"PoliceBikeSport", Color::hex(0x1b4fb8)},
+    {"PoliceInterceptor", Color::hex(0xe8ecf2)}, {"PoliceBikeTourer", Color::hex(0x2b2f3a)},
+    {"PoliceSedan", Color::hex(0x24509e)},       {"PoliceMuscle", Color::hex(0x0d1f4a)},
+    {"PoliceHatch", Color::hex(0x3c6fd1)},
+};
+constexpr Color kCivilians[] = {Color::hex(0xb8b8b8), Color::hex(0x8a1c1c), Color::hex(0xe0d8c0),
+                                Color::hex(0x2d5a2d)};
+
+bool isMotorbike(int i) {
+    return i == 1 || i == 3 || i == 5;
+}
+
+bl::Camera& camera(GameObject& o, float depth = 0) {
+    auto& c = o.addComponent<bl::Camera>();
+    c.farClip = kFarClip;
+    c.depth = depth;
+    return c;
+}
+
+// An overhead camera for the minimap, riding on `parent`; off until the minimap shows it.
+bl::Camera& minimapCamera(GameObject& parent, const char* name) {
+    GameObject& o = parent.world().createObject(name, &parent.transform());
+    o.transform().setLocalPosition({0, kMinimapHeight, 0});
+    o.transform().setLocalEulerAngles({90, 0, 0});
+    bl::Camera& c = camera(o, -10);
+    c.farClip = kMinimapHeight + 50;
+    c.setEnabled(false);
+    return c;
+}
+
+GameObject& spawnPoint(bl::World& world, const char* name, GameplayPlaces::Spawn at) {
+    GameObject& o = world.createObject(name);
+    o.transform().setPositionAndRotation(at.position, at.rotation);
+    return o;
+}
+
+void buildCameras(GameplayBuild& b) {
+    GameController& game = b.game;
+    bl::World& world = b.world;
+
+    GameObject& tps = world.createObject("TpsCam");
+    const GameplayPlaces::Spawn start = GameplayPlaces::officerStart();
+    tps.transform().setPositionAndRotation(start.position + start.rotation * Vector3{0, 2.2f, -5},
+                                           start.rotation);
+    game.CharCam = &camera(tps);
+    auto& orbit = tps.addComponent<bl::character::ThirdPersonCamera>();
+    orbit.target = game.CharPlayer;
+    orbit.distance = 6;
+    orbit.height = 2.8f;
+    game.TpsCam = &tps;
+
+    GameObject& rig = world.createObject("RccCam");
+    auto& chase = rig.addComponent<bl::carphysics::CarCamera>();
+    GameObject& lens = world.createObject("CarCamera", &rig.transform());
+    game.CarCam = &camera(lens);
+    chase.camera = game.CarCam;
+    game.Rcc_cam = &rig;
+    b.carCamera = &chase;
+    b.officer.Camera = &chase;
+
+    GameObject& bikeRig = world.createObject("BikeFollowCamera");
+    game.BikeCam = &camera(bikeRig);
+    b.bikeCamera = &bikeRig.addComponent<bl::motorbike::BikeFollowCamera>();
+    game.BikeFollowCamera = &bikeRig;
+
+    GameObject& boatRig = world.createObject("BoatMainCamera");
+    game.BoatMyCamera = &camera(boatRig);
+    auto& follow = boatRig.addComponent<bl::character::ThirdPersonCamera>();
+    follow.distance = 13;
+    follow.height = 5;
+    game.BoatMainCamera = &boatRig;
+}
+
+void hideVehicleCameras(GameController& game) {
+    game.Rcc_cam->setActive(false);
+    game.BikeFollowCamera->setActive(false);
+    game.BoatMainCamera->setActive(false);
+}
+
+void buildNavigation(GameplayBuild& b) {
+    GameController& game = b.game;
+    GameObject& nav = b.world.createObject("Navigation");
+    auto& map = nav.addComponent<bl::minimap::Minimap>();
+    auto& route = nav.addComponent<bl::minimap::MinimapRoute>();
+    map.route = &route;
+    game.MiniMap = &map;
+    game.Route = &route;
+    auto& hud = nav.addComponent<bl::hudnav::HudNavigationSystem>();
+    game.Shyshtem_HUd = &hud;
+    game.TpsMinimap = &minimapCamera(*game.CharPlayer, "TpsMinimap");
+    game.CarMiniMap = &minimapCamera(*game.Rcc_cam, "CarMiniMap");
+    game.BikeMiniMap = &minimapCamera(*game.BikeFollowCamera, "BikeMiniMap");
+    game.BikeCamMini = &minimapCamera(*game.BikeFollowCamera, "BikeCamMini");
+    game.HeliMinimap = &minimapCamera(*game.HelicopterModel, "HeliMinimap");
+    game.BoatMinimap = &minimapCamera(*game.BoatMainCamera, "BoatMinimap");
+    map.showCamera(game.TpsMinimap.get());
+    hud.playerCamera = game.CharCam;
+    hud.playerTransform = game.CharPlayer;
+    route.startingPoint = game.CharPlayer;
+}
+
+void buildPlayers(GameplayBuild& b) {
+    GameController& game = b.game;
+    constexpr int count = static_cast<int>(std::size(kPlayers));
+    for (int i = 0; i < count; ++i) {
+        const VehicleLook& look = kPlayers[i];
+        // Vehicle 0 and 1 wait in their own bays; the others stay away until chosen.
+        GameplayPlaces::Spawn at = GameplayPlaces::parkingBay(i + 1);
+        if (i == 1) {
+            at = GameplayPlaces::bikeSpawn();
+            at.position += Vector3{0, 0, 4};
+        }
+        GameObject& v = isMotorbike(i) ? buildPoliceBike(b, look.name, look.colour, at, 3)
+                                       : buildPoliceCar(b, look.name, look.colour, at);
+        if (isMotorbike(i)) {
+            if (auto* handler = v.getComponent<bikeHandler>()) handler->bikeHud = b.bikeHud;
+        }
+        game.players.emplace_back(&v);
+        if (i >= 2) v.setActive(false);
+    }
+    game.lastActivePlayerVehicle = game.players[0];
+    buildPoliceCar(b, "LockedPoliceCar", Color::hex(0xd8dde6), GameplayPlaces::parkingBay(0), true);
+
+    Level_Data free;
+    free.SpawnPoint = &spawnPoint(b.world, "SpawnPoint", GameplayPlaces::carSpawn());
+    free.SpawnPointBike = &spawnPoint(b.world, "SpawnPointBike", GameplayPlaces::bikeSpawn());
+    free.LevelObject = &b.world.createObject("FreeRoam");
+    free.Objectives = "Patrol the city";
+    game.levels.push_back(free);
+}
+
+// A row of concrete barriers with cones in front, closing one lane.
+void buildRoadworks(bl::World& world) {
+    const GameplayPlaces::Spawn at = GameplayPlaces::roadworks();
+    GameObject& works = world.createObject("Roadworks");
+    works.setTag("obstacle");
+    works.transform().setPositionAndRotation(at.position, at.rotation);
+    constexpr float kWidth = CityLayout::kRoadWidth * 0.5f - 0.4f;
+    auto& wall = works.addComponent<bl::BoxCollider>();
+    wall.setSize({kWidth, 1.1f, 0.7f});
+    wall.setCenter({0, 0.55f, 0});
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1) * kWidth / 3;
+        GameObject& block = world.createObject("Barrier", &works.transform());
+        block.transform().setLocalPosition({x, 0.55f, 0});
+        auto& r = block.addComponent<bl::MeshRenderer>();
+        r.model = bl::models::barrier;
+        r.size = {kWidth / 3 - 0.1f, 1.1f, 0.7f};
+        r.material().setColor(Color::hex(0xe8e2d6));
+        GameObject& cone = world.createObject("Cone", &works.transform());
+        cone.transform().setLocalPosition({x, 0.4f, -2.5f});
+        auto& c = cone.addComponent<bl::MeshRenderer>();
+        c.model = bl::models::trafficCone;
+        c.size = {0.45f, 0.8f, 0.45f};
+        c.material().setColor(Color::hex(0xff6a00));
+    }
+}
+
+void buildTraffic(GameplayBuild& b, const City& city, int count) {
+    GameController& game = b.game;
+    GameObject& root = b.world.createObject("EnvirnmentCars");
+    for (int i = 0; i < static_cast<int>(std::size(kCivilians)); ++i) {
+        game.EnvirnmentCars.emplace_back(
+            &buildParkedCar(root, GameplayPlaces::parkedCar(i), kCivilians[i]));
+    }
+    if (count <= 0 || !city.lanes) return;
+    auto& spawner = root.addComponent<bl::traffic::TrafficSpawner>();
+    spawner.lanes = city.lanes;
+    spawner.count = count;
+    spawner.mainCamera = game.CharCam;
+    spawner.spawn();
+    for (const auto& car : spawner.cars()) {
+        if (car) game.EnvirnmentCars.emplace_back(&car->gameObject());
+    }
+    game.Spawner = &spawner;
+}
+
+// The gamepad comes in as these keys (its Y as E, Start and B as Escape) and its A as "Jump",
+// which also confirms a dialog's first choice.
+void buildKeyBindings(GameplayBuild& b, GameObject& on) {
+    using bl::Key;
+    auto& keys = on.addComponent<HudKeyBindings>();
+    bl::World& w = b.world;
+    auto at = [&w](std::initializer_list<const char*> paths) {
+        std::vector<bl::Ref<GameObject>> out;
+        for (const char* p : paths) {
+            GameObject* o = w.findIncludingInactive(p);
+            if (!o) bl::logError("gameplay scene: no button ", p, " to bind a key to");
+            out.emplace_back(o);
+        }
+        return out;
+    };
+    keys.bind({Key::E}, "",
+              at({"TpsCanvas/EnterCarButton", "TpsCanvas/EnterBikeButton",
+                  "TpsCanvas/EnterHelicopterButton", "TpsCanvas/EnterBoatButton",
+                  "TpsCanvas/UnlockPanel/UnlockButton", "VehicleHud/RccCanvas/ExitCarButton",
+                  "VehicleHud/BikeCanvas/ExitBikeButton",
+                  "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
+                  "VehicleHud/BoatCanvas/ExitBoatButton"}));
+    keys.bind({Key::F}, "", at({"TpsCanvas/ChangePetButton", "TpsCanvas/ChangeCharacterButton"}));
+    keys.bind({Key::Tab}, "", at({"VehicleHud/RccCanvas/SwapCarButton"}));
+    keys.bind({Key::R}, "", at({"TopHud/ResetButton"}));
+    keys.bind({Key::Escape}, "",
+              at({"GameDialogues/SettingsPanel/Box/SettingsSaveButton",
+                  "GameDialogues/PauseMenu/Box/ResumeButton", "TopHud/PauseButton"}));
+    keys.bind({Key::Enter}, "Jump",
+              at({"GameDialogues/PauseMenu/Box/ResumeButton",
+                  "GameDialogues/RepairPanel/Box/RepairOnAddButton",
+                  "GameDialogues/LevelFailed/Box/FailedRestartButton"}));
+    keys.bind({Key::Digit1}, "", at({"GameDialogues/RepairPanel/Box/RepairOnAddButton"}));
+    keys.bind({Key::Digit2}, "", at({"GameDialogues/RepairPanel/Box/RepairOnCashButton"}));
+    keys.bind({Key::Digit3}, "", at({"GameDialogues/RepairPanel/Box/DamageFailButton"}));
+    keys.bind({Key::Backspace}, "", at({"GameDialogues/PauseMenu/Box/RestartButton"}));
+    keys.bind({Key::M}, "",
+              at({"GameDialogues/PauseMenu/Box/MainMenuButton",
+                  "GameDialogues/LevelFailed/Box/FailedMainMenuButton"}));
+}
+
+}  // namespace
+
+void buildGameplay(bl::World& world) {
+    buildGameplayScene(world, {});
+}
+
+void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
+    auto& lighting = world.createObject("Lighting").addComponent<bl::SceneLighting>();
+    lighting.fogStart = 180;
+    lighting.fogEnd = kFarClip - 20;
+    GameObject& sun = world.createObject("Sun");
+    sun.transform().setEulerAngles({50, -30, 0});
+    sun.addComponent<bl::Light>().intensity = 1.1f;
+
+    CityOptions cityOptions;
+    cityOptions.renderers = options.renderers;
+    cityOptions.navMesh = options.navMesh;
+    const City city = buildCity(world, cityOptions);
+
+    GameObject& hub = world.createObject("GameController");
+    auto& game = hub.addComponent<GameController>();
+    GameObject& officerObject = world.createObject("CharPlayer");
+    auto& officer = officerObject.addComponent<CharStats>();
+    auto& health = world.createObject("HealthManager").addComponent<HealthManager>();
+    GameplayBuild b{world, game, officer, health, {}, {}, {}};
+
+    game.Env = city.root;
+    game.Water = city.water;
+    game.CharPlayer = &officerObject;
+    buildCameras(b);
+    buildOfficer(b);
+    buildVehicleHud(b);
+    buildPlayers(b);
+    buildHelicopter(b);
+    buildBoats(b);
+    buildNavigation(b);
+    buildRoadworks(world);
+    buildTraffic(b, city, options.trafficCars);
+    buildOnFootHud(b);
+    buildTopBar(b);
+    buildDialogues(b);
+    hideVehicleCameras(game);
+
+    auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
+    blast.effect = bl::ParticleEffect::Explosion;
+    blast.loop = false;
+    blast.playOnAwake = false;
+    blast.size = 3;
+    game.trafficExplosion = &blast;
+
+    // Until the game has its loading overlay, the loading screen loads the scene itself.
+    bl::Engine* engine = &world.engine();
+    game.hooks.LoadScene = [engine](const std::string& scene) {
+        engine->time().setTimeScale(1);
+        engine->scenes().loadSceneAsync(scene);
+    };
+
+    buildKeyBindings(b, hub);
+    buildSoundManager(world);
+}
+
+}  // namespace content

@@ -1,0 +1,283 @@
+#include "game/character/char_stats.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "game/ads/ads_manager.h"
+#include "game/character/player_stats.h"
+#include "game/gameplay/game_controller.h"
+#include "game/services/analytics.h"
+#include "game/state/boat_handler.h"
+#include "game/state/dog_id.h"
+#include "game/vehicles/bike_handler.h"
+#include "game/vehicles/helicopter_stats.h"
+#include "packages/carphysics/car_controller.h"
+#include "packages/carphysics/car_physics.h"
+
+namespace cp = bl::carphysics;
+
+CharStats* CharStats::instance = nullptr;
+
+namespace {
+
+void show(const bl::Ref<bl::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+// Entry zones are volumes on (or under) the object that carries the script.
+template <class T>
+T* carried(const bl::Collider& zone) {
+    return zone.gameObject().getComponentInParent<T>();
+}
+
+int idOf(const bl::Collider& zone) {
+    const DogId* id = carried<DogId>(zone);
+    if (!id) bl::logWarning("CharStats: ", zone.gameObject().name(), " has no DogId");
+    return id ? id->ID : 0;
+}
+
+template <class T>
+bool inRange(const std::vector<T>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size());
+}
+
+}  // namespace
+
+void CharStats::start() {
+    instance = this;
+    handler = AdsManager::Instance;
+}
+
+void CharStats::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CharStats::onTriggerEnter(bl::Collider& other) {
+    const bl::GameObject& zone = other.gameObject();
+    if (zone.compareTag("Player")) {
+        OutPos = carried<PlayerStats>(other);
+        auto* car = carried<cp::CarController>(other);
+        cp::CarPhysics::of(engine()).setActivePlayerVehicle(car);
+        if (OutPos && OutPos->Lock) {
+            show(UnlockPanel, true);
+        } else {
+            show(EnterBtn, true);
+        }
+    }
+    if (zone.compareTag("MotorCycle")) {
+        OutPosOfBike = carried<bikeHandler>(other);
+        show(MoterCycleEnterBtn, true);
+        if (bikeHandler::instance && OutPosOfBike) {
+            bikeHandler::instance->ActiveBike = &OutPosOfBike->gameObject();
+        }
+    }
+    if (zone.compareTag("Pet")) {
+        petid = idOf(other);
+        show(ChangePetBtn, true);
+    }
+    if (zone.compareTag("Character")) {
+        CharacterID = idOf(other);
+        show(ChangeCharacterBtn, true);
+    }
+    if (zone.compareTag("Helicopter")) {
+        OutPosOfHeli = carried<HelicopterStats>(other);
+        show(HelicopterEnterBtn, true);
+    }
+    if (zone.compareTag("Boat")) {
+        OutPosOfBoat = carried<BoatHandler>(other);
+        show(BoatEnterBtn, true);
+    }
+}
+
+void CharStats::onTriggerExit(bl::Collider& other) {
+    // Leaving any volume forgets the car at hand, even one the officer still stands beside.
+    show(EnterBtn, false);
+    cp::CarPhysics::of(engine()).setActivePlayerVehicle(nullptr);
+    OutPos = nullptr;
+    show(UnlockPanel, false);
+    show(ChangePetBtn, false);
+    const bl::GameObject& zone = other.gameObject();
+    if (zone.compareTag("MotorCycle")) {
+        OutPosOfBike = nullptr;
+        show(MoterCycleEnterBtn, false);
+    } else if (zone.compareTag("Character")) {
+        CharacterID = idOf(other);
+        show(ChangeCharacterBtn, false);
+    } else if (zone.compareTag("Helicopter")) {
+        OutPosOfHeli = nullptr;
+        show(HelicopterEnterBtn, false);
+    } else if (zone.compareTag("Boat")) {
+        OutPosOfBoat = nullptr;
+        show(BoatEnterBtn, false);
+    }
+}
+
+void CharStats::showInterstitial() {
+    if (handler) handler->ShowInterstitialWithLoading();
+}
+
+void CharStats::sHOWaD() {
+    showInterstitial();
+}
+
+void CharStats::showStaticInt() {
+    showInterstitial();
+}
+
+void CharStats::UnlockThroughAD() {
+    showInterstitial();
+    UnlockAD();
+}
+
+void CharStats::UnlockAD() {
+    if (OutPos) {
+        OutPos->Lock = false;
+        show(OutPos->CarUnlockObj, false);
+    }
+    show(UnlockPanel, false);
+    if (GameController::instance) GameController::instance->EnterAfterAd();
+    Analytics::Log(AnalyticsEvents::Car_Unlock_Through_Ad);
+}
+
+void CharStats::ChangeCharacter() {
+    showInterstitial();
+    if (!inRange(CharacterMaterials, CharacterID)) {
+        bl::logError("CharStats: no outfit ", CharacterID);
+        return;
+    }
+    const bl::MaterialRef& outfit = CharacterMaterials[static_cast<std::size_t>(CharacterID)];
+    for (const auto& r : characterRenderers) {
+        if (r) r->setSharedMaterial(outfit);
+    }
+    // The look now worn leaves the street and the one worn before comes back.
+    for (const auto& c : AllDommyCharacters)
+        show(c, true);
+    if (inRange(AllDommyCharacters, CharacterID)) {
+        show(AllDommyCharacters[static_cast<std::size_t>(CharacterID)], false);
+    }
+    Analytics::Log(AnalyticsEvents::GP_Character_Changed_By_Env);
+}
+
+bool* CharStats::guardOf(int id) {
+    switch (id) {
+        case 1:
+            return &Tigger;
+        case 2:
+            return &Crocodile;
+        case 3:
+            return &Wolf;
+        default:
+            return nullptr;
+    }
+}
+
+void CharStats::ChangePet() {
+    bl::Ref<CharStats> self(this);
+    bool* guard = guardOf(petid);
+    if (guard && *guard) {
+        // The first choice of a guarded pet costs a video; the guard drops when it is asked
+        // for, whether or not the video is watched to the end.
+        if (handler) {
+            handler->ShowRewardedWithLoading(
+                [self] {
+                    if (self) self->pETGRANT();
+                },
+                true);
+            *guard = false;
+        }
+    } else if (guard) {
+        pETGRANT();
+    } else {
+        pETGRANT();
+        showInterstitial();
+    }
+    bl::logInfo("petid: ", petid);
+    Analytics::Log(AnalyticsEvents::Pet_Changed_By_Env);
+}
+
+void CharStats::pETGRANT() {
+    for (int i = 0; i < static_cast<int>(Pets.size()); ++i) {
+        show(Pets[static_cast<std::size_t>(i)], i == petid);
+    }
+    for (int i = 0; i < static_cast<int>(DemoPets.size()); ++i) {
+        show(DemoPets[static_cast<std::size_t>(i)], i != petid);
+    }
+    for (int i = 0; i < static_cast<int>(Pets_btn.size()); ++i) {
+        show(Pets_btn[static_cast<std::size_t>(i)], i == petid);
+    }
+    show(ChangePetBtn, false);
+    PetNameById();
+    resetThrowButtons();
+}
+
+void CharStats::resetThrowButtons() {
+    for (std::size_t i = 0; i < Pets_btn.size(); ++i) {
+        if (Pets_btn[i]) {
+            if (auto* b = Pets_btn[i]->getComponent<bl::Button>()) b->interactable = true;
+        }
+        if (i < Pets_Wait_Image.size()) show(Pets_Wait_Image[i], false);
+        if (i < BallThroughText.size() && BallThroughText[i]) BallThroughText[i]->text = "02";
+    }
+}
+
+void CharStats::showPetName(int id, std::string (*eventName)(const std::string& pet)) {
+    std::string name;
+    if (inRange(PetsNames, id)) {
+        name = PetsNames[static_cast<std::size_t>(id)];
+    } else {
+        bl::logWarning("CharStats: pet ", id, " has no name");
+    }
+    if (id >= 0 && id <= kLastNamedPet) {
+        show(PetName, true);
+        if (_Name) _Name->text = name;
+        // Each change hides the banner on its own clock.
+        bl::Ref<CharStats> self(this);
+        invoke("PetNAMEoFF", kPetNameSeconds, [self] {
+            if (self) self->PetNAMEoFF();
+        });
+    }
+    Analytics::LogCloud(eventName(name));
+}
+
+void CharStats::PetNameById() {
+    showPetName(petid, AnalyticsEvents::PetEnvName);
+}
+
+void CharStats::PetNAME() {
+    showPetName(L, AnalyticsEvents::PetMblName);
+}
+
+void CharStats::PetNAMEoFF() {
+    show(PetName, false);
+}
+
+void CharStats::ChangePetMobile(int k) {
+    L = k;
+    if (handler) {
+        bl::Ref<CharStats> self(this);
+        handler->ShowRewardedWithLoading(
+            [self] {
+                if (self) self->bTNcLICK();
+            },
+            true);
+    }
+    Analytics::Log(AnalyticsEvents::GP_Pet_Changed_By_Mbl);
+}
+
+void CharStats::bTNcLICK() {
+    for (int i = 0; i < static_cast<int>(Pets.size()); ++i) {
+        show(Pets[static_cast<std::size_t>(i)], i == L);
+    }
+    for (int i = 0; i < static_cast<int>(Pets_btn.size()); ++i) {
+        show(Pets_btn[static_cast<std::size_t>(i)], i == L);
+    }
+    show(pHONE, false);
+    GameController* game = GameController::instance;
+    if (game && game->hooks.DisableWannaWatch) game->hooks.DisableWannaWatch();
+    PetNAME();
+    resetThrowButtons();
+    if (game) game->HideMB();
+}

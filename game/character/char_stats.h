@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
+
+class AdsManager;
+class BoatHandler;
+class HelicopterStats;
+class PlayerStats;
+class bikeHandler;
+namespace bl::carphysics {
+class CarCamera;
+}
+
+// The walking officer: his body senses the entry zones of the vehicles, the pets and the spare
+// characters in the street, shows the matching button and remembers what is at hand, which the
+// gameplay controller's entry operations board. Also unlocking a locked car, changing the
+// outfit and changing the companion pet, each paid for by an advertisement. Nothing here is
+// saved: a new scene starts with the scene's own choices.
+class CharStats : public bl::Component {
+  public:
+    static CharStats* instance;
+
+    bl::Ref<bl::GameObject> EnterBtn;
+    bl::Ref<bl::GameObject> MoterCycleEnterBtn;
+    bl::Ref<bl::GameObject> HelicopterEnterBtn;
+    bl::Ref<bl::GameObject> BoatEnterBtn;
+    bl::Ref<bl::GameObject> UnlockPanel;  // shown instead of EnterBtn at a locked car
+    bl::Ref<bl::GameObject> ChangePetBtn;
+    bl::Ref<bl::GameObject> ChangeCharacterBtn;
+
+    // What is at hand; each may be empty.
+    bl::Ref<PlayerStats> OutPos;
+    bl::Ref<bikeHandler> OutPosOfBike;
+    bl::Ref<HelicopterStats> OutPosOfHeli;
+    bl::Ref<BoatHandler> OutPosOfBoat;
+
+    // One entry per pet id in each list.
+    std::vector<bl::Ref<bl::GameObject>> Pets;      // companions following the officer
+    std::vector<bl::Ref<bl::GameObject>> DemoPets;  // pets standing in the street
+    std::vector<bl::Ref<bl::GameObject>> Pets_btn;  // each pet's ball-throw button
+    std::vector<bl::Ref<bl::GameObject>> Pets_Wait_Image;
+    std::vector<bl::Ref<bl::Text>> BallThroughText;
+    std::vector<std::string> PetsNames;
+    int petid = 0;                    // the street pet at hand
+    int L = 0;                        // the pet chosen on the phone
+    bl::Ref<bl::GameObject> PetName;  // the pet-name banner
+    bl::Ref<bl::Text> _Name;
+
+    int CharacterID = 0;                              // the spare character at hand
+    std::vector<bl::MaterialRef> CharacterMaterials;  // one outfit per character id
+    std::vector<bl::Ref<bl::MeshRenderer>> characterRenderers;
+    std::vector<bl::Ref<bl::GameObject>> AllDommyCharacters;  // spare characters in the street
+    bl::Ref<bl::GameObject> pHONE;
+    bl::Ref<bl::carphysics::CarCamera> Camera;
+
+    // Seconds the pet-name banner shows.
+    static constexpr float kPetNameSeconds = 6;
+    // Pet ids up to this one have a name banner.
+    static constexpr int kLastNamedPet = 7;
+
+    // Buttons.
+    void UnlockThroughAD();
+    void ChangeCharacter();
+    void ChangePet();
+    void ChangePetMobile(int k);
+    void sHOWaD();
+    void showStaticInt();
+
+    // Reward callbacks and their steps.
+    void UnlockAD();
+    void pETGRANT();
+    void bTNcLICK();
+    void PetNameById();
+    void PetNAME();
+    void PetNAMEoFF();
+
+    void start() override;
+    void onDestroy() override;
+    void onTriggerEnter(bl::Collider& other) override;
+    void onTriggerExit(bl::Collider& other) override;
+
+  private:
+    void showInterstitial();
+    void resetThrowButtons();
+    // Shows the pet's name for a while and reports it under the event built from it.
+    void showPetName(int id, std::string (*eventName)(const std::string& pet));
+    // The pet guard of a street pet id (Tigger, Crocodile, Wolf), or null.
+    bool* guardOf(int id);
+
+    bl::Ref<AdsManager> handler;
+    bool Tigger = true;
+    bool Crocodile = true;
+    bool Wolf = true;
+};

@@ -1,0 +1,196 @@
+#include "game/character/health_manager.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/time/time.h"
+#include "game/ads/ads_manager.h"
+#include "game/character/player_stats.h"
+#include "game/gameplay/game_controller.h"
+#include "game/state/save_data.h"
+#include "packages/carphysics/car_controller.h"
+#include "packages/carphysics/car_physics.h"
+
+namespace cp = bl::carphysics;
+
+HealthManager* HealthManager::instance = nullptr;
+
+namespace {
+
+// A fill of 0.05 or less (5 points) is a wreck.
+constexpr float kWreckFill = 0.05f;
+
+void show(const bl::Ref<bl::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+}  // namespace
+
+void HealthManager::awake() {
+    if (instance && instance != this) {
+        gameObject().world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void HealthManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void HealthManager::start() {
+    handler = AdsManager::Instance;
+}
+
+void HealthManager::update() {
+    if (timer < timeout) {
+        timer += engine().time().deltaTime();
+    } else {
+        canRecieveDamage = true;
+    }
+}
+
+void HealthManager::fixedUpdate() {
+    const cp::CarController* car = cp::CarPhysics::of(engine()).activePlayerVehicle();
+    speedBeforeStep_ = car ? car->speed() : 0;
+}
+
+PlayerStats* HealthManager::playerCar() const {
+    cp::CarController* car = cp::CarPhysics::of(engine()).activePlayerVehicle();
+    return car ? car->gameObject().getComponentInParent<PlayerStats>() : nullptr;
+}
+
+void HealthManager::GotHit() {
+    GameController* game = GameController::instance;
+    PlayerStats* car = playerCar();
+    if (!game || !game->inCar || !car) return;
+    const float now = cp::CarPhysics::of(engine()).activePlayerVehicle()->speed();
+    const float speed = std::fabs(speedBeforeStep_) > std::fabs(now) ? speedBeforeStep_ : now;
+    if (speed < kLeastHitSpeed) return;
+    hit(*car, kCollisionDamage);
+}
+
+void HealthManager::PlayerCarDamageBySpike() {
+    if (PlayerStats* car = playerCar()) hit(*car, kSpikeDamage);
+}
+
+void HealthManager::hit(PlayerStats& car, float points) {
+    if (car.Currenthealth == 0 || !canRecieveDamage) return;
+    car.Currenthealth -= points;
+    DamageCarUpdate();
+    timer = 0;
+    canRecieveDamage = false;
+    if (HealthBarFiller && HealthBarFiller->fillAmount() <= kWreckFill && !OnTimeRepair) {
+        FullyDamaged();
+        OnTimeRepair = true;
+    }
+}
+
+void HealthManager::Checker() {
+    PlayerStats* car = playerCar();
+    if (!car || car->Currenthealth > 0) return;
+    FullyDamaged();
+    OnTimeRepair = true;
+    cancelInvoke("MyPanelActive");
+    MyPanelActive();
+}
+
+void HealthManager::DamageCarUpdate() {
+    PlayerStats* car = playerCar();
+    if (car && HealthBarFiller) HealthBarFiller->setFillAmount(car->Currenthealth / 100);
+}
+
+void HealthManager::Respawn() {
+    DamageCarUpdate();
+}
+
+void HealthManager::showDrivingControls(bool shown) {
+    GameController* game = GameController::instance;
+    if (!game || !game->MobileController) return;
+    bl::CanvasGroup& controls = *game->MobileController;
+    controls.alpha = shown ? 1.0f : 0.0f;
+    controls.interactable = shown;
+    controls.blocksRaycasts = shown;
+}
+
+void HealthManager::offerClock(bool running) {
+    GameController* game = GameController::instance;
+    if (game && game->hooks.SpinTimerIsRuning) game->hooks.SpinTimerIsRuning(running);
+}
+
+void HealthManager::FullyDamaged() {
+    showDrivingControls(false);
+    OnTimeRepair = false;
+    bl::Ref<HealthManager> self(this);
+    invoke("MyPanelActive", 0.01f, [self] {
+        if (self) self->MyPanelActive();
+    });
+}
+
+void HealthManager::MyPanelActive() {
+    engine().time().setTimeScale(0);
+    show(RepairPanel, true);
+    if (handler) handler->ShowMediumRect();
+    GameController* game = GameController::instance;
+    if (!game || !game->PlayingMission) offerClock(false);
+}
+
+void HealthManager::RepairOnAdd() {
+    engine().time().setTimeScale(1);
+    if (handler) handler->ShowInterstitialWithLoading();
+    RepairAfterAdd();
+}
+
+void HealthManager::repaired(PlayerStats& car) {
+    car.Currenthealth = 100;
+    canRecieveDamage = true;
+    show(RepairPanel, false);
+    showDrivingControls(true);
+    if (HealthBarFiller) HealthBarFiller->setFillAmount(1);
+    if (cp::CarController* controller = cp::CarPhysics::of(engine()).activePlayerVehicle()) {
+        controller->canControl = true;
+    }
+}
+
+void HealthManager::RepairAfterAdd() {
+    if (handler) handler->ShowTopBannerWithMediation();
+    if (PlayerStats* car = playerCar()) repaired(*car);
+    GameController* game = GameController::instance;
+    if (game && game->hooks.CarRepairAfterDemage) game->hooks.CarRepairAfterDemage();
+    engine().time().setTimeScale(1);
+    DamageCarUpdate();
+    OnTimeRepair = false;
+}
+
+void HealthManager::RepairOnCash() {
+    SaveData& save = SaveData::Instance();
+    if (save.Coins() < kRepairPrice) return;
+    offerClock(true);
+    save.setCoins(save.Coins() - kRepairPrice);
+    if (PlayerStats* car = playerCar()) {
+        repaired(*car);
+        if (car->Player) {
+            if (bl::Rigidbody* body = car->Player->body()) body->setIsKinematic(false);
+        }
+    }
+    engine().time().setTimeScale(1);
+    DamageCarUpdate();
+    OnTimeRepair = false;
+}
+
+void HealthManager::DamageFail() {
+    // The repair panel holds the game frozen, so the wait runs in real time.
+    bl::Ref<HealthManager> self(this);
+    invokeRealtime("fail", 1, [self] {
+        if (self) self->fail();
+    });
+}
+
+void HealthManager::fail() {
+    if (handler) handler->ShowInterstitialWithLoading();
+    offerClock(false);
+    show(RepairPanel, false);
+    show(failPanel, true);
+}

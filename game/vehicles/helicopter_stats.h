@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+// The helicopter's health as shown to the player, and its height above the ground, measured
+// each frame. One helicopter per scene: `instancce` is set when it wakes.
+class HelicopterStats : public bl::Component {
+  public:
+    static HelicopterStats* instancce;
+
+    bl::Ref<bl::GameObject> BlueEnterZone;   // entry marker
+    bl::Ref<bl::GameObject> GetOutPosition;  // where the officer steps out
+    bl::Ref<bl::GameObject> HeliTrans;
+    bl::Ref<bl::Image> HeliHealth;
+    bl::Ref<bl::Text> HeliHealthPer;
+    float HeliCurrentHealth = 100;
+    bool OneTime = true;
+    // Metres from the helicopter straight down to whatever is below it, rounded to the
+    // nearest whole metre (halves to even); -1 when nothing is below within 1000 m.
+    int HelicopterHeightRayInt = -1;
+
+    // The distance down to the ground now, as HelicopterHeightRayInt holds it.
+    int GetHeightFromGround() const;
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+};

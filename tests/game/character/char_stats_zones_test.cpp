@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/state/boat_handler.h"
+#include "game/state/dog_id.h"
+#include "game/vehicles/helicopter_stats.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+namespace bl::test {
+namespace {
+
+struct Zone {
+    const char* name;
+    const char* standAt;
+    const char* button;
+    // Whether the slot is filled while the officer stands there.
+    bool (*atHand)(const CharStats&);
+    // Vehicles are forgotten on leaving; a pet's or outfit's id stays until the next one.
+    bool forgotten = true;
+};
+
+void PrintTo(const Zone& z, std::ostream* os) {
+    *os << z.name;
+}
+
+class EntryZone : public InGameplay, public ::testing::WithParamInterface<Zone> {};
+
+TEST_P(EntryZone, StandingInAZoneShowsItsButtonAndLeavingClearsIt) {
+    const Zone& z = GetParam();
+    scene.walkAway();
+    EXPECT_FALSE(scene.active(z.button));
+    EXPECT_FALSE(z.atHand(scene.officer()));
+    scene.walkTo(z.standAt);
+    EXPECT_TRUE(scene.active(z.button));
+    EXPECT_TRUE(z.atHand(scene.officer()));
+    scene.walkAway();
+    EXPECT_FALSE(scene.active(z.button));
+    EXPECT_EQ(z.atHand(scene.officer()), !z.forgotten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Character, EntryZone,
+    ::testing::Values(
+        Zone{"PoliceCar", "PoliceCar/GetOutPos", "TpsCanvas/EnterCarButton",
+             [](const CharStats& c) {
+                 return c.OutPos &&
+                        carphysics::CarPhysics::current().activePlayerVehicle() != nullptr;
+             }},
+        Zone{"Motorbike", "PoliceBike/GetOutPosition", "TpsCanvas/EnterBikeButton",
+             [](const CharStats& c) { return static_cast<bool>(c.OutPosOfBike); }},
+        Zone{"Helicopter", "Helicopter/GetOutPosition", "TpsCanvas/EnterHelicopterButton",
+             [](const CharStats& c) { return static_cast<bool>(c.OutPosOfHeli); }},
+        Zone{"Boat", "BoatDock2", "TpsCanvas/EnterBoatButton",
+             [](const CharStats& c) { return c.OutPosOfBoat && c.OutPosOfBoat->BoatId == 1; }},
+        Zone{"StreetPet", "StreetPetTiger", "TpsCanvas/ChangePetButton",
+             [](const CharStats& c) { return c.petid == 1; }, false},
+        Zone{"SpareOfficer", "SpareOfficer2", "TpsCanvas/ChangeCharacterButton",
+             [](const CharStats& c) { return c.CharacterID == 2; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Zones = InGameplay;
+
+TEST_F(Zones, LeavingAnyVolumeForgetsTheCarAtHandEvenBesideIt) {
+    scene.walkTo("PoliceCar/GetOutPos");
+    ASSERT_TRUE(scene.active("TpsCanvas/EnterCarButton"));
+    // A pet's volume left while still standing at the car.
+    auto* petZone = scene.object("StreetPetTiger").getComponent<Collider>();
+    scene.officer().onTriggerExit(*petZone);
+    EXPECT_FALSE(scene.active("TpsCanvas/EnterCarButton"));
+    EXPECT_FALSE(scene.officer().OutPos);
+    EXPECT_EQ(scene.package().activePlayerVehicle(), nullptr);
+    // The button is back only on entering a car's zone again.
+    game.step(30);
+    EXPECT_FALSE(scene.active("TpsCanvas/EnterCarButton"));
+    scene.walkAway();
+    scene.walkTo("PoliceCar/GetOutPos");
+    EXPECT_TRUE(scene.active("TpsCanvas/EnterCarButton"));
+}
+
+TEST_F(Zones, ALockedCarOffersTheUnlockInsteadAndIsUnlockedForTheRestOfTheScene) {
+    PlayerStats& locked = scene.stats("LockedPoliceCar");
+    ASSERT_TRUE(locked.Lock);
+    scene.walkTo("LockedPoliceCar/GetOutPos");
+    EXPECT_TRUE(scene.active("TpsCanvas/UnlockPanel"));
+    EXPECT_FALSE(scene.active("TpsCanvas/EnterCarButton"));
+    ASSERT_TRUE(game.click("TpsCanvas/UnlockPanel/UnlockButton"));
+    EXPECT_FALSE(locked.Lock);
+    EXPECT_FALSE(locked.CarUnlockObj->activeSelf());
+    EXPECT_FALSE(scene.active("TpsCanvas/UnlockPanel"));
+    EXPECT_TRUE(gc->inCar);
+    EXPECT_EQ(scene.package().activePlayerVehicle(), &scene.car("LockedPoliceCar"));
+
+    ASSERT_TRUE(game.click("VehicleHud/RccCanvas/ExitCarButton"));
+    game.step(3);
+    EXPECT_TRUE(scene.active("TpsCanvas/EnterCarButton"));
+    EXPECT_FALSE(scene.active("TpsCanvas/UnlockPanel"));
+}
+
+TEST_F(Zones, AnOutfitTakenFromTheStreetIsWornAndTheOldOneStandsThereInstead) {
+    CharStats& officer = scene.officer();
+    scene.walkTo("SpareOfficer2");
+    ASSERT_TRUE(game.click("TpsCanvas/ChangeCharacterButton"));
+    EXPECT_EQ(officer.characterRenderers[0]->sharedMaterial(), officer.CharacterMaterials[2]);
+    EXPECT_FALSE(officer.AllDommyCharacters[2]->activeSelf());
+    EXPECT_TRUE(officer.AllDommyCharacters[0]->activeSelf());
+    EXPECT_TRUE(officer.AllDommyCharacters[1]->activeSelf());
+}
+
+TEST_F(Zones, EachPetChangeHidesTheNameBannerSixSecondsAfterItself) {
+    CharStats& officer = scene.officer();
+    officer.petid = 0;
+    officer.ChangePet();
+    EXPECT_EQ(officer._Name->text, "Buddy");
+    game.runFor(3);
+    scene.walkTo("StreetPetWolf");
+    ASSERT_TRUE(game.click("TpsCanvas/ChangePetButton"));
+    EXPECT_FALSE(officer.Pets[3]->activeSelf()) << "a guarded pet needs the advertisement";
+    officer.petid = 0;
+    officer.ChangePet();
+    EXPECT_TRUE(officer.PetName->activeSelf());
+    game.runFor(3.1);
+    EXPECT_FALSE(officer.PetName->activeSelf()) << "the first change's hide";
+}
+
+TEST_F(Zones, WithoutTheAdvertisingFacadeAGuardedPetStaysInTheStreet) {
+    CharStats& officer = scene.officer();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        officer.petid = 1;
+        officer.ChangePet();
+        EXPECT_FALSE(officer.Pets[1]->activeSelf());
+        EXPECT_TRUE(officer.Pets[0]->activeSelf());
+    }
+    officer.ChangePetMobile(2);
+    EXPECT_FALSE(officer.Pets[2]->activeSelf());
+}
+
+}  // namespace
+}  // namespace bl::test

@@ -4,15 +4,21 @@ namespace bl::app {
 
 const std::vector<Binding>& defaultBindings() {
     static const std::vector<Binding> table = {
-        {"Steer, walk sideways", "A / D, Left / Right", "left stick, D-pad"},
-        {"Throttle and brake, walk", "W / S, Up / Down", "left stick, RT / LT, D-pad"},
-        {"Look around", "mouse", "right stick"},
-        {"Zoom", "mouse wheel", ""},
+        {"Walk, drive, ride", "W A S D, arrows", "left stick, D-pad"},
+        {"Throttle and brake", "W / S, Up / Down", "left stick, RT / LT"},
+        {"Look around", "mouse (right button held)", "right stick"},
+        {"Run, nitro", "left Shift", "RB"},
+        {"Jump, handbrake", "Space", "A"},
+        {"Get in or out, unlock car", "E", "Y"},
+        {"Take a pet or uniform", "F", ""},
+        {"Swap car", "Tab", ""},
+        {"Reset vehicle", "R", ""},
+        {"Pause, resume, back", "Escape", "Start, B"},
+        {"Confirm a dialog", "Enter", "A"},
+        {"Repair: ad, 500 coins, give up", "1, 2, 3", ""},
+        {"Restart, main menu", "Backspace, M", ""},
         {"Fire", "left Ctrl, left mouse button", "X"},
-        {"Jump", "Space", "A"},
-        {"Game keys E, Q, Shift", "E, Q, left Shift", "Y, LB, RB"},
         {"On-screen buttons", "left click or touch", ""},
-        {"Back", "Escape", "B, Start"},
         {"Full screen", "F11", ""},
         {"This help", "F1", "Back"},
     };

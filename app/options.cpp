@@ -28,15 +28,15 @@ bool parseDouble(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-struct Spec {
+struct OptionRule {
     const char* name;
     const char* value;  // nullptr: a flag without a value
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;
 };
 
-const std::vector<Spec>& specs() {
-    static const std::vector<Spec> table = {
+const std::vector<OptionRule>& rules() {
+    static const std::vector<OptionRule> table = {
         {"--help", nullptr, "print this help and exit",
          [](Options& o, const std::string&) { return o.help = true; }},
         {"--version", nullptr, "print the version and exit",
@@ -158,7 +158,7 @@ const std::vector<Spec>& specs() {
 std::string usage() {
     std::ostringstream out;
     out << "usage: bluelight [options]\n\noptions:\n";
-    for (const Spec& s : specs()) {
+    for (const OptionRule& s : rules()) {
         std::string left = std::string(s.name) + (s.value ? std::string(" ") + s.value : "");
         out << "  " << left;
         for (std::size_t i = left.size(); i < 24; ++i)
@@ -179,29 +179,29 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        const Spec* spec = nullptr;
-        for (const Spec& s : specs()) {
-            if (arg == s.name) spec = &s;
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& s : rules()) {
+            if (arg == s.name) rule = &s;
         }
-        if (!spec) {
+        if (!rule) {
             result.error = "unknown option '" + args[i] + "'";
             return result;
         }
-        if (spec->value) {
+        if (rule->value) {
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
                     result.error =
-                        std::string("option ") + spec->name + " needs a value " + spec->value;
+                        std::string("option ") + rule->name + " needs a value " + rule->value;
                     return result;
                 }
                 value = args[++i];
             }
         } else if (inlineValue) {
-            result.error = std::string("option ") + spec->name + " takes no value";
+            result.error = std::string("option ") + rule->name + " takes no value";
             return result;
         }
-        if (!spec->apply(result.options, value)) {
-            result.error = std::string("bad value '") + value + "' for " + spec->name;
+        if (!rule->apply(result.options, value)) {
+            result.error = std::string("bad value '") + value + "' for " + rule->name;
             return result;
         }
     }

@@ -31,7 +31,8 @@ bl::GameObject& buildSoundManager(bl::World& world) {
     manager.buttonMainSound = SoundBank::click();
     manager.Dog = SoundBank::dogBark();
     manager.Cat = SoundBank::catMeow();
-    manager.mainMenuSound = &loop(world, root, "MainMenuMusic", SoundBank::menuMusic(), 0.6f, false);
+    manager.mainMenuSound =
+        &loop(world, root, "MainMenuMusic", SoundBank::menuMusic(), 0.6f, false);
     manager.GarageSound = &loop(world, root, "GarageMusic", SoundBank::garageMusic(), 0.6f, false);
     manager.gamePlaySound =
         &loop(world, root, "GameplayMusic", SoundBank::gameplayMusic(), 0.45f, false);

@@ -28,7 +28,8 @@ bl::GameObject& layer(bl::GameObject& parent, const std::string& name) {
     return o;
 }
 
-bl::GameObject& rect(bl::GameObject& parent, const std::string& name, Place place, bl::Color color) {
+bl::GameObject& rect(bl::GameObject& parent, const std::string& name, Place place,
+                     bl::Color color) {
     bl::GameObject& o = parent.world().createObject(name, &parent.transform());
     placeOn(o, place);
     if (color.a > 0) {
@@ -84,7 +85,8 @@ bl::Button& button(bl::GameObject& parent, const std::string& name, const std::s
     img.sprite = "button";
     auto& b = o.addComponent<bl::Button>();
     if (!caption.empty()) {
-        label(o, "Label", caption, {{0.5f, 0.5f}, {0, 0}, {place.size.x - 12, place.size.y}}, fontSize);
+        label(o, "Label", caption, {{0.5f, 0.5f}, {0, 0}, {place.size.x - 12, place.size.y}},
+              fontSize);
     }
     return b;
 }

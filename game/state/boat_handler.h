@@ -4,7 +4,7 @@
 
 // Identity and parts of one boat; it has no behaviour of its own.
 class BoatHandler : public bl::Component {
-public:
+  public:
     bl::Ref<bl::GameObject> BlueEnterZone;
     bl::Ref<bl::GameObject> GetOutPositionOfBoat;
     bl::Ref<bl::GameObject> Smoke;

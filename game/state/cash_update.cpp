@@ -13,7 +13,9 @@ void CashUpdate::updateCash() {
     }
 }
 
-void CashUpdate::awake() { database = SaveData::instance; }
+void CashUpdate::awake() {
+    database = SaveData::instance;
+}
 
 void CashUpdate::onEnable() {
     updateCash();
@@ -26,7 +28,9 @@ void CashUpdate::onEnable() {
     }
 }
 
-void CashUpdate::start() { updateCash(); }
+void CashUpdate::start() {
+    updateCash();
+}
 
 void CashUpdate::onDisable() {
     updateCash();

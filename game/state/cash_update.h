@@ -9,7 +9,7 @@ class SaveData;
 // Keeps a cash or gems label in step with SaveData while the label is enabled. With both flags
 // set it shows cash and follows only cash.
 class CashUpdate : public bl::Component {
-public:
+  public:
     bl::Ref<bl::Text> CashText;
     bl::Ref<bl::Text> GemsText;
     bool cash = false;
@@ -24,7 +24,7 @@ public:
     void start() override;
     void onDisable() override;
 
-private:
+  private:
     bl::Signal<>::Connection subscription_ = 0;
     bool subscribedToCash_ = false;
 };

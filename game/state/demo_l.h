@@ -4,7 +4,7 @@
 
 // Shows its object when it starts.
 class demoL : public bl::Component {
-public:
+  public:
     bl::Ref<bl::GameObject> DemoObj;
 
     void start() override {

@@ -4,7 +4,7 @@
 
 // Marks a pet or a selectable character; `instance` is the last one that started.
 class DogId : public bl::Component {
-public:
+  public:
     static DogId* instance;
     int ID = 0;
 

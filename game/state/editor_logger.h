@@ -4,7 +4,7 @@
 
 // The game's diagnostic log, with an on/off switch. A release build writes nothing.
 class EditorLogger {
-public:
+  public:
     static bool isLoggingEnabled;
 
     static void Log(const std::string& message, const std::string& color = "");

@@ -9,7 +9,7 @@
 
 // Small generic helpers on sequences. Random picks draw from the engine's seeded generator.
 class Enumerables {
-public:
+  public:
     // `sequence` followed by `values`.
     template <class T>
     static std::vector<T> Add(std::vector<T> sequence, const std::vector<T>& values) {
@@ -20,7 +20,8 @@ public:
     static auto ConvertAll(const std::vector<T>& sequence, F match) {
         std::vector<decltype(match(sequence.front()))> out;
         out.reserve(sequence.size());
-        for (const T& v : sequence) out.push_back(match(v));
+        for (const T& v : sequence)
+            out.push_back(match(v));
         return out;
     }
     // The first element for which `match` holds, or T's default.
@@ -41,7 +42,8 @@ public:
     }
     template <class T, class F>
     static void ForEach(const std::vector<T>& sequence, F func) {
-        for (const T& v : sequence) func(v);
+        for (const T& v : sequence)
+            func(v);
     }
     // T's default when empty, the only element when there is one (neither draws a number),
     // else a uniformly random element.
@@ -81,6 +83,6 @@ public:
         }
     }
 
-private:
+  private:
     static bl::Random& random() { return bl::Engine::current().random(); }
 };

@@ -5,7 +5,7 @@
 
 // Hides a HUD while the object it sits on is enabled.
 class HudControl : public bl::Component {
-public:
+  public:
     bl::Ref<bl::CanvasGroup> Canvs;
 
     void onEnable() override {

@@ -77,9 +77,15 @@ inline constexpr const char* loadInterstitialAD = "loadInterstitialAD";
 inline constexpr const char* testDrive = "testDrive";
 
 // Keys made of a literal and a number written after it in decimal ("Day3", "UnlockedPlayer11").
-inline std::string Day(int n) { return "Day" + std::to_string(n); }
-inline std::string UnlockedPlayer(int id) { return "UnlockedPlayer" + std::to_string(id); }
-inline std::string WatchVide(int id) { return "WatchVide" + std::to_string(id); }
+inline std::string Day(int n) {
+    return "Day" + std::to_string(n);
+}
+inline std::string UnlockedPlayer(int id) {
+    return "UnlockedPlayer" + std::to_string(id);
+}
+inline std::string WatchVide(int id) {
+    return "WatchVide" + std::to_string(id);
+}
 
 // The value of "UnlockedPlayer<id>" for an unlocked vehicle; any other text means locked.
 inline constexpr const char* Purchased = "Purchased";

@@ -4,7 +4,7 @@
 
 // Parts of a breakable pole.
 class PoleDestroy : public bl::Component {
-public:
+  public:
     bl::Ref<bl::GameObject> body;
     bl::Ref<bl::GameObject> particleEffect;
     float particleDuration = 2;

@@ -7,7 +7,9 @@ namespace {
 
 SaveData sharedSaveData;
 
-bl::KeyValueStore& store() { return bl::Engine::current().store(); }
+bl::KeyValueStore& store() {
+    return bl::Engine::current().store();
+}
 
 }  // namespace
 
@@ -15,28 +17,44 @@ SaveData* SaveData::instance = &sharedSaveData;
 bl::Signal<> SaveData::allCashUpdate;
 bl::Signal<> SaveData::allGemsUpdate;
 
-int SaveData::Coins() const { return store().getInt(Keys::coins, 0); }
+int SaveData::Coins() const {
+    return store().getInt(Keys::coins, 0);
+}
 
 void SaveData::setCoins(int value) {
     store().setInt(Keys::coins, value);
     allCashUpdate.invoke();
 }
 
-int SaveData::Gems() const { return store().getInt(Keys::gems, 0); }
+int SaveData::Gems() const {
+    return store().getInt(Keys::gems, 0);
+}
 
 void SaveData::setGems(int value) {
     store().setInt(Keys::gems, value);
     allGemsUpdate.invoke();
 }
 
-int SaveData::Level() const { return store().getInt(Keys::Level, 1); }
+int SaveData::Level() const {
+    return store().getInt(Keys::Level, 1);
+}
 
-void SaveData::setLevel(int value) { store().setInt(Keys::Level, value); }
+void SaveData::setLevel(int value) {
+    store().setInt(Keys::Level, value);
+}
 
-int SaveData::ModeID() const { return store().getInt(Keys::playMode, 1); }
+int SaveData::ModeID() const {
+    return store().getInt(Keys::playMode, 1);
+}
 
-void SaveData::setModeID(int value) { store().setInt(Keys::playMode, value); }
+void SaveData::setModeID(int value) {
+    store().setInt(Keys::playMode, value);
+}
 
-int SaveData::finalPlayer() const { return store().getInt(Keys::selectedPlayer, 0); }
+int SaveData::finalPlayer() const {
+    return store().getInt(Keys::selectedPlayer, 0);
+}
 
-void SaveData::setfinalPlayer(int value) { store().setInt(Keys::selectedPlayer, value); }
+void SaveData::setfinalPlayer(int value) {
+    store().setInt(Keys::selectedPlayer, value);
+}

@@ -7,7 +7,7 @@
 // The in-memory fields live as long as the process (CurrentLevel survives scene changes, not a
 // restart).
 class SaveData {
-public:
+  public:
     static SaveData* instance;
     static SaveData& Instance() { return *instance; }
 

@@ -30,9 +30,13 @@ void SoundManager::onButtonClickSound(const bl::AudioClipRef& Sound) {
     if (soundSource) soundSource->playOneShot(Sound);
 }
 
-void SoundManager::callOn() { show(callertune, true); }
+void SoundManager::callOn() {
+    show(callertune, true);
+}
 
-void SoundManager::callOff() { show(callertune, false); }
+void SoundManager::callOff() {
+    show(callertune, false);
+}
 
 void SoundManager::awake() {
     if (!instance) {
@@ -43,7 +47,9 @@ void SoundManager::awake() {
     gameObject().world().dontDestroyOnLoad(gameObject());
 }
 
-void SoundManager::start() { playMainMenuSound(); }
+void SoundManager::start() {
+    playMainMenuSound();
+}
 
 void SoundManager::onDestroy() {
     if (instance == this) instance = nullptr;

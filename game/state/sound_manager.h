@@ -7,7 +7,7 @@
 // The one music and click player of the whole run. The first instance survives every scene
 // change; a copy brought by a later scene destroys itself when it wakes.
 class SoundManager : public bl::Component {
-public:
+  public:
     static SoundManager* instance;
 
     bl::AudioClipRef buttonMainSound;
@@ -32,6 +32,6 @@ public:
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     static void show(const bl::Ref<bl::GameObject>& object, bool active);
 };

@@ -4,7 +4,7 @@
 
 // The splash screen's panel. It holds its settings and does nothing when it starts.
 class SplashPanel : public bl::Component {
-public:
+  public:
     int NextScene = 0;
     float time = 0;
 };

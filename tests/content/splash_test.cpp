@@ -11,7 +11,7 @@ namespace {
 using bl::test::HeadlessGame;
 
 class Splash : public ::testing::Test {
-protected:
+  protected:
     HeadlessGame game;
     void SetUp() override {
         content::registerScenes(game.engine().scenes());

@@ -11,7 +11,7 @@ namespace {
 using bl::test::HeadlessGame;
 
 class SaveDataTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessGame game;
     SaveData& data = SaveData::Instance();
     void TearDown() override {

@@ -14,7 +14,7 @@ namespace {
 using bl::test::HeadlessGame;
 
 class SoundManagerTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessGame game;
     void SetUp() override {
         content::registerScenes(game.engine().scenes());

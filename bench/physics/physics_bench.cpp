@@ -93,10 +93,10 @@ void vehicle_scaling(benchmark::State& state) {
         }
         bl::GameObject& car = world.createObject("Car");
         car.transform().setPosition({x, 0.2f, z + 20});
-        bl::carphysics::CarSpec spec;
-        spec.drawn = false;
-        spec.fuelTank = false;
-        bl::carphysics::assembleDrivableCar(car, spec);
+        bl::carphysics::CarSpec setup;
+        setup.drawn = false;
+        setup.fuelTank = false;
+        bl::carphysics::assembleDrivableCar(car, setup);
         auto& ai = car.addComponent<bl::carphysics::CarAIDriver>();
         ai.waypointsContainer = &points;
         ai.maximumSpeed = 60;

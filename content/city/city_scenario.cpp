@@ -86,10 +86,10 @@ void addAiCars(bl::World& world, int count) {
             car.setTag("AI");
             const Vector3 start{x0 + lane, 0.2f, (z0 + z1) * 0.5f};
             car.transform().setPosition(start);
-            cp::CarSpec spec;
-            spec.drawn = false;
-            spec.fuelTank = false;
-            cp::assembleDrivableCar(car, spec);
+            cp::CarSpec setup;
+            setup.drawn = false;
+            setup.fuelTank = false;
+            cp::assembleDrivableCar(car, setup);
             auto& ai = car.addComponent<cp::CarAIDriver>();
             ai.waypointsContainer = &points;
             ai.maximumSpeed = 60;

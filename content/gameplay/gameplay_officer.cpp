@@ -66,9 +66,9 @@ void buildOfficer(GameplayBuild& b) {
     CharStats& stats = b.officer;
     GameObject& officer = stats.gameObject();
     place(officer, GameplayPlaces::officerStart());
-    bl::character::CharacterSpec spec;
-    spec.colour = kOutfits[0];
-    bl::character::assembleCharacter(officer, spec);
+    bl::character::CharacterSpec setup;
+    setup.colour = kOutfits[0];
+    bl::character::assembleCharacter(officer, setup);
     officer.getComponent<bl::character::CharacterController>()->cameraRig = b.game.TpsCam;
     if (bl::Transform* model = officer.transform().find("Model")) {
         stats.characterRenderers = {model->gameObject().getComponent<bl::MeshRenderer>()};

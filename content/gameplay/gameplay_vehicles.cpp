@@ -110,15 +110,15 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
     GameObject& car = b.world.createObject(name);
     car.setTag("Player");
     place(car, at);
-    bl::carphysics::CarSpec spec;
-    spec.model = bl::models::policeCar;
-    spec.colour = colour;
+    bl::carphysics::CarSpec setup;
+    setup.model = bl::models::policeCar;
+    setup.colour = colour;
     // No tank until the car has its fuel gauge and refuel offer: a dry tank would strand the
     // player with no way to fill it.
-    spec.fuelTank = false;
-    bl::carphysics::assembleDrivableCar(car, spec);
+    setup.fuelTank = false;
+    bl::carphysics::assembleDrivableCar(car, setup);
     auto& controller = *car.getComponent<bl::carphysics::CarController>();
-    const float roof = spec.rideHeight + spec.bodySize.y;
+    const float roof = setup.rideHeight + setup.bodySize.y;
 
     auto& stats = car.addComponent<PlayerStats>();
     stats.Lock = locked;
@@ -137,7 +137,7 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
     stats.CarSoundPrefab = &engineSound(car, 0.9f);
     stats.BlueEnterZone = &marker(car, {2.6f, 0.03f, 0.4f});
     GameObject& lights =
-        child(car, "BrakeLights", {0, spec.rideHeight + 0.75f, -spec.bodySize.z * 0.5f});
+        child(car, "BrakeLights", {0, setup.rideHeight + 0.75f, -setup.bodySize.z * 0.5f});
     stats.myBody = &draw(lights, "", {1.6f, 0.12f, 0.05f}, palette::brakeLight);
     stats.myBody->material().setColor("_EmissionColor", Color::black());
     // The model carries the light bar; this is where the siren's flashing goes.
@@ -156,9 +156,9 @@ GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color col
     GameObject& bike = b.world.createObject(name);
     bike.setTag("MotorCycle");
     place(bike, at);
-    bl::motorbike::BikeSpec spec;
-    spec.colour = colour;
-    bl::motorbike::buildBike(bike, spec);
+    bl::motorbike::BikeSpec setup;
+    setup.colour = colour;
+    bl::motorbike::buildBike(bike, setup);
 
     auto& handler = bike.addComponent<bikeHandler>();
     // Riders sit on the leaning part, so they lean with the bike.
@@ -278,12 +278,12 @@ void buildBoats(GameplayBuild& b) {
 GameObject& buildParkedCar(GameObject& parent, GameplayPlaces::Spawn at, Color colour) {
     GameObject& car = parent.world().createObject("ParkedCar", &parent.transform());
     place(car, at);
-    bl::carphysics::CarSpec spec;
-    spec.colour = colour;
-    spec.fuelTank = false;
-    spec.mass = 1250;
+    bl::carphysics::CarSpec setup;
+    setup.colour = colour;
+    setup.fuelTank = false;
+    setup.mass = 1250;
     // Held on its handbrake: it takes no one's input.
-    bl::carphysics::assembleDrivableCar(car, spec);
+    bl::carphysics::assembleDrivableCar(car, setup);
     return car;
 }
 

@@ -33,10 +33,10 @@ struct CarSpec {
 // chassis collider and centre of mass, the drawn body and four CarWheel children (WheelFL,
 // WheelFR, WheelRL, WheelRR) with their drawn wheels. The driving component (a CarController
 // or a traffic driver) is the caller's to add, after this.
-void assembleCar(GameObject& root, const CarSpec& spec = {});
+void assembleCar(GameObject& root, const CarSpec& setup = {});
 
 // assembleCar, then the package's own driving parts: CarController, CarAerodynamics,
 // CarDamage and (unless CarSpec::fuelTank is off) FuelTank.
-void assembleDrivableCar(GameObject& root, const CarSpec& spec = {});
+void assembleDrivableCar(GameObject& root, const CarSpec& setup = {});
 
 }  // namespace bl::carphysics

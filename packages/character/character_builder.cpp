@@ -10,26 +10,26 @@
 
 namespace bl::character {
 
-void assembleCharacter(GameObject& root, const CharacterSpec& spec) {
-    const float capsuleHeight = std::max(spec.height - spec.stepHeight, spec.radius * 2);
+void assembleCharacter(GameObject& root, const CharacterSpec& setup) {
+    const float capsuleHeight = std::max(setup.height - setup.stepHeight, setup.radius * 2);
     auto& capsule = root.addComponent<CapsuleCollider>();
-    capsule.setRadius(spec.radius);
+    capsule.setRadius(setup.radius);
     capsule.setHeight(capsuleHeight);
-    capsule.setCenter({0, spec.stepHeight + capsuleHeight * 0.5f, 0});
+    capsule.setCenter({0, setup.stepHeight + capsuleHeight * 0.5f, 0});
     // No friction: it slides along walls instead of sticking to them.
     capsule.setFriction(0);
     auto& body = root.addComponent<Rigidbody>();
-    body.setMass(spec.mass);
+    body.setMass(setup.mass);
     body.setConstraints(kFreezeRotation);
     auto& controller = root.addComponent<CharacterController>();
-    controller.stepHeight = spec.stepHeight;
-    if (!spec.drawn) return;
+    controller.stepHeight = setup.stepHeight;
+    if (!setup.drawn) return;
     GameObject& model = root.world().createObject("Model", &root.transform());
-    model.transform().setLocalPosition({0, spec.height * 0.5f, 0});
+    model.transform().setLocalPosition({0, setup.height * 0.5f, 0});
     auto& r = model.addComponent<MeshRenderer>();
-    r.model = spec.model;
-    r.size = {spec.radius * 2, spec.height, spec.radius * 2};
-    r.material().setColor(spec.colour);
+    r.model = setup.model;
+    r.size = {setup.radius * 2, setup.height, setup.radius * 2};
+    r.material().setColor(setup.colour);
 }
 
 }  // namespace bl::character

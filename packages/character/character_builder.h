@@ -24,6 +24,6 @@ struct CharacterSpec {
 // Adds to `root` (its origin at the feet, +z forward) a capsule that floats `stepHeight` above
 // the feet, a Rigidbody with its rotation frozen, a CharacterController and (when drawn) a
 // MeshRenderer with the officer's model on a child "Model" (its legs swing as it walks).
-void assembleCharacter(GameObject& root, const CharacterSpec& spec = {});
+void assembleCharacter(GameObject& root, const CharacterSpec& setup = {});
 
 }  // namespace bl::character

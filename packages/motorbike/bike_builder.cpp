@@ -9,35 +9,35 @@
 
 namespace bl::motorbike {
 
-void buildBike(GameObject& root, const BikeSpec& spec) {
+void buildBike(GameObject& root, const BikeSpec& setup) {
     World& world = root.world();
-    const float bodyCentre = spec.rideHeight + spec.bodySize.y * 0.5f;
+    const float bodyCentre = setup.rideHeight + setup.bodySize.y * 0.5f;
     auto& box = root.addComponent<BoxCollider>();
-    box.setSize(spec.bodySize);
+    box.setSize(setup.bodySize);
     box.setCenter({0, bodyCentre, 0});
     box.setFriction(0.3f);
     auto& body = root.addComponent<Rigidbody>();
-    body.setMass(spec.mass);
+    body.setMass(setup.mass);
     body.setAngularDrag(0.5f);
-    body.setCenterOfMass({0, spec.centreOfMassHeight, 0});
+    body.setCenterOfMass({0, setup.centreOfMassHeight, 0});
 
     // What leans: the drawn body and the seat turn about the ground under the bike's centre.
     GameObject& pivot = world.createObject("Lean", &root.transform());
     GameObject& model = world.createObject("Body", &pivot.transform());
-    model.transform().setLocalPosition({0, spec.drawnSize.y * 0.5f, 0});
-    if (spec.drawn) {
+    model.transform().setLocalPosition({0, setup.drawnSize.y * 0.5f, 0});
+    if (setup.drawn) {
         auto& r = model.addComponent<MeshRenderer>();
-        r.model = spec.model;
-        r.size = spec.drawnSize;
-        r.material().setColor(spec.colour);
+        r.model = setup.model;
+        r.size = setup.drawnSize;
+        r.material().setColor(setup.colour);
     }
     for (const auto& [name, z] : {std::pair{"FrontWheel", 0.5f}, std::pair{"RearWheel", -0.5f}}) {
         GameObject& w = world.createObject(name, &root.transform());
-        w.transform().setLocalPosition({0, spec.wheelRadius, z * spec.wheelbase});
-        w.addComponent<BikeWheel>().radius = spec.wheelRadius;
+        w.transform().setLocalPosition({0, setup.wheelRadius, z * setup.wheelbase});
+        w.addComponent<BikeWheel>().radius = setup.wheelRadius;
     }
     GameObject& seat = world.createObject("Seat", &pivot.transform());
-    seat.transform().setLocalPosition({0, spec.seatHeight, -0.15f * spec.wheelbase});
+    seat.transform().setLocalPosition({0, setup.seatHeight, -0.15f * setup.wheelbase});
     auto& controller = root.addComponent<BikeController>();
     controller.riderBone = &seat;
     controller.leanPivot = &pivot;

@@ -34,6 +34,6 @@ struct BikeSpec {
 // rider's seat "Seat" (put the rider under "Lean" too); the wheels "FrontWheel" and "RearWheel"
 // (BikeWheel, undrawn); and a BikeController whose riderBone is the seat and whose leanPivot is
 // "Lean".
-void buildBike(GameObject& root, const BikeSpec& spec = {});
+void buildBike(GameObject& root, const BikeSpec& setup = {});
 
 }  // namespace bl::motorbike

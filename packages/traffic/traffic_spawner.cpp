@@ -37,14 +37,14 @@ void TrafficSpawner::spawn() {
             car = &world.createObject("TrafficCar");
             car->setTag("TrafficCars");
             car->setLayer(layer);
-            carphysics::CarSpec spec;
-            spec.mass = 1200;
-            spec.drawn = drawn;
-            spec.wreck = true;
-            spec.colour = colours.empty() ? Color::white()
+            carphysics::CarSpec setup;
+            setup.mass = 1200;
+            setup.drawn = drawn;
+            setup.wreck = true;
+            setup.colour = colours.empty() ? Color::white()
                                           : colours[static_cast<std::size_t>(
                                                 random.range(0, static_cast<int>(colours.size())))];
-            carphysics::assembleCar(*car, spec);
+            carphysics::assembleCar(*car, setup);
             car->addComponent<TrafficCar>();
             world.endBuild();
         }

@@ -24,10 +24,10 @@ class PoliceCarStats : public InGameplay {
         GameObject& t = w.createObject(name);
         t.setTag("TrafficCars");
         t.transform().setPosition(at);
-        carphysics::CarSpec spec;
-        spec.wreck = true;
-        spec.drawn = false;
-        carphysics::assembleCar(t, spec);
+        carphysics::CarSpec setup;
+        setup.wreck = true;
+        setup.drawn = false;
+        carphysics::assembleCar(t, setup);
         t.addComponent<traffic::TrafficCar>();
         w.endBuild();
         return t;

@@ -299,9 +299,12 @@ void World::markForDestroy(GameObject& o) {
 }
 
 void World::runDestroyQueue() {
+    // Most frames destroy nothing: leave the object list alone then.
+    if (destroyQueue_.empty()) return;
     const double now = engine_.time().time();
     // Callbacks of destroyed objects may destroy more; those go in the same pass.
     std::vector<PendingDestroy> later;
+    bool destroyed = false;
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         PendingDestroy entry = destroyQueue_[i];
         Object* target = entry.target.get();
@@ -312,12 +315,13 @@ void World::runDestroyQueue() {
         }
         if (entry.isObject) {
             destroyNow(*static_cast<GameObject*>(target));
+            destroyed = true;
         } else {
             destroyComponentNow(*static_cast<Component*>(target));
         }
     }
     destroyQueue_.swap(later);
-    compactObjects();
+    if (destroyed) compactObjects();
 }
 
 void World::destroyImmediate(GameObject& object) {

@@ -1,7 +1,5 @@
 #include "engine/core/component.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 
@@ -40,11 +38,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 std::string Component::typeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    std::string name = demangle(typeid(*this).name());
     if (name.rfind("bl::", 0) == 0) name.erase(0, 4);
     return name;
 }

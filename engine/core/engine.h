@@ -109,7 +109,6 @@ class Engine {
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<World> world_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace bl

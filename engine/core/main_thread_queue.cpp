@@ -11,11 +11,6 @@ void MainThreadQueue::post(std::function<void()> fn) {
     pending_.push_back(std::move(fn));
 }
 
-bool MainThreadQueue::empty() const {
-    std::lock_guard lock(mutex_);
-    return pending_.empty();
-}
-
 void MainThreadQueue::run() {
     {
         std::lock_guard lock(mutex_);

@@ -13,10 +13,9 @@ class MainThreadQueue {
   public:
     void post(std::function<void()> fn);
     void run();
-    bool empty() const;
 
   private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;
 };

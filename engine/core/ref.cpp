@@ -7,19 +7,15 @@
 
 namespace bl {
 
-namespace {
-
-std::string readable(const char* mangled) {
+std::string demangle(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : mangled;
 }
 
-}  // namespace
-
 MissingReference::MissingReference(const char* typeName)
-    : message_("missing reference to a destroyed or unset " + readable(typeName)) {}
+    : message_("missing reference to a destroyed or unset " + demangle(typeName)) {}
 
 void throwMissingReference(const char* typeName) {
     throw MissingReference(typeName);

@@ -22,6 +22,9 @@ class MissingReference : public std::exception {
 
 [[noreturn]] void throwMissingReference(const char* typeName);
 
+// A type's readable name from typeid(...).name().
+std::string demangle(const char* mangled);
+
 // A handle to an object or component that reads as absent once it is destroyed (or was never
 // set). Scripts test it before use: `if (handler) handler->ShowInterstitial();`.
 template <class T>

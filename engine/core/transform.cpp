@@ -7,15 +7,6 @@
 
 namespace bl {
 
-namespace {
-
-Vector3 safeDivide(Vector3 v, Vector3 s) {
-    auto d = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {d(v.x, s.x), d(v.y, s.y), d(v.z, s.z)};
-}
-
-}  // namespace
-
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (Transform* p = parent; p; p = p->parent_) {
@@ -37,7 +28,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         if (parent_) {
             localPosition_ = parent_->inverseTransformPoint(worldPos);
             localRotation_ = (parent_->rotation().inverse() * worldRot).normalized();
-            localScale_ = safeDivide(worldScale, parent_->lossyScale());
+            localScale_ = Vector3::safeDivide(worldScale, parent_->lossyScale());
         } else {
             localPosition_ = worldPos;
             localRotation_ = worldRot;
@@ -81,12 +72,6 @@ Transform* Transform::find(std::string_view path) const {
         t = next;
     }
     return const_cast<Transform*>(t == this ? nullptr : t);
-}
-
-int Transform::siblingIndex() const {
-    if (!parent_) return 0;
-    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-    return static_cast<int>(it - parent_->children_.begin());
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -133,8 +118,11 @@ void Transform::setRotation(Quaternion q) {
 }
 
 void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
-    setPosition(p);
-    setRotation(q);
+    // Both from the parent's pose, then one walk of the subtree.
+    q = q.normalized();
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q;
+    markDirty();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -149,7 +137,7 @@ Vector3 Transform::transformPoint(Vector3 local) const {
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     updateWorld();
-    return safeDivide(worldRotation_.inverse() * (world - worldPosition_), worldScale_);
+    return Vector3::safeDivide(worldRotation_.inverse() * (world - worldPosition_), worldScale_);
 }
 
 void Transform::translate(Vector3 delta, Space space) {

@@ -30,7 +30,6 @@ class Transform {
     const std::vector<Transform*>& children() const { return children_; }
     // A descendant by name or `/`-separated path of names, inactive ones included.
     Transform* find(std::string_view path) const;
-    int siblingIndex() const;
     bool isChildOf(const Transform& ancestor) const;
 
     Vector3 localPosition() const { return localPosition_; }

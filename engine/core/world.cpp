@@ -225,13 +225,7 @@ void World::runList(List which, const char* what, void (Component::*fn)()) {
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
-        if (!c) continue;
-        try {
-            (c->*fn)();
-        } catch (const std::exception& e) {
-            logError(c->typeName(), ".", what, " on '", c->gameObject().name(),
-                     "' failed: ", e.what());
-        }
+        if (c) guardedCall(*c, what, [&] { (c->*fn)(); });
     }
     --dispatching_[which];
     compact(which);
@@ -291,7 +285,11 @@ void World::destroy(Component& component, float delay) {
 void World::markForDestroy(GameObject& o) {
     std::vector<GameObject*> all;
     collectSubtree(o, all);
-    for (GameObject* node : all) {
+    markForDestroy(all);
+}
+
+void World::markForDestroy(const std::vector<GameObject*>& subtree) {
+    for (GameObject* node : subtree) {
         node->destroyPending_ = true;
         for (auto& c : node->components_)
             c->destroyPending_ = true;
@@ -330,9 +328,9 @@ void World::destroyImmediate(GameObject& object) {
 }
 
 void World::destroyNow(GameObject& root) {
-    markForDestroy(root);
     std::vector<GameObject*> all;
     collectSubtree(root, all);
+    markForDestroy(all);
     for (GameObject* node : all) {
         if (!node->activeInHierarchy_) continue;
         node->activeInHierarchy_ = false;
@@ -348,13 +346,8 @@ void World::destroyNow(GameObject& root) {
         }
     }
     for (GameObject* node : all) {
-        for (auto& c : node->components_) {
-            unschedule(*c);
-            engine_.timers().cancelAll(c.get());
-            engine_.realTimers().cancelAll(c.get());
-            engine_.routines().stopAll(c.get());
-            c->destroyed_ = true;
-        }
+        for (auto& c : node->components_)
+            release(*c);
     }
     root.transform_.detachFromParent();
     // Children go before their parents, so no destructor sees a dangling parent.
@@ -366,15 +359,18 @@ void World::destroyNow(GameObject& root) {
     }
 }
 
+void World::release(Component& c) {
+    unschedule(c);
+    c.cancelInvoke();
+    c.stopAllRoutines();
+    c.destroyed_ = true;
+}
+
 void World::destroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     if (c.enableCalled_) disableComponent(c);
     if (c.awoken_) guardedCall(c, "onDestroy", [&] { c.onDestroy(); });
-    unschedule(c);
-    engine_.timers().cancelAll(&c);
-    engine_.realTimers().cancelAll(&c);
-    engine_.routines().stopAll(&c);
-    c.destroyed_ = true;
+    release(c);
     auto& list = c.gameObject().components_;
     std::erase_if(list, [&](const auto& p) { return p.get() == &c; });
 }

@@ -104,8 +104,11 @@ class World {
     void compact(List which);
     void runList(List which, const char* what, void (Component::*fn)());
     void markForDestroy(GameObject& o);
+    void markForDestroy(const std::vector<GameObject*>& subtree);
     void destroyNow(GameObject& o);
     void destroyComponentNow(Component& c);
+    // Out of every call list, its delayed calls and routines ended, marked destroyed.
+    void release(Component& c);
     void setSceneRecursive(GameObject& o, int scene);
     // Drops the slots of destroyed objects, keeping creation order.
     void compactObjects();

@@ -58,7 +58,7 @@ const Input::Value* Input::find(NameId name) const {
 
 Input::Value& Input::findOrAdd(NameId name) {
     if (Value* v = find(name)) return *v;
-    values_.push_back({name, 0, false, false, false, false});
+    values_.push_back({name, 0, false, false, false});
     return values_.back();
 }
 

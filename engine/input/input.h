@@ -94,7 +94,6 @@ class Input {
         NameId name;
         float value;
         bool held;
-        bool wasHeld;
         bool latchedDown;
         bool latchedUp;
     };

@@ -29,8 +29,5 @@ inline float wrapAngle(float degrees) {
     if (a <= -180.0f) a += 360.0f;
     return a;
 }
-inline bool approximately(float a, float b, float eps = 1e-5f) {
-    return std::fabs(a - b) <= eps;
-}
 
 }  // namespace bl::mathf

@@ -45,6 +45,10 @@ struct Vector3 {
     static constexpr Vector3 scale(Vector3 a, Vector3 b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }
+    // Component-wise a / b, with 0 where b is 0 (a collapsed scale).
+    static constexpr Vector3 safeDivide(Vector3 a, Vector3 b) {
+        return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
+    }
     static float distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr Vector3 lerp(Vector3 a, Vector3 b, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);

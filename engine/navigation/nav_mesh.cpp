@@ -177,10 +177,6 @@ bool NavMesh::empty() const {
     return state_->tiles == 0;
 }
 
-int NavMesh::tileCount() const {
-    return state_->tiles;
-}
-
 bool NavMesh::build(const NavMeshSource& source, const NavMeshSettings& s) {
     state_ = std::make_unique<nav_detail::MeshState>();
     if (source.empty()) {

@@ -35,7 +35,6 @@ class NavMesh {
     // Builds the mesh from `source`; false (with a log line) when nothing walkable came of it.
     bool build(const NavMeshSource& source, const NavMeshSettings& settings = {});
     bool empty() const;
-    int tileCount() const;
 
     // A path from `start` to `end` (each first moved to the nearest surface within a few
     // metres). True for complete and partial paths, as the caller usually draws either.

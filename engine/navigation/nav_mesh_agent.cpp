@@ -66,14 +66,15 @@ void NavMeshAgent::update() {
     if (dt <= 0) return;
     sinceRepath_ += dt;
     if (sinceRepath_ >= repathInterval && !plan()) return;
-    if (remainingDistance() <= std::max(stoppingDistance, 0.05f)) {
+    const float remaining = remainingDistance();
+    if (remaining <= std::max(stoppingDistance, 0.05f)) {
         velocity_ = {};
         return;
     }
     Transform& t = transform();
     Vector3 p = t.position();
     // Slow down into the stop so it does not overshoot.
-    const float left = remainingDistance() - stoppingDistance;
+    const float left = remaining - stoppingDistance;
     const float wanted = std::min(speed, std::sqrt(std::max(2 * acceleration * left, 0.0f)));
     float current = velocity_.magnitude();
     current = mathf::moveTowards(current, wanted, acceleration * dt);

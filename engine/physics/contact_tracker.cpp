@@ -105,25 +105,39 @@ void ContactTracker::collect(WorldState& w) {
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
-void ContactTracker::dispatch(WorldState& w) {
+void ContactTracker::dispatch() {
     // Scripts run now, outside Bullet; the pairs they act on stay alive through this list.
     for (const Event& e : events_) {
         const Pair& pair = e.phase == Phase::Exit ? previous_[e.pair] : current_[e.pair];
-        deliver(w, pair, e.phase, true);
-        deliver(w, pair, e.phase, false);
+        deliver(pair, e.phase, true);
+        deliver(pair, e.phase, false);
     }
     events_.clear();
     previous_.swap(current_);
     current_.clear();
 }
 
-void ContactTracker::deliver(WorldState&, const Pair& pair, Phase phase, bool sideA) {
+void ContactTracker::deliver(const Pair& pair, Phase phase, bool sideA) {
     Collider* self = sideA ? pair.a.get() : pair.b.get();
     Collider* other = sideA ? pair.b.get() : pair.a.get();
     if (!self || !other) return;
 
-    Collision collision;
     const std::uint32_t bit = pair.trigger ? kCallTrigger : kCallCollision;
+    GameObject* targets[2] = {&self->gameObject(), nullptr};
+    if (Rigidbody* body = self->attachedRigidbody(); body && &body->gameObject() != targets[0]) {
+        targets[1] = &body->gameObject();
+    }
+    // Most sides (the ground, buildings) have no script that listens: build nothing for them.
+    auto listens = [bit](const GameObject* o) {
+        if (!o) return false;
+        for (const auto& c : o->components()) {
+            if ((c->callbacks() & bit) && c->isActiveAndEnabled()) return true;
+        }
+        return false;
+    };
+    if (!listens(targets[0]) && !listens(targets[1])) return;
+
+    Collision collision;
     if (!pair.trigger) {
         collision.collider = other;
         collision.gameObject = &other->gameObject();
@@ -147,10 +161,6 @@ void ContactTracker::deliver(WorldState&, const Pair& pair, Phase phase, bool si
         }
     }
 
-    GameObject* targets[2] = {&self->gameObject(), nullptr};
-    if (Rigidbody* body = self->attachedRigidbody(); body && &body->gameObject() != targets[0]) {
-        targets[1] = &body->gameObject();
-    }
     for (GameObject* o : targets) {
         if (!o) continue;
         // Indexed: a handler may add components to its object.

@@ -21,8 +21,7 @@ struct WorldState;
 class ContactTracker {
   public:
     void collect(WorldState& w);
-    void dispatch(WorldState& w);
-    std::size_t pairCount() const { return previous_.size(); }
+    void dispatch();
 
   private:
     struct Key {
@@ -55,7 +54,7 @@ class ContactTracker {
         Point point;
     };
 
-    void deliver(WorldState& w, const Pair& pair, Phase phase, bool sideA);
+    void deliver(const Pair& pair, Phase phase, bool sideA);
 
     std::vector<Raw> raw_;
     std::vector<Pair> previous_;

@@ -530,7 +530,7 @@ void WorldState::step(float dt) {
     ++steps;
     writeBack();
     contacts->collect(*this);
-    contacts->dispatch(*this);
+    contacts->dispatch();
 }
 
 void WorldState::recordInputs() {

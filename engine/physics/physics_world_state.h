@@ -38,7 +38,6 @@ struct WorldState {
     std::vector<Ref<Collider>> queuedColliders;
     std::vector<Ref<Rigidbody>> queuedBodies;
     std::array<std::uint32_t, 32> layerMasks;
-    std::uint64_t nextSerial = 1;
     std::int64_t steps = 0;
     int colliders = 0;
 

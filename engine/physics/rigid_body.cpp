@@ -12,15 +12,6 @@ using physics_detail::fromBt;
 using physics_detail::toBt;
 using physics_detail::worldOf;
 
-namespace {
-
-Vector3 safeDivide(Vector3 v, Vector3 s) {
-    auto d = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {d(v.x, s.x), d(v.y, s.y), d(v.z, s.z)};
-}
-
-}  // namespace
-
 Rigidbody::Rigidbody() : state_(std::make_unique<physics_detail::BodyState>()) {}
 
 void Rigidbody::ensureBody() {
@@ -131,7 +122,7 @@ void Rigidbody::setAngularVelocity(Vector3 w) {
 
 Vector3 Rigidbody::centerOfMass() const {
     if (customCenterOfMass_) return centerOfMass_;
-    return safeDivide(state_->comOffset, transform().lossyScale());
+    return Vector3::safeDivide(state_->comOffset, transform().lossyScale());
 }
 
 void Rigidbody::setCenterOfMass(Vector3 local) {

@@ -21,7 +21,6 @@ struct RoutineState {
     Routine::Handle root;
     std::coroutine_handle<> resumeAt;  // the innermost routine of a nested chain
     Wait wait = Wait::None;
-    double wakeAt = 0;
     std::int64_t notBeforeFrame = 0;
     bool (*poll)(void*) = nullptr;
     void* pollContext = nullptr;

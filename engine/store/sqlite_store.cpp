@@ -58,7 +58,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
     logError("save store ", path.string(), " cannot be used (", error,
              "); this run keeps its saved values in memory only");
     store->close();
-    store->cache_.clear();
+    store->cache_ = {};
     return store;
 }
 
@@ -68,7 +68,7 @@ SqliteStore::~SqliteStore() {
 
 bool SqliteStore::tryOpen(std::string& error) {
     close();
-    cache_.clear();
+    cache_ = {};
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -112,16 +112,15 @@ bool SqliteStore::tryOpen(std::string& error) {
                     logWarning("saved value '", key, "' is out of the integer range; ignored");
                     break;
                 }
-                cache_.emplace(std::move(key), StoreValue(static_cast<std::int32_t>(v)));
+                cache_.write(key, StoreValue(static_cast<std::int32_t>(v)));
                 break;
             }
             case SQLITE_FLOAT:
-                cache_.emplace(std::move(key),
-                               StoreValue(static_cast<float>(sqlite3_column_double(all, 1))));
+                cache_.write(key, StoreValue(static_cast<float>(sqlite3_column_double(all, 1))));
                 break;
             case SQLITE_TEXT:
-                cache_.emplace(std::move(key), StoreValue(std::string(reinterpret_cast<const char*>(
-                                                   sqlite3_column_text(all, 1)))));
+                cache_.write(key, StoreValue(std::string(
+                                      reinterpret_cast<const char*>(sqlite3_column_text(all, 1)))));
                 break;
             default:
                 logWarning("saved value '", key, "' has an unknown type; ignored");
@@ -178,9 +177,7 @@ bool SqliteStore::moveAside(const Clock& clock) {
 }
 
 std::optional<StoreValue> SqliteStore::read(std::string_view key) const {
-    auto it = cache_.find(key);
-    if (it == cache_.end()) return std::nullopt;
-    return it->second;
+    return cache_.read(key);
 }
 
 void SqliteStore::write(std::string_view key, StoreValue value) {
@@ -201,12 +198,7 @@ void SqliteStore::write(std::string_view key, StoreValue value) {
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
     }
-    auto it = cache_.find(key);
-    if (it != cache_.end()) {
-        it->second = std::move(value);
-    } else {
-        cache_.emplace(std::string(key), std::move(value));
-    }
+    cache_.write(key, std::move(value));
 }
 
 void SqliteStore::erase(std::string_view key) {
@@ -218,8 +210,7 @@ void SqliteStore::erase(std::string_view key) {
         sqlite3_reset(remove_);
         sqlite3_clear_bindings(remove_);
     }
-    auto it = cache_.find(key);
-    if (it != cache_.end()) cache_.erase(it);
+    cache_.erase(key);
 }
 
 void SqliteStore::flush() {
@@ -231,11 +222,7 @@ void SqliteStore::flush() {
 }
 
 std::vector<std::string> SqliteStore::keys() const {
-    std::vector<std::string> out;
-    out.reserve(cache_.size());
-    for (const auto& [k, v] : cache_)
-        out.push_back(k);
-    return out;
+    return cache_.keys();
 }
 
 }  // namespace bl

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 
 #include "engine/store/key_value_store.h"
+#include "engine/store/memory_store.h"
 #include "engine/time/clock.h"
 
 struct sqlite3;
@@ -45,7 +45,7 @@ class SqliteStore final : public KeyValueStore {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
-    std::map<std::string, StoreValue, std::less<>> cache_;
+    MemoryStore cache_;  // every value, so reads never touch the disk
 };
 
 }  // namespace bl

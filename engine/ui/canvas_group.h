@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace bl {
 
@@ -14,5 +15,16 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 };
+
+// Calls `visit(group)` for each active group on the object and its ancestors, nearest first,
+// up to and including one that ignores its parents' groups; `visit` returns false to stop.
+template <class Visit>
+void forEachCanvasGroup(const GameObject& object, Visit visit) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const CanvasGroup* g = o->getComponent<CanvasGroup>();
+        if (!g || !g->isActiveAndEnabled()) continue;
+        if (!visit(*g) || g->ignoreParentGroups) return;
+    }
+}
 
 }  // namespace bl

@@ -6,15 +6,9 @@ namespace bl {
 
 bool Selectable::isInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
-    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-        if (const CanvasGroup* g = o->getComponent<CanvasGroup>()) {
-            if (g->isActiveAndEnabled()) {
-                if (!g->interactable) return false;
-                if (g->ignoreParentGroups) break;
-            }
-        }
-    }
-    return true;
+    bool open = true;
+    forEachCanvasGroup(gameObject(), [&](const CanvasGroup& g) { return open = g.interactable; });
+    return open;
 }
 
 void Selectable::onPointerDown(const PointerEvent&) {

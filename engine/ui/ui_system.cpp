@@ -28,10 +28,7 @@ Rect UiSystem::canvasSpace(const Canvas& canvas) const {
 }
 
 Canvas* UiSystem::canvasOf(const GameObject& object) const {
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        if (Canvas* c = o->getComponent<Canvas>()) return c;
-    }
-    return nullptr;
+    return object.getComponentInParent<Canvas>();
 }
 
 Rect UiSystem::canvasRect(const RectTransform& rt) const {
@@ -39,11 +36,12 @@ Rect UiSystem::canvasRect(const RectTransform& rt) const {
     Rect parent;
     const RectTransform* parentRect =
         parentObject ? parentObject->getComponent<RectTransform>() : nullptr;
-    if (parentRect && !rt.getComponent<Canvas>()) {
+    const bool isCanvas = rt.getComponent<Canvas>() != nullptr;
+    if (parentRect && !isCanvas) {
         parent = canvasRect(*parentRect);
     } else if (Canvas* c = canvasOf(rt.gameObject())) {
         parent = canvasSpace(*c);
-        if (rt.getComponent<Canvas>()) return parent;
+        if (isCanvas) return parent;
     } else {
         parent = {0, 0, screen_.x, screen_.y};
     }
@@ -69,14 +67,10 @@ Rect UiSystem::screenRect(const RectTransform& rt) const {
 
 float UiSystem::alpha(const GameObject& object) const {
     float a = 1;
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        if (const CanvasGroup* g = o->getComponent<CanvasGroup>()) {
-            if (g->isActiveAndEnabled()) {
-                a *= g->alpha;
-                if (g->ignoreParentGroups) break;
-            }
-        }
-    }
+    forEachCanvasGroup(object, [&](const CanvasGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
     return a;
 }
 
@@ -113,15 +107,10 @@ std::vector<Graphic*> UiSystem::paintOrder(const Canvas& canvas) const {
 
 Graphic* UiSystem::hitTest(Vector2 screenPoint) const {
     auto blocked = [](const GameObject& object) {
-        for (const GameObject* o = &object; o; o = o->parent()) {
-            if (const CanvasGroup* g = o->getComponent<CanvasGroup>()) {
-                if (g->isActiveAndEnabled()) {
-                    if (!g->blocksRaycasts) return true;
-                    if (g->ignoreParentGroups) break;
-                }
-            }
-        }
-        return false;
+        bool through = false;
+        forEachCanvasGroup(object,
+                           [&](const CanvasGroup& g) { return !(through = !g.blocksRaycasts); });
+        return through;
     };
     std::vector<Canvas*> all = canvases();
     for (auto c = all.rbegin(); c != all.rend(); ++c) {

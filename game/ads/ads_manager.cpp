@@ -19,7 +19,7 @@
 
 using bl::ads::AdFormat;
 
-AdsManager* AdsManager::Instance = nullptr;
+bl::Ref<AdsManager> AdsManager::Instance;
 AdsManager::RewardCallback AdsManager::NotifyReward;
 const std::string AdsManager::kPlacement = "\xEF\xBF\xBDplacement\xEF\xBF\xBD";
 
@@ -51,7 +51,6 @@ void AdsManager::onDestroy() {
         off();
     unsubscribe_.clear();
     if (Instance == this) NotifyReward = nullptr;
-    ReleaseInstance(Instance, *this);
 }
 
 void AdsManager::start() {

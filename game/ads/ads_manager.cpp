@@ -302,10 +302,12 @@ void AdsManager::LoadingScreenBeforeAd(float delay) {
                    AdTypeToCall == ADType::RewardedInterstitial) {
             // Frozen until the player closes the panel or goes to the Wi-Fi settings.
             ShowNoInternetPanel();
+            heldByNoInternetPanel_ = true;
         } else if (showedNoInternetOnInterstitial) {
             HideNoInternetPanel();
         } else {
             ShowNoInternetPanel();
+            heldByNoInternetPanel_ = true;
             showedNoInternetOnInterstitial = true;
         }
         return;
@@ -445,6 +447,7 @@ void AdsManager::HideNoInternetPanel() {
     engine().time().setTimeScale(1);
     engine().audio().setMasterVolume(CurrentAudioValue);
     restoreHeld_ = false;
+    heldByNoInternetPanel_ = false;
 }
 
 void AdsManager::OpenWiFiSettings() {
@@ -467,9 +470,12 @@ void AdsManager::HideLoadingPanel() {
 void AdsManager::RestoreAfterAd() {
     // A request made since the dispatch waits behind the panel: it restores when it is done.
     if (AdYetToDisplayed) return;
+    setActive(LoadingAdPanel, false);
+    // A request since the dispatch found no connection: the game stays frozen behind the
+    // no-internet panel until the player closes it.
+    if (heldByNoInternetPanel_) return;
     engine().time().setTimeScale(CurrentTimeScale);
     engine().audio().setMasterVolume(CurrentAudioValue);
-    setActive(LoadingAdPanel, false);
     restoreHeld_ = false;
 }
 

@@ -278,6 +278,8 @@ class AdsManager : public RemoteSwitches {
     // The time scale and volume saved by the first request of an overlapping run are held
     // until the panel closes, so a later request cannot save the frozen values.
     bool restoreHeld_ = false;
+    // The no-internet panel is up for a request: only its close gives the game back.
+    bool heldByNoInternetPanel_ = false;
     // The banners are hidden for the ad-network app-open ad on the screen, and the layout to
     // restore is recorded.
     bool bannersHiddenForAppOpen_ = false;

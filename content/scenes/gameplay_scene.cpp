@@ -7,6 +7,7 @@
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_hud.h"
+#include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
@@ -318,6 +319,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildOnFootHud(b);
     buildTopBar(b);
     buildDialogues(b);
+    buildMinimap(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();

@@ -19,7 +19,7 @@
 
 using bl::ads::AdFormat;
 
-AdsManager* AdsManager::Instance = nullptr;
+bl::Ref<AdsManager> AdsManager::Instance;
 AdsManager::RewardCallback AdsManager::NotifyReward;
 const std::string AdsManager::kPlacement = "\xEF\xBF\xBDplacement\xEF\xBF\xBD";
 
@@ -51,7 +51,6 @@ void AdsManager::onDestroy() {
         off();
     unsubscribe_.clear();
     if (Instance == this) NotifyReward = nullptr;
-    ReleaseInstance(Instance, *this);
 }
 
 void AdsManager::start() {
@@ -303,10 +302,12 @@ void AdsManager::LoadingScreenBeforeAd(float delay) {
                    AdTypeToCall == ADType::RewardedInterstitial) {
             // Frozen until the player closes the panel or goes to the Wi-Fi settings.
             ShowNoInternetPanel();
+            heldByNoInternetPanel_ = true;
         } else if (showedNoInternetOnInterstitial) {
             HideNoInternetPanel();
         } else {
             ShowNoInternetPanel();
+            heldByNoInternetPanel_ = true;
             showedNoInternetOnInterstitial = true;
         }
         return;
@@ -446,6 +447,7 @@ void AdsManager::HideNoInternetPanel() {
     engine().time().setTimeScale(1);
     engine().audio().setMasterVolume(CurrentAudioValue);
     restoreHeld_ = false;
+    heldByNoInternetPanel_ = false;
 }
 
 void AdsManager::OpenWiFiSettings() {
@@ -468,9 +470,12 @@ void AdsManager::HideLoadingPanel() {
 void AdsManager::RestoreAfterAd() {
     // A request made since the dispatch waits behind the panel: it restores when it is done.
     if (AdYetToDisplayed) return;
+    setActive(LoadingAdPanel, false);
+    // A request since the dispatch found no connection: the game stays frozen behind the
+    // no-internet panel until the player closes it.
+    if (heldByNoInternetPanel_) return;
     engine().time().setTimeScale(CurrentTimeScale);
     engine().audio().setMasterVolume(CurrentAudioValue);
-    setActive(LoadingAdPanel, false);
     restoreHeld_ = false;
 }
 

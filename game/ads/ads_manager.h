@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ad_type.h"
 #include "game/ads/banner_type.h"
+#include "game/services/remote_switches.h"
 #include "game/state/ad_unit_id.h"
 #include "packages/ads/ad_network.h"
 #include "packages/consent/consent_sdk.h"
@@ -26,30 +27,16 @@
 // the ad early never runs it. The facade gives no other completion signal.
 //
 // One instance, on an object of the start-up scene that survives every scene change; a later
-// copy destroys itself when it wakes. Everything runs on the main thread.
-class AdsManager : public bl::Component {
+// copy destroys itself when it wakes. Everything runs on the main thread. The remote switches
+// (RemoteSwitches) keep the scene's values until the remote configuration arrives.
+class AdsManager : public RemoteSwitches {
   public:
     using RewardCallback = std::function<void()>;
 
-    static AdsManager* Instance;
+    // The first facade to wake; absent once its object is gone.
+    static bl::Ref<AdsManager> Instance;
     // The callback of the mediation rewarded ad being shown, run by its reward event.
     static RewardCallback NotifyReward;
-
-    // Remote switches: the scene's values until the remote configuration arrives.
-    bool adSwitchFirebase = false;  // master switch of interstitials, banners and resume ads
-    bool AdMobBannerADSwitch = false;
-    bool AdMobMRECADSwitch = false;
-    bool AdMobInterstitialADSwitch = false;
-    bool ADMobAppOpenADSwitch = false;
-    bool MAXBannerADSwitch = false;
-    bool MAXMRECADSwitch = false;
-    bool MAXInterstitialADSwitch = false;
-    bool MAXAppOpenADSwitch = false;
-    bool ResumeAd = false;      // the gameplay scene adds interstitials to its menus
-    bool Changeflow = false;    // the main menu's play button goes straight into gameplay
-    bool MenuAds = false;       // the front end's extra interstitials
-    bool CutSceneBool = false;  // the first-time cut scene
-    bool NextAdTimmer = false;  // the interstitial cool-down
 
     // Panels (each may be absent: the step that uses it is skipped).
     bl::Ref<bl::GameObject> LoadingAdPanel;
@@ -291,6 +278,8 @@ class AdsManager : public bl::Component {
     // The time scale and volume saved by the first request of an overlapping run are held
     // until the panel closes, so a later request cannot save the frozen values.
     bool restoreHeld_ = false;
+    // The no-internet panel is up for a request: only its close gives the game back.
+    bool heldByNoInternetPanel_ = false;
     // The banners are hidden for the ad-network app-open ad on the screen, and the layout to
     // restore is recorded.
     bool bannersHiddenForAppOpen_ = false;

@@ -190,7 +190,12 @@ TEST_F(AdsFixture, AFailedNetworkInterstitialIsNotRetried) {
     EXPECT_EQ(loads, 3);  // units 1, 2 and 3 at start
     game.runFor(30);
     EXPECT_EQ(asked(network->requests(), "load interstitial"), loads);
-    EXPECT_TRUE(game.logged("AdMob Interstitial Failed to Load: No fill."));
+    EXPECT_TRUE(diagnosed("AdMob Interstitial Failed to Load: No fill."));
+    ads->NextAdTimmer = false;
+    ads->ShowAdmobInterstitialWithLoading();
+    game.runFor(2.6);
+    EXPECT_FALSE(adShowing()) << "the empty unit shows nothing";
+    EXPECT_EQ(networkShows("interstitial"), 0);
 }
 
 TEST_F(AdsFixture, MediationInterstitialRetriesWithGrowingDelays) {
@@ -230,6 +235,25 @@ TEST_F(AdsFixture, RewardedWithoutConnectionLeavesTheGameFrozenUntilThePanelClos
     m.HideNoInternetPanel();
     EXPECT_FALSE(m.NoInternetPanel->activeSelf());
     EXPECT_EQ(timeScale(), 1.0f) << "the panel's close gives time scale 1 whatever it was";
+}
+
+TEST_F(AdsFixture, ARewardedRequestWithoutConnectionJustAfterAnAdKeepsTheGameFrozen) {
+    AdsManager& m = startedFacade();
+    m.ShowInterstitialWithLoading();
+    game.runFor(2.6);  // dispatched; its restore is due 1.5 s later
+    ASSERT_TRUE(adShowing());
+    net->online = false;
+    m.ShowRewardedWithLoading(countReward(), true);
+    game.runFor(1.6);  // the interstitial's restore time has passed
+    EXPECT_TRUE(m.NoInternetPanel->activeSelf());
+    EXPECT_FALSE(panelUp()) << "the loading panel of the earlier ad closes";
+    EXPECT_EQ(timeScale(), 0.0f) << "the game waits behind the no-internet panel";
+    game.runFor(20);
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(rewards, 0);
+    m.HideNoInternetPanel();  // the panel's close button
+    EXPECT_FALSE(m.NoInternetPanel->activeSelf());
+    EXPECT_EQ(timeScale(), 1.0f);
 }
 
 TEST_F(AdsFixture, OnlyTheFirstInterstitialWithoutConnectionShowsThePanel) {

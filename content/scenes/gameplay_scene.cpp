@@ -331,13 +331,6 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.size = 3;
     game.trafficExplosion = &blast;
 
-    // Until the game has its loading overlay, the loading screen loads the scene itself.
-    bl::Engine* engine = &world.engine();
-    game.hooks.LoadScene = [engine](const std::string& scene) {
-        engine->time().setTimeScale(1);
-        engine->scenes().loadSceneAsync(scene);
-    };
-
     buildKeyBindings(b, hub);
     buildSoundManager(world);
 }

@@ -101,22 +101,12 @@ void Engine::step(double realDelta) {
     ui_->processPointer(*input_);
     world_->runPendingStarts();
 
-    time_->fixedAccumulator_ += time_->deltaTime_;
-    int steps = 0;
-    while (time_->fixedAccumulator_ >= time_->fixedDeltaTime_ && time_->timeScale_ > 0) {
-        if (steps == Time::kMaxFixedStepsPerFrame) {
-            time_->fixedAccumulator_ = 0;
-            break;
-        }
-        time_->fixedAccumulator_ -= time_->fixedDeltaTime_;
-        time_->fixedTime_ += time_->fixedDeltaTime_;
-        time_->inFixedStep_ = true;
+    while (time_->beginFixedStep()) {
         world_->runPendingStarts();
         world_->runFixedUpdate();
         for (const auto& s : systems_)
-            s->fixedStep(time_->fixedDeltaTime_);
-        time_->inFixedStep_ = false;
-        ++steps;
+            s->fixedStep(time_->fixedDeltaTime());
+        time_->endFixedStep();
     }
 
     world_->runUpdate();

@@ -26,6 +26,11 @@ std::vector<Engine*>& liveEngines() {
 }
 }  // namespace
 
+NoEngine::NoEngine()
+    : std::logic_error(
+          "no engine is running: build the engine before any script or service "
+          "uses it") {}
+
 Engine::Engine(EngineConfig config)
     : log_(std::make_unique<Log>()),
       time_(std::make_unique<Time>()),
@@ -55,12 +60,9 @@ Engine::~Engine() {
 
 Engine& Engine::current() {
     auto& engines = liveEngines();
-    if (engines.empty()) {
-        // No engine yet is a programming error in a script; make it loud but survivable.
-        static Engine fallback;
-        logError("no engine is running; using a stand-by engine");
-        return fallback;
-    }
+    // No engine is a programming error (a script or service used before the engine is built or
+    // after it is gone); a stand-in engine would hide it and let writes vanish.
+    if (engines.empty()) throw NoEngine();
     return *engines.back();
 }
 

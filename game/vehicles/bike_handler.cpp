@@ -1,6 +1,10 @@
 #include "game/vehicles/bike_handler.h"
 
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/gameplay/game_controller.h"
+#include "packages/minimap/minimap_route.h"
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
@@ -21,6 +25,28 @@ void bikeHandler::start() {
 
 void bikeHandler::onDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void bikeHandler::onTriggerEnter(bl::Collider& other) {
+    bl::GameObject& zone = other.gameObject();
+    GameController* game = GameController::instance;
+    if (!zone.compareTag("Park") || !zone.activeInHierarchy() || !game || !game->OnBike ||
+        game->CurrentActiveBike.get() != &gameObject()) {
+        return;
+    }
+    Particle = &zone;
+    zone.setActive(false);
+    auto* body = getComponent<bl::Rigidbody>();
+    if (body) body->setDrag(kStopDrag);
+    if (game->hooks.CutScenesOnFire) game->hooks.CutScenesOnFire();
+    if (game->Route) game->Route->stopRoute();
+    game->PlayingMission = false;
+    bl::Ref<bikeHandler> self(this);
+    invoke("StopZone", kStopZoneSeconds, [self] {
+        if (!self) return;
+        if (auto* b = self->getComponent<bl::Rigidbody>()) b->setDrag(0);
+        show(self->Particle, true);
+    });
 }
 
 bl::motorbike::BikeController* bikeHandler::controller() const {

@@ -17,6 +17,8 @@ const std::vector<Binding>& defaultBindings() {
         {"Confirm a dialog", "Enter", "A"},
         {"Repair: ad, 500 coins, give up", "1, 2, 3", ""},
         {"Restart, main menu", "Backspace, M", ""},
+        {"City map (pauses)", "N", ""},
+        {"On the map: route, clear, turn", "1 2, 3, H", ""},
         {"Fire", "left Ctrl, left mouse button", "X"},
         {"On-screen buttons", "left click or touch", ""},
         {"Full screen", "F11", ""},

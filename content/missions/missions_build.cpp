@@ -488,29 +488,6 @@ void buildMissions(GameplayBuild& b, bool drawn) {
     buildResults(b, p);
     buildCutScenes(b, p, drawn);
     bindKeys(b, p);
-
-    bl::Ref<MissionResults> results(&p.results);
-    bl::Ref<MissionCutScenes> cut(&p.cutScenes);
-    bl::Ref<AutoAdWithSpin> offers(&p.offers);
-    GameplayHooks& hooks = game.hooks;
-    hooks.failedDialogue = [results] {
-        if (results) results->startFailedDialogue();
-    };
-    hooks.MissionsDataFalse = [results] {
-        if (results) results->MissionsDataFalse();
-    };
-    hooks.RemoveAddBts = [results] {
-        if (results) results->RemoveAddBts();
-    };
-    hooks.NewCutScene = [cut] {
-        if (cut) cut->NewCutScene();
-    };
-    hooks.CutScenesOnFire = [cut] {
-        if (cut) cut->CutScenesOnFire();
-    };
-    hooks.SpinTimerIsRuning = [offers](bool on) {
-        if (offers) offers->SpinTimerIsRuning = on;
-    };
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "game/rewards/auto_ad_with_spin.h"
 #include "game/services/analytics.h"
 #include "game/state/boat_handler.h"
+#include "game/state/gameplay_events.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
 #include "game/state/sound_manager.h"
@@ -287,13 +288,13 @@ void CrimeMissions::leaveVehicleFor(int m) {
     GameController& g = *game;
     // The vehicle in use is left while it is still there to leave: hidden first, the car
     // would no longer be the package's player vehicle and the officer would stay inside.
-    if (g.OnBike && m > 4) {
+    if (g.OnBike() && m > 4) {
         g.ExitFromMotorCycleAfterAd();
-    } else if (g.inCar && (m <= 4 || m > 9)) {
+    } else if (g.inCar() && (m <= 4 || m > 9)) {
         g.ExitAfterAd();
-    } else if (g.InHelicopter && (m < 10 || m > 19)) {
+    } else if (g.InHelicopter() && (m < 10 || m > 19)) {
         g.ExitFromHelicopterAfterAd();
-    } else if (g.InBoat && m < 20) {
+    } else if (g.InBoat() && m < 20) {
         g.ExitFromBoatAfterAd();
     }
 }
@@ -302,10 +303,10 @@ void CrimeMissions::SwitchMissions() {
     if (!game) return;
     GameController& g = *game;
     const int m = missionNumber();
-    CharStats* officer = CharStats::instance;
+    CharStats* officer = CharStats::instance.get();
     if (m < 0 || m > 24) return;
     if (m <= 4) {
-        if (g.OnBike) {
+        if (g.OnBike()) {
             hidePlayers();
             if (g.CurrentActiveBike) g.CurrentActiveBike->setActive(true);
             bl::logError("OnBike");
@@ -331,7 +332,7 @@ void CrimeMissions::SwitchMissions() {
         if (officer) officer->OutPosOfBike = chosen.getComponent<bikeHandler>();
         g.EnterInMotorCycleAfterAd();
     } else if (m <= 9) {
-        if (g.inCar) {
+        if (g.inCar()) {
             bl::logInfo("InCar");
             return;
         }
@@ -350,7 +351,7 @@ void CrimeMissions::SwitchMissions() {
         }
         g.EnterAfterAd();
     } else if (m <= 19) {
-        if (g.InHelicopter) {
+        if (g.InHelicopter()) {
             bl::logError("InHelicopter");
             return;
         }
@@ -361,7 +362,7 @@ void CrimeMissions::SwitchMissions() {
         }
         g.EnterInHelicopterAfterAd();
     } else {
-        if (g.InBoat) {
+        if (g.InBoat()) {
             bl::logError("InBoat");
             return;
         }
@@ -385,7 +386,7 @@ void CrimeMissions::startCrime(int m) {
     if (!rule) return;
     SwitchMissions();
     cp::CarController* car = activeCar(engine());
-    if (!car && !g.OnBike) return;
+    if (!car && !g.OnBike()) return;
     g.LevelInstantiate();
     // The clock shows the full time through the hold and runs from its end (PlayNowSPEEDthree):
     // started now, it would count the hold, or run out at once from an empty time.
@@ -408,7 +409,7 @@ void CrimeMissions::startCrime(int m) {
         g.misionNumber = true;
     }
     engine().time().setTimeScale(1);
-    if (car && !g.OnBike) {
+    if (car && !g.OnBike()) {
         if (bl::GameObject* at = startPointOf(m)) placeAt(car->gameObject(), *at);
     } else if (g.CurrentActiveBike) {
         if (m == 3 && KidnapedTransform && bikeHandler::instance &&
@@ -424,6 +425,7 @@ void CrimeMissions::startCrime(int m) {
         });
     }
     g.PlayingMission = true;
+    GameplayEvents::of(engine()).missionStarted.invoke({m});
     show(records[static_cast<std::size_t>(m)].panel, false);
     show(MissionStatObj, true);
     if (MissionTarget) MissionTarget->text = records[static_cast<std::size_t>(m)].targetText;
@@ -463,7 +465,7 @@ void CrimeMissions::PlayerKinematic() {
     show(g.SpeedCheck, false);
     cp::CarController* car = activeCar(engine());
     float cap = 0;
-    if (car && !g.OnBike) {
+    if (car && !g.OnBike()) {
         show(g.RccCanvas, false);
         if (SirenSound) SirenSound->play();
         show(SirenBtn, false);
@@ -473,7 +475,7 @@ void CrimeMissions::PlayerKinematic() {
         hidePlayers();
         car->gameObject().setActive(true);
         cap = kCarChaseSpeed;
-    } else if (g.OnBike) {
+    } else if (g.OnBike()) {
         show(BikeExitBtn, false);
         show(g.RccCanvas, false);
         show(g.BikeCanvas, false);
@@ -508,16 +510,16 @@ void CrimeMissions::PlayNowSPEEDthree() {
     show(g.ShowTime, true);
     show(StartTimer, false);
     cp::CarController* car = activeCar(engine());
-    if (car && !g.OnBike) {
+    if (car && !g.OnBike()) {
         show(g.RccCanvas, true);
         if (bl::Rigidbody* body = car->body()) body->setConstraints(bl::kConstraintsNone);
         return;
     }
-    if (g.OnBike) {
+    if (g.OnBike()) {
         show(g.BikeCanvas, true);
-    } else if (g.InHelicopter) {
+    } else if (g.InHelicopter()) {
         show(g.HelicopterCanvas, true);
-    } else if (g.InBoat) {
+    } else if (g.InBoat()) {
         show(g.BoatCanvas, true);
     }
 }

@@ -26,8 +26,27 @@ void show(const bl::Ref<bl::GameObject>& object, bool active) {
 
 }  // namespace
 
+void MissionCutScenes::awake() {
+    GameplayEvents& board = GameplayEvents::of(engine());
+    bl::Ref<MissionCutScenes> self(this);
+    // A vehicle reached a mission's stop zone: the destination's end scene.
+    subscriptions_.on<StopZoneReached>(board, board.stopZoneReached,
+                                       [self](const StopZoneReached&) {
+                                           if (self && self->game && self->game->CurrentLevelClone)
+                                               self->CutScenesOnFire();
+                                       });
+}
+
+void MissionCutScenes::onDestroy() {
+    subscriptions_.clear();
+}
+
 void MissionCutScenes::start() {
     handler = AdsManager::Instance;
+    bl::Ref<MissionCutScenes> self(this);
+    invoke("NewCutScene", 0.05f, [self] {
+        if (self) self->NewCutScene();
+    });
 }
 
 // --- The opening cut scene -----------------------------------------------------------------
@@ -148,9 +167,9 @@ void MissionCutScenes::holdPlayer(bool held) {
     if (!game) return;
     bl::Rigidbody* body = nullptr;
     if (cp::CarController* car = cp::CarPhysics::of(engine()).activePlayerVehicle();
-        car && game->inCar) {
+        car && game->inCar()) {
         body = car->body();
-    } else if (game->OnBike && game->CurrentActiveBike) {
+    } else if (game->OnBike() && game->CurrentActiveBike) {
         body = game->CurrentActiveBike->getComponent<bl::Rigidbody>();
     }
     if (!body) return;
@@ -219,7 +238,7 @@ bl::Routine MissionCutScenes::TransToCutFire() {
     showCaption("SCENE SECURED");
     holdPlayer(true);
     show(game->Rcc_cam, false);
-    if (game->OnBike) show(game->BikeFollowCamera, false);
+    if (game->OnBike()) show(game->BikeFollowCamera, false);
     co_await bl::waitSeconds(kCut);
     show(TransitionPanel, false);
     co_await bl::waitSeconds(kFireScene);
@@ -235,5 +254,5 @@ void MissionCutScenes::CutScenesOff() {
     show(EndSceneCanvas, false);
     holdPlayer(false);
     playing_ = false;
-    if (game && game->inCar) show(game->Rcc_cam, true);
+    if (game && game->inCar()) show(game->Rcc_cam, true);
 }

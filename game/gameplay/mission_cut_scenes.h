@@ -6,6 +6,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/state/gameplay_events.h"
 
 class AdsManager;
 class CrimeMissions;
@@ -47,7 +48,9 @@ class MissionCutScenes : public bl::Component {
     static constexpr float kArrestScene = 7;
     static constexpr float kFireScene = 10;
 
+    void awake() override;
     void start() override;
+    void onDestroy() override;
 
     void NewCutScene();
     void CutSceneTimmmer();
@@ -72,4 +75,5 @@ class MissionCutScenes : public bl::Component {
     // The player's vehicle stands still while the staged shot plays.
     void holdPlayer(bool held);
     bool playing_ = false;
+    EventSubscriptions subscriptions_;
 };

@@ -36,15 +36,26 @@ PlayerStats* activeCarStats(bl::Engine& engine) {
 
 void MissionResults::awake() {
     AdsTimerManager::GameplayScreen = this;
+    GameplayEvents& board = GameplayEvents::of(engine());
+    bl::Ref<MissionResults> self(this);
+    // A time-out fails the mission: its state is cleared and the failed panel follows.
+    subscriptions_.on<MissionTimedOut>(board, board.missionTimedOut,
+                                       [self](const MissionTimedOut&) {
+                                           if (!self) return;
+                                           self->startFailedDialogue();
+                                           self->MissionsDataFalse();
+                                       });
 }
 
 void MissionResults::onDestroy() {
+    subscriptions_.clear();
     if (AdsTimerManager::GameplayScreen == this) AdsTimerManager::GameplayScreen = nullptr;
 }
 
 void MissionResults::start() {
     handler = AdsManager::Instance;
     showRewardCount();
+    RemoveAddBts();
 }
 
 bool MissionResults::PlayingMission() const {
@@ -73,7 +84,7 @@ void MissionResults::levelCompleted() {
         show(missions->SirenBtn, true);
         if (missions->SirenSound) missions->SirenSound->stop();
     }
-    if (PlayerStats* stats = activeCarStats(engine()); stats && g.inCar) {
+    if (PlayerStats* stats = activeCarStats(engine()); stats && g.inCar()) {
         stats->currentDrag = 10;
         bl::Ref<MissionResults> self(this);
         invoke("PlayerCarDrag", 3, [self] {
@@ -103,17 +114,17 @@ void MissionResults::levelCompleted() {
         show(d.levelCompleteText, true);
     }
     if (cutScenes) cutScenes->CutScenesOff();
-    if (g.OnBike) {
+    if (g.OnBike()) {
         if (missions) show(missions->BikeExitBtn, true);
         show(g.BikeCanvas, true);
         show(g.BikeFollowCamera, true);
         show(g.Rcc_cam, false);
-    } else if (g.inCar) {
+    } else if (g.inCar()) {
         show(g.RccCanvas, true);
         show(g.Rcc_cam, true);
         if (missions) show(missions->ExitBtn, true);
         show(g.BikeFollowCamera, false);
-    } else if (g.InHelicopter) {
+    } else if (g.InHelicopter()) {
         show(g.HelicopterCanvas, true);
         show(g.HelicopterCameraMain, true);
         show(g.HelicopterExitBtn, true);
@@ -121,7 +132,7 @@ void MissionResults::levelCompleted() {
         show(g.BikeFollowCamera, false);
         show(g.Rcc_cam, false);
         show(g.RccCanvas, false);
-    } else if (g.InBoat) {
+    } else if (g.InBoat()) {
         show(g.BoatExitBtn, true);
     }
     if (missions && missions->Arrest) missions->Arrest->setFillAmount(0);
@@ -130,10 +141,12 @@ void MissionResults::levelCompleted() {
         if (self) self->completeDialogue();
     });
     if (g.CurrentLevelClone) g.gameObject().world().destroy(*g.CurrentLevelClone);
+    GameplayEvents::of(engine()).missionCompleted.invoke(
+        {missions ? missions->missionNumber() : -1});
 }
 
 void MissionResults::PlayerCarDrag() {
-    if (!game || !game->inCar) return;
+    if (!game || !game->inCar()) return;
     if (PlayerStats* stats = activeCarStats(engine())) stats->currentDrag = 0.01f;
 }
 
@@ -426,5 +439,5 @@ void MissionResults::RemoveADStop() {
             show(picture, false);
         show(offers->FreeCashPanel, false);
     }
-    if (AdsTimerManager* timer = AdsTimerManager::Instance) timer->RemoveAdfor15mins();
+    if (AdsTimerManager* timer = AdsTimerManager::Instance.get()) timer->RemoveAdfor15mins();
 }

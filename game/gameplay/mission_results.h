@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/rewards/ads_timer_manager.h"
+#include "game/state/gameplay_events.h"
 
 class AdsManager;
 class AutoAdWithSpin;
@@ -93,4 +94,5 @@ class MissionResults : public bl::Component, public AdsTimerManager::CountdownSc
     bool offerDouble_ = false;
     bool doubled_ = false;
     int failedMission_ = -1;  // the mission whose failure the panel shows; -1 none
+    EventSubscriptions subscriptions_;
 };

@@ -27,6 +27,19 @@ void show(const bl::Ref<bl::GameObject>& object, bool active) {
 
 }  // namespace
 
+void AutoAdWithSpin::awake() {
+    GameplayEvents& board = GameplayEvents::of(engine());
+    bl::Ref<AutoAdWithSpin> self(this);
+    subscriptions_.on<OfferClockSwitched>(board, board.offerClockSwitched,
+                                          [self](const OfferClockSwitched& e) {
+                                              if (self) self->SpinTimerIsRuning = e.running;
+                                          });
+}
+
+void AutoAdWithSpin::onDestroy() {
+    subscriptions_.clear();
+}
+
 void AutoAdWithSpin::start() {
     handler = AdsManager::Instance;
     SpinTimerIsRuning = true;
@@ -55,7 +68,7 @@ void AutoAdWithSpin::update() {
     }
     const GameController* g = game.get();
     const bool mission =
-        g && ((IsMission && g->inCar) || g->OnBike || g->InHelicopter || g->InBoat);
+        g && ((IsMission && g->inCar()) || g->OnBike() || g->InHelicopter() || g->InBoat());
     if (mission) {
         offerMission();
     } else {

@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/state/gameplay_events.h"
 
 class AdsManager;
 class GameController;
@@ -50,7 +51,9 @@ class AutoAdWithSpin : public bl::Component {
     static constexpr int kFreeCash = 500;
     static constexpr float kFreeCashDelay = 0.2f;
 
+    void awake() override;
     void start() override;
+    void onDestroy() override;
     void update() override;
 
     // The countdown as shown: "mm:ss" of the remaining time plus one second.
@@ -93,4 +96,5 @@ class AutoAdWithSpin : public bl::Component {
     void holdPlayerVehicle(bool kinematic);
     void showHud(bool shown);
     void hideOfferPictures();
+    EventSubscriptions subscriptions_;
 };

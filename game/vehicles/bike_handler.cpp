@@ -1,15 +1,15 @@
 #include "game/vehicles/bike_handler.h"
 
+#include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/gameplay/game_controller.h"
-#include "packages/minimap/minimap_route.h"
+#include "game/state/gameplay_events.h"
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
 
-bikeHandler* bikeHandler::instance = nullptr;
+bl::Ref<bikeHandler> bikeHandler::instance;
 
 namespace {
 
@@ -23,24 +23,17 @@ void bikeHandler::start() {
     instance = this;
 }
 
-void bikeHandler::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void bikeHandler::onTriggerEnter(bl::Collider& other) {
     bl::GameObject& zone = other.gameObject();
-    GameController* game = GameController::instance;
-    if (!zone.compareTag("Park") || !zone.activeInHierarchy() || !game || !game->OnBike ||
-        game->CurrentActiveBike.get() != &gameObject()) {
+    const bl::motorbike::BikeController* bike = controller();
+    // Only the bike being ridden stops there.
+    if (!zone.compareTag("Park") || !zone.activeInHierarchy() || !bike || !bike->activeControl) {
         return;
     }
     Particle = &zone;
     zone.setActive(false);
-    auto* body = getComponent<bl::Rigidbody>();
-    if (body) body->setDrag(kStopDrag);
-    if (game->hooks.CutScenesOnFire) game->hooks.CutScenesOnFire();
-    if (game->Route) game->Route->stopRoute();
-    game->PlayingMission = false;
+    if (auto* body = getComponent<bl::Rigidbody>()) body->setDrag(kStopDrag);
+    GameplayEvents::of(engine()).stopZoneReached.invoke({&zone});
     bl::Ref<bikeHandler> self(this);
     invoke("StopZone", kStopZoneSeconds, [self] {
         if (!self) return;

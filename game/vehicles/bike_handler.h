@@ -16,7 +16,7 @@ class BikeFollowCamera;
 // that started last; the officer's entry zones also point CharStats at the bike at hand.
 class bikeHandler : public bl::Component {
   public:
-    static bikeHandler* instance;
+    static bl::Ref<bikeHandler> instance;
 
     bl::Ref<bl::GameObject> ActiveBike;            // the bike being ridden
     std::vector<bl::Ref<bl::GameObject>> Drivers;  // rider models, one per character
@@ -54,5 +54,4 @@ class bikeHandler : public bl::Component {
     static constexpr float kStopDrag = 10;
 
     void start() override;
-    void onDestroy() override;
 };

@@ -7,7 +7,9 @@
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_hud.h"
+#include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/scenes/sound_manager_object.h"
@@ -316,8 +318,10 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildOnFootHud(b);
+    buildPetPlay(b);
     buildTopBar(b);
     buildDialogues(b);
+    buildMinimap(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
@@ -326,13 +330,6 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.playOnAwake = false;
     blast.size = 3;
     game.trafficExplosion = &blast;
-
-    // Until the game has its loading overlay, the loading screen loads the scene itself.
-    bl::Engine* engine = &world.engine();
-    game.hooks.LoadScene = [engine](const std::string& scene) {
-        engine->time().setTimeScale(1);
-        engine->scenes().loadSceneAsync(scene);
-    };
 
     buildKeyBindings(b, hub);
     buildSoundManager(world);

@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Options, GoodCommandLine) {
-    ParseResult r = parseOptions({"--headless", "--frames", "700", "--frame-time=0.02",
-                                  "--data-dir", "/tmp/x", "--seed", "9", "--scene", "MainMenu",
-                                  "--repeat", "0"});
+    ParseResult r =
+        parseOptions({"--headless", "--frames", "700", "--frame-time=0.02", "--data-dir", "/tmp/x",
+                      "--seed", "9", "--scene", "MainMenu", "--repeat", "0"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 700);

@@ -11,9 +11,11 @@
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "game/state/keys.h"
 #include "game/state/scenes.h"
 
 namespace bl::app {
@@ -91,6 +93,10 @@ bool GameSession::begin(std::string& error) {
     if (!engine_->scenes().hasScene(first)) {
         error = "unknown scene '" + first + "'";
         return false;
+    }
+    // The saved graphics level applies from the first frame; the settings panel pushes changes.
+    if (engine_->store().hasKey(Keys::QualityLevel)) {
+        engine_->quality().setLevel(engine_->store().getString(Keys::QualityLevel, "Medium"));
     }
     engine_->scenes().activateNow(first);
     return true;

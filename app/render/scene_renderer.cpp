@@ -10,9 +10,9 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/time/time.h"
-#include "game/state/keys.h"
 
 namespace bl::app {
 
@@ -69,15 +69,8 @@ bool SceneRenderer::init() {
            lines_.init() && particles_.init();
 }
 
-GraphicsSettings SceneRenderer::settingsFor(Engine& engine) {
-    if (options_.settings) return *options_.settings;
-    std::string level = engine.store().getString(Keys::QualityLevel, "Medium");
-    if (auto s = GraphicsSettings::forLevel(level)) return *s;
-    if (level != warnedLevel_) {
-        logWarning("unknown graphics level '", level, "'; drawing at Medium");
-        warnedLevel_ = level;
-    }
-    return GraphicsSettings::standard();
+GraphicsSettings SceneRenderer::settingsFor(Engine& engine) const {
+    return options_.settings ? *options_.settings : engine.quality().settings();
 }
 
 GpuMesh& SceneRenderer::mesh(MeshKey key) {

@@ -61,8 +61,9 @@ class SceneRenderer {
     void render(Engine& engine, int width, int height, GLuint framebuffer = 0);
     const RenderStats& stats() const { return stats_; }
 
-    // The graphics settings of the saved level ("QualityLevel"; "Medium" when unset).
-    GraphicsSettings settingsFor(Engine& engine);
+    // The settings of the level the game pushed to the engine (Medium until it pushes one),
+    // unless the options replace them.
+    GraphicsSettings settingsFor(Engine& engine) const;
 
   private:
     FrameView makeView(Engine& engine, int width, int height, const GraphicsSettings& settings);
@@ -90,7 +91,6 @@ class SceneRenderer {
     std::map<MeshKey, std::unique_ptr<GpuMesh>> meshes_;
     RenderStats stats_;
     double lastTime_ = 0;
-    std::string warnedLevel_;
 };
 
 }  // namespace bl::app

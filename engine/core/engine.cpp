@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/render/quality_settings.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/memory_store.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineConfig config)
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<Audio>()),
       application_(std::make_unique<Application>()),
+      quality_(std::make_unique<QualitySettings>()),
       timers_(std::make_unique<TimerQueue>()),
       realTimers_(std::make_unique<TimerQueue>()),
       routines_(std::make_unique<RoutineScheduler>(*time_)),

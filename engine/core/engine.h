@@ -18,6 +18,7 @@ class Input;
 class KeyValueStore;
 class Log;
 class MainThreadQueue;
+class QualitySettings;
 class Random;
 class RoutineScheduler;
 class SceneManager;
@@ -73,6 +74,7 @@ class Engine {
     Audio& audio() { return *audio_; }
     UiSystem& ui() { return *ui_; }
     Application& application() { return *application_; }
+    QualitySettings& quality() { return *quality_; }
     TimerQueue& timers() { return *timers_; }
     TimerQueue& realTimers() { return *realTimers_; }
     RoutineScheduler& routines() { return *routines_; }
@@ -109,6 +111,7 @@ class Engine {
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Application> application_;
+    std::unique_ptr<QualitySettings> quality_;
     std::unique_ptr<TimerQueue> timers_;
     std::unique_ptr<TimerQueue> realTimers_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -6,7 +6,7 @@
 namespace bl {
 
 // What the renderer spends on a frame at one of the player's graphics levels ("Low", "Medium",
-// "High", saved under "QualityLevel"). The game only stores the level; the renderer applies it.
+// "High"). The game pushes the level to the engine's QualitySettings; the renderer applies it.
 struct GraphicsSettings {
     bool shadows = true;        // the sun casts shadows (when its light allows them too)
     int shadowMapSize = 1024;   // texels per side of the sun's shadow map

@@ -12,8 +12,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
+#include "engine/render/quality_settings.h"
 #include "engine/store/key_value_store.h"
 #include "game/state/keys.h"
+#include "tests/app/script_fixture.h"
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
@@ -228,37 +230,80 @@ TEST(Frustum, KeepsWhatTheCameraSees) {
     EXPECT_FALSE(f.intersectsSphere({60, 0, 10}, 1)) << "off to the side";
 }
 
+// The renderer draws at the level the game pushed, and never reads the saved one itself.
 struct Level {
-    const char* stored;
+    const char* pushed;  // "" pushes nothing
+    bool accepted;
+    const char* drawnAt;
     bool shadows;
+    bool softShadows;
 };
 
 class GraphicsLevels : public ::testing::TestWithParam<Level> {};
 
-TEST_P(GraphicsLevels, FollowTheSavedQuality) {
+TEST_P(GraphicsLevels, FollowTheLevelTheGamePushes) {
+    const Level& c = GetParam();
     HeadlessGame game;
-    if (*GetParam().stored) game.engine().store().setString(Keys::QualityLevel, GetParam().stored);
+    // A saved level of its own would not reach the renderer: only what the game pushes does.
+    game.engine().store().setString(Keys::QualityLevel, "High");
     app::SceneRenderer renderer;
-    EXPECT_EQ(renderer.settingsFor(game.engine()).shadows, GetParam().shadows);
+    if (*c.pushed) EXPECT_EQ(game.engine().quality().setLevel(c.pushed), c.accepted);
+    const GraphicsSettings drawn = renderer.settingsFor(game.engine());
+    EXPECT_EQ(game.engine().quality().levelName(), c.drawnAt);
+    EXPECT_EQ(drawn.shadows, c.shadows);
+    EXPECT_EQ(drawn.softShadows, c.softShadows);
+    EXPECT_EQ(drawn.shadowMapSize, GraphicsSettings::forLevel(c.drawnAt)->shadowMapSize);
+    EXPECT_EQ(game.logged("unknown graphics level"), !c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GraphicsLevels,
-                         ::testing::Values(Level{"Low", false}, Level{"Medium", true},
-                                           Level{"High", true}, Level{"", true}),
+                         ::testing::Values(Level{"Low", true, "Low", false, false},
+                                           Level{"Medium", true, "Medium", true, false},
+                                           Level{"High", true, "High", true, true},
+                                           Level{"", true, "Medium", true, false},
+                                           Level{"Ultra", false, "Medium", true, false},
+                                           Level{"low", false, "Medium", true, false}),
                          [](const auto& info) {
-                             return std::string(*info.param.stored ? info.param.stored : "Unset");
+                             std::string name = *info.param.pushed ? info.param.pushed : "None";
+                             return name + (info.param.accepted ? "" : "Refused");
                          });
 
-TEST(GraphicsLevels, AnUnknownLevelDrawsAtMediumAndIsReportedOnce) {
+TEST(GraphicsLevels, ARefusedLevelKeepsThePreviousOne) {
     HeadlessGame game;
-    game.engine().store().setString(Keys::QualityLevel, "Ultra");
     app::SceneRenderer renderer;
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(renderer.settingsFor(game.engine()).shadowMapSize,
-                  GraphicsSettings::standard().shadowMapSize);
-    EXPECT_EQ(game.loggedCount("unknown graphics level 'Ultra'"), 1u);
-    EXPECT_FALSE(GraphicsSettings::forLevel("low").has_value()) << "level names are exact";
+    ASSERT_TRUE(game.engine().quality().setLevel("High"));
+    EXPECT_FALSE(game.engine().quality().setLevel("Ultra"));
+    EXPECT_EQ(game.engine().quality().levelName(), "High");
+    EXPECT_TRUE(renderer.settingsFor(game.engine()).softShadows);
+    EXPECT_TRUE(game.logged("unknown graphics level 'Ultra'; drawing stays at High"));
 }
+
+// At launch the session pushes the saved level, so the first frame is drawn at it.
+struct LaunchLevel {
+    const char* saved;  // "" when nothing is saved
+    const char* drawnAt;
+};
+
+class LaunchGraphicsLevel : public ::testing::TestWithParam<LaunchLevel> {};
+
+TEST_P(LaunchGraphicsLevel, IsTheSavedOne) {
+    const LaunchLevel& c = GetParam();
+    auto session =
+        app::test::fixtureSession(app::test::scriptedOptions(), [&](app::GameSession& s) {
+            if (*c.saved) s.engine().store().setString(Keys::QualityLevel, c.saved);
+        });
+    EXPECT_EQ(session->engine().quality().levelName(), c.drawnAt);
+    app::SceneRenderer renderer;
+    EXPECT_EQ(renderer.settingsFor(session->engine()).shadows, std::string(c.drawnAt) != "Low");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchGraphicsLevel,
+                         ::testing::Values(LaunchLevel{"Low", "Low"}, LaunchLevel{"High", "High"},
+                                           LaunchLevel{"", "Medium"},
+                                           LaunchLevel{"Ultra", "Medium"}),
+                         [](const auto& info) {
+                             return std::string(*info.param.saved ? info.param.saved : "Unset");
+                         });
 
 }  // namespace
 }  // namespace bl::test

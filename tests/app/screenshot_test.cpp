@@ -13,11 +13,10 @@
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/store/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "game/state/keys.h"
 #include "tests/app/offscreen_frame.h"
 #include "tests/app/street_scene.h"
 #include "tests/support/headless_game.h"
@@ -116,7 +115,7 @@ TEST_F(Screenshot, EveryGraphicsLevelDrawsCleanly) {
     game.step(2);
     std::map<std::string, float> shade;
     for (const char* level : {"Low", "Medium", "High"}) {
-        game.engine().store().setString(Keys::QualityLevel, level);
+        game.engine().quality().setLevel(level);
         Picture p = shoot(game.engine(), std::string("street_") + level);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << level;
         // Under the tree in the foreground, where its shadow falls.

@@ -247,7 +247,9 @@ TEST_P(GraphicsLevels, FollowTheLevelTheGamePushes) {
     // A saved level of its own would not reach the renderer: only what the game pushes does.
     game.engine().store().setString(Keys::QualityLevel, "High");
     app::SceneRenderer renderer;
-    if (*c.pushed) EXPECT_EQ(game.engine().quality().setLevel(c.pushed), c.accepted);
+    if (*c.pushed) {
+        EXPECT_EQ(game.engine().quality().setLevel(c.pushed), c.accepted);
+    }
     const GraphicsSettings drawn = renderer.settingsFor(game.engine());
     EXPECT_EQ(game.engine().quality().levelName(), c.drawnAt);
     EXPECT_EQ(drawn.shadows, c.shadows);

@@ -8,7 +8,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 
+namespace game {
 class AdsManager;
+}  // namespace game
+using game::AdsManager;
 class BoatHandler;
 class HelicopterStats;
 class PlayerStats;

@@ -11,6 +11,7 @@ const std::vector<Binding>& defaultBindings() {
         {"Jump, handbrake", "Space", "A"},
         {"Get in or out, unlock car", "E", "Y"},
         {"Take a pet or uniform", "F", ""},
+        {"Throw the ball for the pet", "T", ""},
         {"Swap car", "Tab", ""},
         {"Reset vehicle", "R", ""},
         {"Pause, resume, back", "Escape", "Start, B"},

@@ -9,6 +9,7 @@
 #include "content/gameplay/gameplay_hud.h"
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/scenes/sound_manager_object.h"
@@ -317,6 +318,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildOnFootHud(b);
+    buildPetPlay(b);
     buildTopBar(b);
     buildDialogues(b);
     buildMinimap(b);

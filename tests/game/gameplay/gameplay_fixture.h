@@ -31,19 +31,14 @@ namespace bl::test {
 
 // The gameplay scene as the game builds it, on the test city without its drawing, navigation
 // mesh or traffic, loaded through the scene manager like the real one (with a bare main menu
-// to go back to), with both analytics services writing to one journal. Saved values set
-// before build() are what the scene starts from.
+// to go back to), with both analytics services writing to `journal` unless the test brought
+// its own. Saved values set before build() are what the scene starts from.
 class GameplayScene {
   public:
     explicit GameplayScene(HeadlessGame& game,
                            std::shared_ptr<analytics::EventJournal> events = nullptr)
         : journal(events ? std::move(events) : std::make_shared<analytics::EventJournal>()),
           game_(game) {
-        Engine& e = game.engine();
-        e.addSystem(
-            std::make_unique<analytics::CloudAnalytics>(e, analytics::EventOutputs{journal, {}}));
-        e.addSystem(
-            std::make_unique<analytics::GameAnalytics>(e, analytics::EventOutputs{journal, {}}));
         SceneManager& scenes = game.engine().scenes();
         scenes.registerScene("MainMenu", 1, [](World& w) { w.createObject("MenuPage"); });
         scenes.registerScene("Gameplay", 4, [](World& w) {
@@ -69,6 +64,14 @@ class GameplayScene {
 
     // Builds the scene and runs its first frames (start, the first physics steps).
     void build() {
+        // A fixture that brings its own analytics services (the ad tests) keeps them.
+        Engine& e = game_.engine();
+        if (!e.system<analytics::CloudAnalytics>()) {
+            e.addSystem(std::make_unique<analytics::CloudAnalytics>(
+                e, analytics::EventOutputs{journal, {}}));
+            e.addSystem(std::make_unique<analytics::GameAnalytics>(
+                e, analytics::EventOutputs{journal, {}}));
+        }
         game_.engine().scenes().activateNow("Gameplay");
         game_.step(3);
     }

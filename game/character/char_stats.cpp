@@ -264,10 +264,7 @@ void CharStats::showPetName(int id, std::string (*eventName)(const std::string& 
         show(PetName, true);
         if (_Name) _Name->text = name;
         // Each change hides the banner on its own clock.
-        bl::Ref<CharStats> self(this);
-        invoke("PetNAMEoFF", kPetNameSeconds, [self] {
-            if (self) self->PetNAMEoFF();
-        });
+        invoke("PetNAMEoFF", kPetNameSeconds, &CharStats::PetNAMEoFF);
     }
     Analytics::LogCloud(eventName(name));
 }

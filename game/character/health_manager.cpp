@@ -127,10 +127,7 @@ void HealthManager::offerClock(bool running) {
 void HealthManager::FullyDamaged() {
     showDrivingControls(false);
     OnTimeRepair = false;
-    bl::Ref<HealthManager> self(this);
-    invoke("MyPanelActive", 0.01f, [self] {
-        if (self) self->MyPanelActive();
-    });
+    invoke("MyPanelActive", 0.01f, &HealthManager::MyPanelActive);
 }
 
 void HealthManager::MyPanelActive() {
@@ -189,10 +186,7 @@ void HealthManager::RepairOnCash() {
 
 void HealthManager::DamageFail() {
     // The repair panel holds the game frozen, so the wait runs in real time.
-    bl::Ref<HealthManager> self(this);
-    invokeRealtime("fail", 1, [self] {
-        if (self) self->fail();
-    });
+    invokeRealtime("fail", 1, &HealthManager::fail);
 }
 
 void HealthManager::fail() {

@@ -52,10 +52,7 @@ void setBody(bl::GameObject& car, int child, bool active) {
 void PlayerStats::start() {
     Instance = this;
     if (Rigidbody1) currentDrag = Rigidbody1->drag();
-    bl::Ref<PlayerStats> self(this);
-    invoke("health", 1, [self] {
-        if (self) self->health();
-    });
+    invoke("health", 1, &PlayerStats::health);
 }
 
 void PlayerStats::health() {
@@ -132,10 +129,7 @@ void PlayerStats::onTriggerEnter(bl::Collider& other) {
     // The fire cut scene plays, the route goes and the mission ends.
     GameplayEvents::of(engine()).stopZoneReached.invoke({&zone});
     // The drag the car gets on the ground goes back too, or the car would stay held.
-    bl::Ref<PlayerStats> self(this);
-    invoke("ParkDrag", 13, [self] {
-        if (self) self->setPlayerCarDrag(0.01f, false);
-    });
+    invoke("ParkDrag", 13, [this] { setPlayerCarDrag(0.01f, false); });
 }
 
 void PlayerStats::setPlayerCarDrag(float drag, bool log) {
@@ -158,10 +152,7 @@ void PlayerStats::onCollisionEnter(const bl::Collision& collision) {
     if (auto* body = other->getComponent<bl::Rigidbody>()) body->setIsKinematic(true);
     if (auto* driving = other->getComponent<bl::traffic::TrafficCar>()) driving->setEnabled(false);
     TrafficCar = other;
-    bl::Ref<PlayerStats> self(this);
-    invoke("DestroyTraficCar", kTrafficRestoreSeconds, [self] {
-        if (self) self->DestroyTraficCar();
-    });
+    invoke("DestroyTraficCar", kTrafficRestoreSeconds, &PlayerStats::DestroyTraficCar);
 }
 
 void PlayerStats::DestroyTraficCar() {

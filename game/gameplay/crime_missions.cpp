@@ -435,10 +435,7 @@ void CrimeMissions::startCrime(int m) {
     show(StartTimer, true);
     holdLeft_ = kHoldSeconds;
     if (StartTimerText) StartTimerText->text = "5";
-    bl::Ref<CrimeMissions> self(this);
-    invoke("PlayNowSPEEDthree", kHoldSeconds, [self] {
-        if (self) self->PlayNowSPEEDthree();
-    });
+    invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
     show(ExitBtn, false);
     if (rule->escort && Helicopter) {
         Helicopter->setActive(true);

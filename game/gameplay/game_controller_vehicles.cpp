@@ -162,10 +162,7 @@ void GameController::ExitFromHelicopter() {
     if (heli && heli->HelicopterHeightRayInt > kHeliExitHeight) {
         // Shown again on every press, each press hiding it 4 s later.
         show(HeliExitWarning, true);
-        bl::Ref<GameController> self(this);
-        invoke("HeliExitTextFalse", 4, [self] {
-            if (self) self->HeliExitTextFalse();
-        });
+        invoke("HeliExitTextFalse", 4, &GameController::HeliExitTextFalse);
     } else {
         ExitFromHelicopterAfterAd();
         if (handler) handler->ShowAdmobInterstitial2WithLoading();
@@ -208,10 +205,7 @@ void GameController::CarPosReset() {
         liftUpright(*bikeHandler::instance->ActiveBike);
     }
     if (CarRestBtn) CarRestBtn->interactable = false;
-    bl::Ref<GameController> self(this);
-    invoke("CarRestBtnInteractable", 3, [self] {
-        if (self) self->CarRestBtnInteractable();
-    });
+    invoke("CarRestBtnInteractable", 3, &GameController::CarRestBtnInteractable);
 }
 
 void GameController::CarRestBtnInteractable() {
@@ -581,10 +575,7 @@ void GameController::leavingHelicopter(const VehicleRecord& r) {
     if (HelicopterRaceValue) {
         if (auto* gauge = HelicopterRaceValue->getComponent<bl::Slider>()) gauge->setValue(0);
     }
-    bl::Ref<GameController> self(this);
-    invoke("HeliTransAfterExit", 15, [self] {
-        if (self) self->HeliTransAfterExit();
-    });
+    invoke("HeliTransAfterExit", 15, &GameController::HeliTransAfterExit);
 }
 
 void GameController::HeliTransAfterExit() {

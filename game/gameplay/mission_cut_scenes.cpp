@@ -43,10 +43,7 @@ void MissionCutScenes::onDestroy() {
 
 void MissionCutScenes::start() {
     handler = AdsManager::Instance;
-    bl::Ref<MissionCutScenes> self(this);
-    invoke("NewCutScene", 0.05f, [self] {
-        if (self) self->NewCutScene();
-    });
+    invoke("NewCutScene", 0.05f, &MissionCutScenes::NewCutScene);
 }
 
 // --- The opening cut scene -----------------------------------------------------------------
@@ -65,10 +62,7 @@ void MissionCutScenes::showShot(int i, bool shown) {
 }
 
 bl::Routine MissionCutScenes::InStartCutSceneFirstTime() {
-    bl::Ref<MissionCutScenes> self(this);
-    invokeRepeating("CutSceneTimmmer", 0, 1, [self] {
-        if (self) self->CutSceneTimmmer();
-    });
+    invokeRepeating("CutSceneTimmmer", 0, 1, &MissionCutScenes::CutSceneTimmmer);
     for (const bl::Ref<bl::GameObject>& panel : AllPanelCanvas)
         show(panel, false);
     show(TPS, false);

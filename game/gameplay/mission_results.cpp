@@ -86,10 +86,7 @@ void MissionResults::levelCompleted() {
     }
     if (PlayerStats* stats = activeCarStats(engine()); stats && g.inCar()) {
         stats->currentDrag = 10;
-        bl::Ref<MissionResults> self(this);
-        invoke("PlayerCarDrag", 3, [self] {
-            if (self) self->PlayerCarDrag();
-        });
+        invoke("PlayerCarDrag", 3, &MissionResults::PlayerCarDrag);
     }
     if (missions) {
         show(missions->MissionStatObj, false);
@@ -136,10 +133,7 @@ void MissionResults::levelCompleted() {
         show(g.BoatExitBtn, true);
     }
     if (missions && missions->Arrest) missions->Arrest->setFillAmount(0);
-    bl::Ref<MissionResults> self(this);
-    invoke("completeDialogue", kCompletePanelDelay, [self] {
-        if (self) self->completeDialogue();
-    });
+    invoke("completeDialogue", kCompletePanelDelay, &MissionResults::completeDialogue);
     if (g.CurrentLevelClone) g.gameObject().world().destroy(*g.CurrentLevelClone);
     GameplayEvents::of(engine()).missionCompleted.invoke(
         {missions ? missions->missionNumber() : -1});

@@ -82,10 +82,7 @@ void ParkingAndchasing::roadBlock() {
         if (auto* car = WayPoint->getComponent<cp::CarController>()) car->setEnabled(false);
     }
     if (missions && missions->Arrest) missions->Arrest->setFillAmount(1);
-    bl::Ref<ParkingAndchasing> self(this);
-    invoke("Arrest", kRoadBlockArrestSeconds, [self] {
-        if (self) self->arrest();
-    });
+    invoke("Arrest", kRoadBlockArrestSeconds, &ParkingAndchasing::arrest);
 }
 
 void ParkingAndchasing::onTriggerStay(bl::Collider& other) {

@@ -236,10 +236,8 @@ void AutoAdWithSpin::FreeCashOnAd() {
 void AutoAdWithSpin::FreeCashAfterAd() {
     show(FreeCashPanel, false);
     MissionBack();
-    bl::Ref<AutoAdWithSpin> self(this);
-    invoke("FreeCash", kFreeCashDelay, [self] {
-        if (!self) return;
-        if (self->CoinAddEffect) self->CoinAddEffect->play();
+    invoke("FreeCash", kFreeCashDelay, [this] {
+        if (CoinAddEffect) CoinAddEffect->play();
         if (SaveData* save = SaveData::instance) save->setCoins(save->Coins() + kFreeCash);
     });
 }

@@ -34,11 +34,9 @@ void bikeHandler::onTriggerEnter(bl::Collider& other) {
     zone.setActive(false);
     if (auto* body = getComponent<bl::Rigidbody>()) body->setDrag(kStopDrag);
     GameplayEvents::of(engine()).stopZoneReached.invoke({&zone});
-    bl::Ref<bikeHandler> self(this);
-    invoke("StopZone", kStopZoneSeconds, [self] {
-        if (!self) return;
-        if (auto* b = self->getComponent<bl::Rigidbody>()) b->setDrag(0);
-        show(self->Particle, true);
+    invoke("StopZone", kStopZoneSeconds, [this] {
+        if (auto* b = getComponent<bl::Rigidbody>()) b->setDrag(0);
+        show(Particle, true);
     });
 }
 

@@ -26,6 +26,7 @@
 #include "engine/time/time.h"
 #include "game/character/char_stats.h"
 #include "game/character/health_manager.h"
+#include "game/frontend/load_scene.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/hud_key_bindings.h"
 #include "game/vehicles/bike_handler.h"
@@ -327,12 +328,8 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.size = 3;
     game.trafficExplosion = &blast;
 
-    // Until the game has its loading overlay, the loading screen loads the scene itself.
-    bl::Engine* engine = &world.engine();
-    game.hooks.LoadScene = [engine](const std::string& scene) {
-        engine->time().setTimeScale(1);
-        engine->scenes().loadSceneAsync(scene);
-    };
+    // The loading overlay, shown by the controller, loads the scene named here.
+    game.hooks.LoadScene = [](const std::string& scene) { game::LoadScene::SceneName = scene; };
 
     buildKeyBindings(b, hub);
     buildSoundManager(world);

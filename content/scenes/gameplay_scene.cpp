@@ -7,9 +7,12 @@
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_hud.h"
+#include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
+#include "content/missions/missions_build.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
@@ -26,7 +29,6 @@
 #include "engine/time/time.h"
 #include "game/character/char_stats.h"
 #include "game/character/health_manager.h"
-#include "game/frontend/load_scene.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/hud_key_bindings.h"
 #include "game/vehicles/bike_handler.h"
@@ -317,8 +319,10 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildOnFootHud(b);
+    buildPetPlay(b);
     buildTopBar(b);
     buildDialogues(b);
+    buildMinimap(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
@@ -328,10 +332,8 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.size = 3;
     game.trafficExplosion = &blast;
 
-    // The loading overlay, shown by the controller, loads the scene named here.
-    game.hooks.LoadScene = [](const std::string& scene) { game::LoadScene::SceneName = scene; };
-
     buildKeyBindings(b, hub);
+    buildMissions(b, options.renderers);
     buildSoundManager(world);
 }
 

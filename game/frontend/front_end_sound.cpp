@@ -5,7 +5,7 @@
 namespace game {
 
 void FrontEndSound::Click() {
-    if (SoundManager* sound = SoundManager::instance) {
+    if (SoundManager* sound = SoundManager::instance.get()) {
         sound->onButtonClickSound(sound->buttonMainSound);
     }
 }

@@ -58,7 +58,7 @@ void MainMenu::start() {
         show(DailyReward, true);
         store.setInt(Keys::Profile, 1);
     }
-    if (SoundManager* sound = SoundManager::instance) sound->playMainMenuSound();
+    if (SoundManager* sound = SoundManager::instance.get()) sound->playMainMenuSound();
 }
 
 void MainMenu::control_Change(int id) {

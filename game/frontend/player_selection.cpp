@@ -97,7 +97,7 @@ void PlayerSelection::start() {
             store().setInt(Keys::RewardUnlock, reward + 1);
         }
     }
-    if (SoundManager* sound = SoundManager::instance) sound->playGarageSound();
+    if (SoundManager* sound = SoundManager::instance.get()) sound->playGarageSound();
 }
 
 void PlayerSelection::GetPlayerInfo() {

@@ -16,7 +16,7 @@ class BikeFollowCamera;
 // that started last; the officer's entry zones also point CharStats at the bike at hand.
 class bikeHandler : public bl::Component {
   public:
-    static bikeHandler* instance;
+    static bl::Ref<bikeHandler> instance;
 
     bl::Ref<bl::GameObject> ActiveBike;            // the bike being ridden
     std::vector<bl::Ref<bl::GameObject>> Drivers;  // rider models, one per character
@@ -46,6 +46,12 @@ class bikeHandler : public bl::Component {
     // The motorbike's controller on this bike, or null.
     bl::motorbike::BikeController* controller() const;
 
+    // A stop zone (a volume tagged "Park") reached while riding: the bike is held there by
+    // its drag for 13 s, the destination's end scene starts and the mission is no longer under
+    // way; the zone shows again afterwards.
+    void onTriggerEnter(bl::Collider& other) override;
+    static constexpr float kStopZoneSeconds = 13;
+    static constexpr float kStopDrag = 10;
+
     void start() override;
-    void onDestroy() override;
 };

@@ -6,14 +6,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 
-HelicopterStats* HelicopterStats::instancce = nullptr;
+bl::Ref<HelicopterStats> HelicopterStats::instancce;
 
 void HelicopterStats::awake() {
     instancce = this;
-}
-
-void HelicopterStats::onDestroy() {
-    if (instancce == this) instancce = nullptr;
 }
 
 void HelicopterStats::update() {

@@ -8,7 +8,7 @@
 // each frame. One helicopter per scene: `instancce` is set when it wakes.
 class HelicopterStats : public bl::Component {
   public:
-    static HelicopterStats* instancce;
+    static bl::Ref<HelicopterStats> instancce;
 
     bl::Ref<bl::GameObject> BlueEnterZone;   // entry marker
     bl::Ref<bl::GameObject> GetOutPosition;  // where the officer steps out
@@ -26,5 +26,4 @@ class HelicopterStats : public bl::Component {
 
     void awake() override;
     void update() override;
-    void onDestroy() override;
 };

@@ -108,7 +108,9 @@ class AdsFixture : public ::testing::Test {
 #endif
     // The facade's diagnostic line was written, in the builds that write them (a release
     // build writes none, so a case also checks what the player sees).
-    bool diagnosed(std::string_view line) const { return !kDiagnosticsBuild || game.logged(line); }
+    bool diagnosed(std::string_view line) const {
+        return !kDiagnosticsBuild || game.logged(line);
+    }
 
     // How many times a stand-in was asked this (a prefix of its request lines).
     static int asked(const std::vector<std::string>& requests, const std::string& prefix) {

@@ -303,7 +303,13 @@ TEST_F(AdsFixture, ASecondRequestBehindThePanelKeepsTheValuesTheFirstSaved) {
     m.ShowInterstitialWithLoading();  // made while the game is frozen behind the panel
     EXPECT_EQ(m.CurrentTimeScale, 0.5f);
     EXPECT_FLOAT_EQ(m.CurrentAudioValue, 0.4f);
-    game.runFor(3 + 1.5 + kShow + 1);
+    game.runFor(2.4);  // the rewarded request's 3 s are over, the interstitial's 2.5 s not yet
+    EXPECT_TRUE(m.AdYetToDisplayed) << "the latest request waits its own wait";
+    EXPECT_EQ(mediationShows("REWARDED") + mediationShows("INTER"), 0);
+    game.runFor(0.2);
+    EXPECT_FALSE(m.AdYetToDisplayed);
+    EXPECT_EQ(mediationShows("INTER"), 1);
+    game.runFor(1.5 + kShow + 1);
     EXPECT_EQ(timeScale(), 0.5f) << "the game came back, not frozen";
     EXPECT_FLOAT_EQ(game.engine().audio().masterVolume(), 0.4f);
     EXPECT_FALSE(panelUp());

@@ -25,7 +25,7 @@ class SoundManagerTest : public ::testing::Test {
 };
 
 TEST_F(SoundManagerTest, StartsWithTheMenuMusicAndSwitchesToExactlyOneTrack) {
-    SoundManager* sm = SoundManager::instance;
+    SoundManager* sm = SoundManager::instance.get();
     ASSERT_NE(sm, nullptr);
     EXPECT_TRUE(sm->mainMenuSound->activeSelf());
     EXPECT_TRUE(sm->mainMenuSound->getComponent<bl::AudioSource>()->isPlaying());
@@ -42,7 +42,7 @@ TEST_F(SoundManagerTest, LoadingTheMenuAgainKeepsTheFirstManagerAndItsMusic) {
     // A scene that brings its own sound manager and nothing that changes the music.
     game.engine().scenes().registerScene("SoundOnly", 90,
                                          [](bl::World& w) { content::buildSoundManager(w); });
-    SoundManager* first = SoundManager::instance;
+    SoundManager* first = SoundManager::instance.get();
     first->playGarageSound();
     game.engine().scenes().loadScene("SoundOnly");
     game.step(3);
@@ -53,7 +53,7 @@ TEST_F(SoundManagerTest, LoadingTheMenuAgainKeepsTheFirstManagerAndItsMusic) {
 }
 
 TEST_F(SoundManagerTest, RingToneAndClick) {
-    SoundManager* sm = SoundManager::instance;
+    SoundManager* sm = SoundManager::instance.get();
     sm->callOff();
     EXPECT_FALSE(sm->callertune->activeSelf());
     sm->callOn();

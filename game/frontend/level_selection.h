@@ -8,9 +8,9 @@
 #include "engine/ui/button.h"
 #include "game/state/scenes.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The mode selection: four modes, two locked until unlocked, and numbered level buttons that
 // open with the player's progress. The choice goes to the gameplay scene through the saved

@@ -8,9 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The loading overlay of every in-game scene change. The caller writes the target's name into
 // `SceneName` and shows the overlay's object; the overlay then loads that scene in the

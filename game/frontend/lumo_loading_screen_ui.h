@@ -15,9 +15,9 @@
 #include "packages/sceneloader/scene_loader.h"
 #include "packages/sceneloader/scene_loader_manager.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The full loading screen of the way into the game: a background slideshow, rotating tips,
 // fades in and out, music, the progress bar and its text, the skip prompt or continue button,

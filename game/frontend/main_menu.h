@@ -9,9 +9,9 @@
 #include "game/rewards/ads_timer_manager.h"
 #include "game/state/scenes.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The main menu: restores the volume and the control scheme, runs the first-run sequence (the
 // daily reward, then the fortune wheel), hosts the settings, exit, store, daily-reward and spin

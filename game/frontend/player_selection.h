@@ -11,9 +11,9 @@
 #include "game/state/scenes.h"
 #include "game/state/selection_elements.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The garage: one police vehicle at a time on the turntable, in the gameplay scene's order,
 // with its four stat bars; browse, buy with cash or gems, unlock by rewarded videos, earn cash

@@ -11,9 +11,9 @@
 #include "engine/ui/text.h"
 #include "game/rewards/timer_for_spin.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 class DotLight;
 

@@ -5,9 +5,9 @@
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The store's video ladder: five video buttons opened one after another, each paying a fixed
 // reward once its video is watched. The count of videos watched is not stored, so the ladder

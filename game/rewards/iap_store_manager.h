@@ -4,9 +4,9 @@
 
 #include "engine/core/component.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The store screen: four tabs, and a cash video and a gem video.
 class IAP_StoreManager : public bl::Component {

@@ -10,9 +10,9 @@
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 
-class AdsManager;
-
 namespace game {
+
+class AdsManager;
 
 // The seven-day reward calendar of the main menu's daily-reward panel. Each day is claimed
 // once, at least one whole day after the previous claim; after the seventh the calendar starts

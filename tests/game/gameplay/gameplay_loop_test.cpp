@@ -143,7 +143,7 @@ TEST_F(GameplayLoop, RestartLoadsTheSceneAfresh) {
     EXPECT_FLOAT_EQ(scene.timeScale(), 1);
     game.runFor(2.9);
     ASSERT_NE(GameController::instance, nullptr);
-    EXPECT_TRUE(GameController::instance->PlayingMission) << "not yet started afresh";
+    EXPECT_TRUE(GameController::instance->inCar()) << "not yet started afresh";
     game.runFor(0.3);
     EXPECT_EQ(game.engine().scenes().activeScene().name, "Gameplay");
     ASSERT_NE(GameController::instance, nullptr);

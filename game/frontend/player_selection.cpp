@@ -229,10 +229,7 @@ void PlayerSelection::buyPlayer() {
     } else if (p->UnlockThroughGems) {
         if (data.Gems() < p->CoinsPrice) {
             show(Selection_UI.NotEnoughCurrency, true);
-            bl::Ref<PlayerSelection> self(this);
-            invoke("PopUpClose", kPopUpSeconds, [self] {
-                if (self) self->PopUpClose();
-            });
+            invoke("PopUpClose", kPopUpSeconds, &PlayerSelection::PopUpClose);
             rememberAttempt();
             return;
         }

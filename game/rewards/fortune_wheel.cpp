@@ -350,10 +350,7 @@ void FortuneWheel::_2xRewardAfterAd() {
     ChangeAdStatus();
     show(RewardBtn, false);
     show(NothanksBtn, false);
-    bl::Ref<FortuneWheel> self(this);
-    invoke("RewShowOff", 1, [self] {
-        if (self) self->RewShowOff();
-    });
+    invoke("RewShowOff", 1, &FortuneWheel::RewShowOff);
     setSelectedReward(0);
     Analytics::Log(AnalyticsEvents::MM_Spin_Reward_2x_Btn);
 }

@@ -252,10 +252,7 @@ void RewardTimer::RewardGrant() {
     if (DailyRewardText) DailyRewardText->text = r.message;
     Analytics::LogCloud(r.event.name);
     if (Confi) Confi->play();
-    bl::Ref<RewardTimer> self(this);
-    invoke("DoubleRewardPnlOff", kDoublePanelSeconds, [self] {
-        if (self) self->DoubleRewardPnlOff();
-    });
+    invoke("DoubleRewardPnlOff", kDoublePanelSeconds, &RewardTimer::DoubleRewardPnlOff);
     Analytics::Log(AnalyticsEvents::MM_2X_Daily_Reward_Btn);
 }
 

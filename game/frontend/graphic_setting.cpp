@@ -1,6 +1,7 @@
 #include "game/frontend/graphic_setting.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/quality_settings.h"
 #include "game/frontend/front_end_sound.h"
 #include "game/state/keys.h"
 
@@ -41,8 +42,9 @@ void GraphicSetting::controlSet(int ID) {
 void GraphicSetting::updateGraphics(int graphicID) {
     const std::string level = LevelName(graphicID);
     if (level.empty()) return;
-    // The renderer reads the saved level each frame, so the new level shows at once.
     engine().store().setString(Keys::QualityLevel, level);
+    // Pushed to the renderer too, so the new level shows at once.
+    engine().quality().setLevel(level);
     FrontEndSound::Click();
 }
 

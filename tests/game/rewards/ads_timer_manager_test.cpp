@@ -116,11 +116,14 @@ TEST_F(AdFreePeriod, ItEndsAtFifteenMinutesOfWallClock) {
     game->clock().advance(15min - 1s);
     game->step();
     EXPECT_EQ(store().getInt(Keys::RemoveAdsTimer), 1);
+    EXPECT_EQ(text->text, "00:01");
+    EXPECT_TRUE(countdownShown());
     game->clock().advance(1s);
     game->step();
     EXPECT_EQ(store().getInt(Keys::RemoveAdsTimer), 0);
     EXPECT_FALSE(store().hasKey(Keys::AdFreeEndTime));
     EXPECT_FALSE(countdownShown());
+    EXPECT_FALSE(timer->TIMERIMAGE->activeSelf());
 }
 
 TEST_F(AdFreePeriod, ItSurvivesARestart) {
@@ -238,12 +241,17 @@ TEST_F(AdFreePeriod, TheGameplayScreenMirrorsTheCountdownAndCongratulates) {
     game->step();
     EXPECT_EQ(screen.TimerTextRemoveAds->text, "15:00");
     EXPECT_TRUE(screen.TimerImageRemoveads->activeSelf());
-    game->runFor(3.1);
+    EXPECT_TRUE(timer->TIMERIMAGE->activeSelf());
+    game->runFor(2.9);
+    EXPECT_TRUE(screen.CongratutlationOnAdFree->activeSelf()) << "not before its 3 s";
+    game->runFor(0.2);
     EXPECT_FALSE(screen.CongratutlationOnAdFree->activeSelf());
 
     timer->RemoveADStop();
+    EXPECT_FALSE(timer->TIMERIMAGE->activeSelf());
     game->step();
     EXPECT_FALSE(screen.TimerImageRemoveads->activeSelf());
+    EXPECT_FALSE(countdownShown());
     EXPECT_GT(screen.buttonRefreshes, 0);
 }
 

@@ -33,8 +33,11 @@ void removeAbandonedScratch(const std::filesystem::path& temp) {
         std::string name = entry.path().filename().string();
         if (name.rfind(kScratchPrefix, 0) != 0 || !entry.is_directory(ec)) continue;
         std::string rest = name.substr(std::char_traits<char>::length(kScratchPrefix));
-        long pid = std::strtol(rest.c_str(), nullptr, 10);
-        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+        char* end = nullptr;
+        long pid = std::strtol(rest.c_str(), &end, 10);
+        // Only names this code makes: a process id, a dash and mkdtemp's letters.
+        if (pid <= 0 || end == rest.c_str() || *end != '-') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
             std::filesystem::remove_all(entry.path(), ec);
         }
     }

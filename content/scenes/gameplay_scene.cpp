@@ -4,12 +4,16 @@
 
 #include "content/city/city_builder.h"
 #include "content/city/city_layout.h"
+#include "content/gameplay/armed_hud.h"
+#include "content/gameplay/armed_vehicles.h"
+#include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_hud.h"
 #include "content/gameplay/gameplay_officer.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
+#include "content/gameplay/service_panels.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
@@ -260,14 +264,25 @@ void buildKeyBindings(GameplayBuild& b, GameObject& on) {
                   "VehicleHud/BoatCanvas/ExitBoatButton"}));
     keys.bind({Key::F}, "", at({"TpsCanvas/ChangePetButton", "TpsCanvas/ChangeCharacterButton"}));
     keys.bind({Key::Tab}, "", at({"VehicleHud/RccCanvas/SwapCarButton"}));
-    keys.bind({Key::R}, "", at({"TopHud/ResetButton"}));
+    // In the helicopter (no reset there) R takes the refill its panels offer while it flies on.
+    keys.bind({Key::R}, "",
+              at({"TopHud/ResetButton", "ServicePanels/HeliRepairPanel/HeliRepairButton",
+                  "ServicePanels/HeliMissilePanel/HeliMissileButton",
+                  "ServicePanels/HeliMachineGunPanel/HeliMachineGunButton"}));
     keys.bind({Key::Escape}, "",
               at({"GameDialogues/SettingsPanel/Box/SettingsSaveButton",
                   "GameDialogues/PauseMenu/Box/ResumeButton", "TopHud/PauseButton"}));
     keys.bind({Key::Enter}, "Jump",
               at({"GameDialogues/PauseMenu/Box/ResumeButton",
                   "GameDialogues/RepairPanel/Box/RepairOnAddButton",
-                  "GameDialogues/LevelFailed/Box/FailedRestartButton"}));
+                  "GameDialogues/LevelFailed/Box/FailedRestartButton",
+                  "ServicePanels/HeliFuelPanel/Box/HeliRefuelButton",
+                  "ServicePanels/BoatRepairPanel/Box/BoatRepairButton",
+                  "ServicePanels/BoatFuelPanel/Box/BoatRefuelButton",
+                  "ServicePanels/BoatMissilePanel/Box/BoatMissileButton",
+                  "ServicePanels/BoatMachineGunPanel/Box/BoatMachineGunButton",
+                  "ServicePanels/BikeRefuelPanel/Box/BikeRefuelButton",
+                  "ServicePanels/BikeHealthPanel/Box/BikeHealthButton"}));
     keys.bind({Key::Digit1}, "", at({"GameDialogues/RepairPanel/Box/RepairOnAddButton"}));
     keys.bind({Key::Digit2}, "", at({"GameDialogues/RepairPanel/Box/RepairOnCashButton"}));
     keys.bind({Key::Digit3}, "", at({"GameDialogues/RepairPanel/Box/DamageFailButton"}));
@@ -301,7 +316,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     GameObject& officerObject = world.createObject("CharPlayer");
     auto& officer = officerObject.addComponent<CharStats>();
     auto& health = world.createObject("HealthManager").addComponent<HealthManager>();
-    GameplayBuild b{world, game, officer, health, {}, {}, {}};
+    GameplayBuild b{world, game, officer, health, {}, {}, {}, {}, {}, {}, {}};
 
     game.Env = city.root;
     game.Water = city.water;
@@ -312,12 +327,18 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildPlayers(b);
     buildHelicopter(b);
     buildBoats(b);
+    buildHelicopterHud(b);
+    buildBoatHud(b);
+    armHelicopter(b);
+    armBoats(b);
+    buildEnemyUnits(b);
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildOnFootHud(b);
     buildTopBar(b);
     buildDialogues(b);
+    buildServicePanels(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();

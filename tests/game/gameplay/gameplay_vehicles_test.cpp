@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ride{"Helicopter", "Helicopter/GetOutPosition",
                            "TpsCanvas/EnterHelicopterButton",
                            "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
-                           &GameController::InHelicopter, "Helicopter/HelicopterCamera",
+                           &GameController::InHelicopter, "HelicopterCamera",
                            "VehicleHud/HelicopterCanvas"},
                       Ride{"Boat", "BoatDock3", "TpsCanvas/EnterBoatButton",
                            "VehicleHud/BoatCanvas/ExitBoatButton", &GameController::InBoat,

@@ -23,13 +23,13 @@ float segmentDistance(float px, float py, float ax, float ay, float bx, float by
     return std::sqrt(x * x + y * y);
 }
 
-// A white chevron pointing toward -u on a faint band with bright edges.
+// A white chevron pointing toward +u on a faint band with bright edges.
 std::vector<std::uint8_t> arrowTexture() {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(kTexWidth * kTexHeight * 4));
     for (int y = 0; y < kTexHeight; ++y) {
         for (int x = 0; x < kTexWidth; ++x) {
             // u runs 0..2 across the texture's length so distances match its 2:1 shape.
-            float u = (static_cast<float>(x) + 0.5f) / kTexHeight;
+            float u = 2 - (static_cast<float>(x) + 0.5f) / kTexHeight;
             float v = (static_cast<float>(y) + 0.5f) / kTexHeight;
             float d = std::min(segmentDistance(u, v, 1.25f, 0.12f, 0.55f, 0.5f),
                                segmentDistance(u, v, 0.55f, 0.5f, 1.25f, 0.88f));
@@ -109,7 +109,8 @@ std::vector<LineDrawer::Vertex> LineDrawer::build(const World& world) {
             Vector3 side = Vector3::cross(Vector3::up(), dir).normalized();
             if (side.sqrMagnitude() < 0.5f) side = Vector3::right();
             float width = mathf::lerp(line->startWidth, line->endWidth, along / total);
-            float u = -along * line->textureTiling + offset.x;
+            // u grows along the line, so a falling offset runs the arrows forwards.
+            float u = along * line->textureTiling + offset.x;
             for (float s : {-0.5f, 0.5f}) {
                 Vertex v{points[i] + side * (width * s),
                          u,

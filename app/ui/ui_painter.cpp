@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
+#include "packages/minimap/minimap_view.h"
 
 namespace bl::app {
 
@@ -286,7 +287,11 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
         l.PushClipRect(lo(keep), hi(keep), true);
     }
 
-    if (sprite == "dial") {
+    if (sprite == "minimap") {
+        if (const auto* view = img.gameObject().getComponent<minimap::MinimapView>()) {
+            minimap_.paint(l, *view, box, s, a);
+        }
+    } else if (sprite == "dial") {
         ImVec2 centre{box.x + box.width / 2, box.y + box.height / 2};
         float radius = std::min(box.width, box.height) / 2;
         float thick = std::max(3.0f, radius * 0.16f);

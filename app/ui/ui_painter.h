@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/ui/minimap_painter.h"
 #include "app/ui/rich_text.h"
 #include "app/ui/ui_fonts.h"
 #include "engine/math/color.h"
@@ -27,12 +28,12 @@ namespace bl::app {
 // widget at its laid-out screen rectangle, faded by its canvas groups. Pictures are drawn as
 // shapes by name: "panel" (a rounded card), "button" (a raised rounded key that sinks when
 // pressed and greys out when disabled), "dial" (a ring filled clockwise), "badge" (a police
-// shield with a star), "slider", "circle", "coin" and "gem"; an image without a picture is a
-// plain rectangle, and an unknown picture a rounded one. Fills cut images horizontally,
-// vertically or radially.
+// shield with a star), "slider", "circle", "coin", "gem" and "minimap" (the map of the widget's
+// minimap view); an image without a picture is a plain rectangle, and an unknown picture a rounded
+// one. Fills cut images horizontally, vertically or radially.
 class UiPainter {
   public:
-    explicit UiPainter(const UiFonts& fonts) : fonts_(fonts) {}
+    explicit UiPainter(const UiFonts& fonts) : fonts_(fonts), minimap_(fonts) {}
 
     void paint(Engine& engine, ImDrawList& list);
 
@@ -53,6 +54,7 @@ class UiPainter {
                Color color, bool bold, float alignX, float alignY);
 
     const UiFonts& fonts_;
+    MinimapPainter minimap_;
 };
 
 }  // namespace bl::app

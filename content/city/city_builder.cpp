@@ -128,10 +128,14 @@ City buildCity(bl::World& world, const CityOptions& options) {
     world.beginBuild();
     GameObject& root = world.createObject("City");
     city.root = &root;
+    auto ground = [](GameObject& o) {
+        o.setTag("Ground");
+        o.setLayer(CityLayout::kGroundLayer);
+    };
     for (const CityBox& b : CityLayout::ground())
-        place(world, root, "Ground", b, true, drawn, palette).setTag("Ground");
+        ground(place(world, root, "Ground", b, true, drawn, palette));
     for (const CityBox& b : CityLayout::pavements())
-        place(world, root, "Pavement", b, true, drawn, palette).setTag("Ground");
+        ground(place(world, root, "Pavement", b, true, drawn, palette));
     for (const CityBox& b : CityLayout::buildings())
         place(world, root, "Building", b, true, drawn, palette).setTag("Buildings");
     place(world, root, "HarbourFloor", CityLayout::harbourFloor(), true, drawn, palette);
@@ -139,9 +143,9 @@ City buildCity(bl::World& world, const CityOptions& options) {
     water.setTag("Water");
     water.getComponent<bl::BoxCollider>()->setIsTrigger(true);
     city.water = &water;
-    place(world, root, "Helipad", CityLayout::helipad(), true, drawn, palette).setTag("Ground");
-    place(world, root, "Ramp", CityLayout::ramp(), true, drawn, palette, CityLayout::rampRotation())
-        .setTag("Ground");
+    ground(place(world, root, "Helipad", CityLayout::helipad(), true, drawn, palette));
+    ground(place(world, root, "Ramp", CityLayout::ramp(), true, drawn, palette,
+                 CityLayout::rampRotation()));
     if (drawn) {
         for (const CityBox& b : CityLayout::markings())
             place(world, root, "Marking", b, false, true, palette);

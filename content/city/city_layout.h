@@ -40,6 +40,9 @@ class CityLayout {
     static constexpr float kWaterLevel = -1.2f;
     static constexpr float kHarbourFloor = -8;
     static constexpr float kGroundDepth = 10;
+    // The layer of the ground one drives and walks on (roads, pavements, helipad, ramp), so
+    // rays that look for the ground pass through vehicles and people.
+    static constexpr int kGroundLayer = 9;
 
     // The block map, south (row 0) to north, west to east: B buildings, P park, Z plaza,
     // L helipad, R ramp, H harbour.

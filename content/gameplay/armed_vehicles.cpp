@@ -152,10 +152,7 @@ void armHelicopter(GameplayBuild& b) {
         canvas->helicopter = &flight;
         canvas->helicopterManager = &manager;
     }
-    bl::Ref<GameObject> ref(&heli);
-    game.hooks.HelicopterSystems = [ref](bool on) {
-        if (ref) VehicleSystems::Helicopter(*ref, on);
-    };
+    game.gameObject().addComponent<VehicleSystems>();
 }
 
 void armBoats(GameplayBuild& b) {
@@ -208,7 +205,6 @@ void armBoats(GameplayBuild& b) {
         g.Weapon_MissileLeft = g.FiringPoints_Missiles[0];
         g.Weapon_MissileRight = g.FiringPoints_Missiles[1];
     }
-    game.hooks.BoatSystems = [](BoatHandler& boat, bool on) { VehicleSystems::Boat(boat, on); };
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/ui/ui_kit.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "game/character/health_manager.h"
 #include "game/gameplay/game_controller.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -51,6 +52,7 @@ bl::GameObject& buildDrivingControls(GameplayBuild& b, bl::GameObject& carHud) {
     bl::GameObject& group = ui::layer(carHud, "MobileController");
     auto& fade = group.addComponent<bl::CanvasGroup>();
     b.game.MobileController = &fade;
+    b.health.MobileController = &fade;
     Pedals gas, brake, left, right;
 
     bl::GameObject& arrows = panel(group, "ArrowControls", gas, brake);

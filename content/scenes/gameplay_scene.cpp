@@ -10,7 +10,9 @@
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_hud.h"
+#include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/service_panels.h"
@@ -336,9 +338,11 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildOnFootHud(b);
+    buildPetPlay(b);
     buildTopBar(b);
     buildDialogues(b);
     buildServicePanels(b);
+    buildMinimap(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
@@ -347,13 +351,6 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.playOnAwake = false;
     blast.size = 3;
     game.trafficExplosion = &blast;
-
-    // Until the game has its loading overlay, the loading screen loads the scene itself.
-    bl::Engine* engine = &world.engine();
-    game.hooks.LoadScene = [engine](const std::string& scene) {
-        engine->time().setTimeScale(1);
-        engine->scenes().loadSceneAsync(scene);
-    };
 
     buildKeyBindings(b, hub);
     buildSoundManager(world);

@@ -110,20 +110,7 @@ void buildAdsManager(bl::World& world) {
 void buildRemoteConfig(bl::World& world) {
     auto& remote = world.createObject("MyFirebase").addComponent<MyFirebase>();
     // The remote keys carry the names of the facade's switches.
-    remote.adSwitchFirebasestring = "adSwitchFirebase";
-    remote.AdMobBannerADSwitchstring = "AdMobBannerADSwitch";
-    remote.AdMobMRECADSwitchstring = "AdMobMRECADSwitch";
-    remote.AdMobInterstitialADSwitchstring = "AdMobInterstitialADSwitch";
-    remote.ADMobAppOpenADSwitchstring = "ADMobAppOpenADSwitch";
-    remote.MAXBannerADSwitchstring = "MAXBannerADSwitch";
-    remote.MAXMRECADSwitchstring = "MAXMRECADSwitch";
-    remote.MAXInterstitialADSwitchstring = "MAXInterstitialADSwitch";
-    remote.MAXAppOpenADSwitchstring = "MAXAppOpenADSwitch";
-    remote.ResumeAdString = "ResumeAd";
-    remote.ChangeFlowString = "Changeflow";
-    remote.MainMenuAdString = "MenuAds";
-    remote.CutSceneString = "CutSceneBool";
-    remote.NextAdTimmerString = "NextAdTimmer";
+    remote.UseFacadeNamesAsKeys();
     if (bl::GameObject* facade = world.findIncludingInactive("AdsManager")) {
         remote.adsData = facade->getComponent<AdsManager>();
     }

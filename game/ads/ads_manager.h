@@ -4,12 +4,19 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/core/component.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad_request_flow.h"
+#include "game/ads/ad_revenue_reports.h"
+#include "game/ads/ad_startup.h"
 #include "game/ads/ad_type.h"
+#include "game/ads/app_open_pacing.h"
+#include "game/ads/banner_layout.h"
 #include "game/ads/banner_type.h"
+#include "game/ads/full_screen_units.h"
+#include "game/ads/once_reward.h"
+#include "game/ads/signal_subscriptions.h"
+#include "game/services/remote_switches.h"
 #include "game/state/ad_unit_id.h"
 #include "packages/ads/ad_network.h"
 #include "packages/consent/consent_sdk.h"
@@ -26,30 +33,18 @@
 // the ad early never runs it. The facade gives no other completion signal.
 //
 // One instance, on an object of the start-up scene that survives every scene change; a later
-// copy destroys itself when it wakes. Everything runs on the main thread.
-class AdsManager : public bl::Component {
+// copy destroys itself when it wakes. The facade holds the fields and operations the screens
+// know; each operation hands its work to one of the parts declared at the end. Everything runs on
+// the main thread. The remote switches (RemoteSwitches) keep the scene's values until the remote
+// configuration arrives.
+class AdsManager : public RemoteSwitches {
   public:
     using RewardCallback = std::function<void()>;
 
-    static AdsManager* Instance;
+    // The first facade to wake; absent once its object is gone.
+    static bl::Ref<AdsManager> Instance;
     // The callback of the mediation rewarded ad being shown, run by its reward event.
     static RewardCallback NotifyReward;
-
-    // Remote switches: the scene's values until the remote configuration arrives.
-    bool adSwitchFirebase = false;  // master switch of interstitials, banners and resume ads
-    bool AdMobBannerADSwitch = false;
-    bool AdMobMRECADSwitch = false;
-    bool AdMobInterstitialADSwitch = false;
-    bool ADMobAppOpenADSwitch = false;
-    bool MAXBannerADSwitch = false;
-    bool MAXMRECADSwitch = false;
-    bool MAXInterstitialADSwitch = false;
-    bool MAXAppOpenADSwitch = false;
-    bool ResumeAd = false;      // the gameplay scene adds interstitials to its menus
-    bool Changeflow = false;    // the main menu's play button goes straight into gameplay
-    bool MenuAds = false;       // the front end's extra interstitials
-    bool CutSceneBool = false;  // the first-time cut scene
-    bool NextAdTimmer = false;  // the interstitial cool-down
 
     // Panels (each may be absent: the step that uses it is skipped).
     bl::Ref<bl::GameObject> LoadingAdPanel;
@@ -114,7 +109,7 @@ class AdsManager : public bl::Component {
 
     // The pending full-screen request and the loaded ads.
     ADType AdTypeToCall = ADType::Interstitial;
-    RewardCallback AdToCall;
+    OnceReward AdToCall;  // the reward of the pending rewarded request
     bool AdYetToDisplayed = false;
     float CurrentTimeScale = 1;  // restored when the loading panel closes
     float CurrentAudioValue = 1;
@@ -146,7 +141,8 @@ class AdsManager : public bl::Component {
     static constexpr float kEarlyDispatchDelay = 1;
     static constexpr float kBackToGameSeconds = 1.5f;
     static constexpr float kAppOpenBlockSeconds = 5;
-    // The placement name of the mediation's shows and banners.
+    // The placement name of the mediation's shows and banners: "placement" between two U+FFFD
+    // replacement characters, kept as the name these ads have always been reported under.
     static const std::string kPlacement;
 
     // Full-screen requests: each returns at once; the ad follows after the wait.
@@ -254,45 +250,12 @@ class AdsManager : public bl::Component {
     void onApplicationPause(bool paused) override;
 
   private:
-    using AdSlot = std::shared_ptr<bl::ads::FullScreenAd> AdsManager::*;
-
-    bl::ads::AdNetwork* network() const;
-    bl::mediation::MediationSdk* mediation() const;
-    bl::consent::ConsentSdk* consentSdk() const;
-    bool mediationReady(bl::ads::AdFormat format, const std::string& unit) const;
-
-    bool AcceptInterstitialRequest(bool sourceAllowed);
-    void RequestInterstitialUnit(AdSlot slot, const std::string& unit, void (AdsManager::*again)());
-    void ShowLoadedAd(AdSlot slot);
-    void RequestRewardedUnit(AdSlot slot, bl::ads::AdFormat format, const std::string& unit,
-                             bool preloaded, const char* failure);
-    void RestoreAfterAd();
-    void OnMaxInitialized();
-    // The handlers of a mediation full-screen unit: retries with a growing delay, reloads after
-    // a show, and the revenue reports.
-    void ListenToFullScreenUnit(bl::mediation::FormatEvents& events, int& retries,
-                                const char* reload, void (AdsManager::*load)(), int adType,
-                                int& impressions, const char* line);
-    void ReportMediationRevenue(const bl::mediation::AdInfo& info, int adType, int& counter,
-                                const char* line);
-    void ReportAdNetworkBannerRevenue(const std::string& unit, const bl::ads::AdValue& value);
-
-    // Runs a reward callback, logging (not propagating) a failure inside it.
-    static void Grant(const RewardCallback& callback);
-    // A callback that runs its target at most once, however many times it is called.
-    static RewardCallback Once(RewardCallback callback);
-
-    template <class... Args, class F>
-    void listen(bl::Signal<Args...>& signal, F fn) {
-        auto id = signal.add(std::move(fn));
-        unsubscribe_.push_back([&signal, id] { signal.remove(id); });
-    }
-
-    // The time scale and volume saved by the first request of an overlapping run are held
-    // until the panel closes, so a later request cannot save the frozen values.
-    bool restoreHeld_ = false;
-    // The banners are hidden for the ad-network app-open ad on the screen, and the layout to
-    // restore is recorded.
-    bool bannersHiddenForAppOpen_ = false;
-    std::vector<std::function<void()>> unsubscribe_;
+    // Declared before the parts, which keep references to it.
+    SignalSubscriptions subscriptions_;
+    AdRevenueReports revenue_{*this};
+    BannerLayout banners_{*this, revenue_, subscriptions_};
+    AppOpenPacing appOpen_{*this, banners_, revenue_, subscriptions_};
+    AdRequestFlow flow_{*this, banners_, units_, appOpen_};
+    FullScreenUnits units_{*this, flow_, revenue_, subscriptions_};
+    AdStartup startup_{*this, subscriptions_};
 };

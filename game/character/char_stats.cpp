@@ -8,10 +8,10 @@
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
 #include "game/character/player_stats.h"
-#include "game/gameplay/game_controller.h"
 #include "game/services/analytics.h"
 #include "game/state/boat_handler.h"
 #include "game/state/dog_id.h"
+#include "game/state/gameplay_events.h"
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_controller.h"
@@ -19,7 +19,7 @@
 
 namespace cp = bl::carphysics;
 
-CharStats* CharStats::instance = nullptr;
+bl::Ref<CharStats> CharStats::instance;
 
 namespace {
 
@@ -49,10 +49,6 @@ bool inRange(const std::vector<T>& list, int i) {
 void CharStats::start() {
     instance = this;
     handler = AdsManager::Instance;
-}
-
-void CharStats::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void CharStats::onTriggerEnter(bl::Collider& other) {
@@ -138,7 +134,8 @@ void CharStats::UnlockAD() {
         show(OutPos->CarUnlockObj, false);
     }
     show(UnlockPanel, false);
-    if (GameController::instance) GameController::instance->EnterAfterAd();
+    GameplayEvents::of(engine()).carUnlocked.invoke(
+        {OutPos ? bl::Ref<bl::GameObject>(&OutPos->gameObject()) : nullptr});
     Analytics::Log(AnalyticsEvents::Car_Unlock_Through_Ad);
 }
 
@@ -275,9 +272,9 @@ void CharStats::bTNcLICK() {
         show(Pets_btn[static_cast<std::size_t>(i)], i == L);
     }
     show(pHONE, false);
-    GameController* game = GameController::instance;
-    if (game && game->hooks.DisableWannaWatch) game->hooks.DisableWannaWatch();
+    GameplayEvents::of(engine()).petChosenOnPhone.invoke({L});
     PetNAME();
     resetThrowButtons();
-    if (game) game->HideMB();
+    // The gameplay controller's HideMB: the medium rectangle gives way to the top banner.
+    if (handler) handler->ShowTopBannerWithMediation();
 }

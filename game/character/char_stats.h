@@ -24,7 +24,8 @@ class CarCamera;
 // saved: a new scene starts with the scene's own choices.
 class CharStats : public bl::Component {
   public:
-    static CharStats* instance;
+    // The officer that started last; absent once he is gone.
+    static bl::Ref<CharStats> instance;
 
     bl::Ref<bl::GameObject> EnterBtn;
     bl::Ref<bl::GameObject> MoterCycleEnterBtn;
@@ -81,7 +82,6 @@ class CharStats : public bl::Component {
     void PetNAMEoFF();
 
     void start() override;
-    void onDestroy() override;
     void onTriggerEnter(bl::Collider& other) override;
     void onTriggerExit(bl::Collider& other) override;
 

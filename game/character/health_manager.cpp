@@ -8,14 +8,13 @@
 #include "engine/time/time.h"
 #include "game/ads/ads_manager.h"
 #include "game/character/player_stats.h"
-#include "game/gameplay/game_controller.h"
 #include "game/state/save_data.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
 namespace cp = bl::carphysics;
 
-HealthManager* HealthManager::instance = nullptr;
+bl::Ref<HealthManager> HealthManager::instance;
 
 namespace {
 
@@ -34,10 +33,18 @@ void HealthManager::awake() {
         return;
     }
     instance = this;
+    GameplayEvents& board = GameplayEvents::of(engine());
+    bl::Ref<HealthManager> self(this);
+    subscriptions_.on<VehicleBoarded>(board, board.vehicleBoarded, [self](const VehicleBoarded& e) {
+        if (self) self->drivingCar_ = e.mode == VehicleMode::Car;
+    });
+    subscriptions_.on<VehicleLeft>(board, board.vehicleLeft, [self](const VehicleLeft&) {
+        if (self) self->drivingCar_ = false;
+    });
 }
 
 void HealthManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    subscriptions_.clear();
 }
 
 void HealthManager::start() {
@@ -63,9 +70,8 @@ PlayerStats* HealthManager::playerCar() const {
 }
 
 void HealthManager::GotHit() {
-    GameController* game = GameController::instance;
     PlayerStats* car = playerCar();
-    if (!game || !game->inCar || !car) return;
+    if (!drivingCar_ || !car) return;
     const float now = cp::CarPhysics::of(engine()).activePlayerVehicle()->speed();
     const float speed = std::fabs(speedBeforeStep_) > std::fabs(now) ? speedBeforeStep_ : now;
     if (speed < kLeastHitSpeed) return;
@@ -107,17 +113,15 @@ void HealthManager::Respawn() {
 }
 
 void HealthManager::showDrivingControls(bool shown) {
-    GameController* game = GameController::instance;
-    if (!game || !game->MobileController) return;
-    bl::CanvasGroup& controls = *game->MobileController;
+    if (!MobileController) return;
+    bl::CanvasGroup& controls = *MobileController;
     controls.alpha = shown ? 1.0f : 0.0f;
     controls.interactable = shown;
     controls.blocksRaycasts = shown;
 }
 
 void HealthManager::offerClock(bool running) {
-    GameController* game = GameController::instance;
-    if (game && game->hooks.SpinTimerIsRuning) game->hooks.SpinTimerIsRuning(running);
+    GameplayEvents::of(engine()).offerClockSwitched.invoke({running});
 }
 
 void HealthManager::FullyDamaged() {
@@ -133,8 +137,8 @@ void HealthManager::MyPanelActive() {
     engine().time().setTimeScale(0);
     show(RepairPanel, true);
     if (handler) handler->ShowMediumRect();
-    GameController* game = GameController::instance;
-    if (!game || !game->PlayingMission) offerClock(false);
+    // Off a mission the offer clock stops with it; the gameplay controller knows which.
+    GameplayEvents::of(engine()).repairPanelShown.invoke({});
 }
 
 void HealthManager::RepairOnAdd() {
@@ -156,9 +160,11 @@ void HealthManager::repaired(PlayerStats& car) {
 
 void HealthManager::RepairAfterAdd() {
     if (handler) handler->ShowTopBannerWithMediation();
-    if (PlayerStats* car = playerCar()) repaired(*car);
-    GameController* game = GameController::instance;
-    if (game && game->hooks.CarRepairAfterDemage) game->hooks.CarRepairAfterDemage();
+    PlayerStats* car = playerCar();
+    if (car) repaired(*car);
+    // The spike strip re-inflates the tyres on this one.
+    GameplayEvents::of(engine()).carRepaired.invoke(
+        {car ? bl::Ref<bl::GameObject>(&car->gameObject()) : nullptr, true});
     engine().time().setTimeScale(1);
     DamageCarUpdate();
     OnTimeRepair = false;
@@ -174,6 +180,7 @@ void HealthManager::RepairOnCash() {
         if (car->Player) {
             if (bl::Rigidbody* body = car->Player->body()) body->setIsKinematic(false);
         }
+        GameplayEvents::of(engine()).carRepaired.invoke({&car->gameObject(), false});
     }
     engine().time().setTimeScale(1);
     DamageCarUpdate();

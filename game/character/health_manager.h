@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/state/gameplay_events.h"
 
 class AdsManager;
 class PlayerStats;
@@ -11,14 +13,18 @@ class PlayerStats;
 // give up the level. One per gameplay scene; a second copy removes itself when it wakes.
 class HealthManager : public bl::Component {
   public:
-    static HealthManager* instance;
-    static HealthManager* Instance() { return instance; }
+    // The first one woken; absent once it is gone.
+    static bl::Ref<HealthManager> instance;
+    static HealthManager* Instance() { return instance.get(); }
 
     bl::Ref<bl::Image> HealthBarFiller;
     float timeout = 2;                // seconds after a hit in which no further hit counts
     float MinmumDamageTolerance = 5;  // m/s of impact below which a knock is no hit
     bl::Ref<bl::GameObject> RepairPanel;
     bl::Ref<bl::GameObject> failPanel;
+    // The car HUD's driving controls (the gameplay controller's MobileController), hidden
+    // while the wrecked car waits for repair.
+    bl::Ref<bl::CanvasGroup> MobileController;
 
     static constexpr float kCollisionDamage = 15;
     static constexpr float kSpikeDamage = 20;
@@ -65,4 +71,6 @@ class HealthManager : public bl::Component {
     bl::Ref<AdsManager> handler;
     bool OnTimeRepair = false;
     float speedBeforeStep_ = 0;  // km/h, the player's car's, as each physics step began
+    bool drivingCar_ = false;    // the officer is in a car, as boarding and leaving said
+    EventSubscriptions subscriptions_;
 };

@@ -10,17 +10,16 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
-#include "game/gameplay/game_controller.h"
+#include "game/state/gameplay_events.h"
 #include "packages/carphysics/car_aerodynamics.h"
 #include "packages/carphysics/car_camera.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
-#include "packages/minimap/minimap_route.h"
 #include "packages/traffic/traffic_car.h"
 
 namespace cp = bl::carphysics;
 
-PlayerStats* PlayerStats::Instance = nullptr;
+bl::Ref<PlayerStats> PlayerStats::Instance;
 
 namespace {
 
@@ -57,10 +56,6 @@ void PlayerStats::start() {
     invoke("health", 1, [self] {
         if (self) self->health();
     });
-}
-
-void PlayerStats::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void PlayerStats::health() {
@@ -134,11 +129,8 @@ void PlayerStats::onTriggerEnter(bl::Collider& other) {
     Particle = &zone;
     zone.setActive(false);
     setPlayerCarDrag(10);
-    if (GameController* game = GameController::instance) {
-        if (game->hooks.CutScenesOnFire) game->hooks.CutScenesOnFire();
-        if (game->Route) game->Route->stopRoute();
-        game->PlayingMission = false;
-    }
+    // The fire cut scene plays, the route goes and the mission ends.
+    GameplayEvents::of(engine()).stopZoneReached.invoke({&zone});
     // The drag the car gets on the ground goes back too, or the car would stay held.
     bl::Ref<PlayerStats> self(this);
     invoke("ParkDrag", 13, [self] {
@@ -162,10 +154,7 @@ void PlayerStats::onCollisionEnter(const bl::Collision& collision) {
     if (std::fabs(Player->speed()) <= kRamSpeed) return;
     setBody(*other, 1, false);
     setBody(*other, 2, true);
-    if (GameController* game = GameController::instance; game && game->trafficExplosion) {
-        game->trafficExplosion->transform().setPosition(other->transform().position());
-        game->trafficExplosion->play();
-    }
+    GameplayEvents::of(engine()).trafficCarWrecked.invoke({other, other->transform().position()});
     if (auto* body = other->getComponent<bl::Rigidbody>()) body->setIsKinematic(true);
     if (auto* driving = other->getComponent<bl::traffic::TrafficCar>()) driving->setEnabled(false);
     TrafficCar = other;

@@ -19,8 +19,8 @@ class FuelTank;
 // traffic it rams. The health is not saved: a car keeps its damage for the rest of the scene.
 class PlayerStats : public bl::Component {
   public:
-    // The car that started last.
-    static PlayerStats* Instance;
+    // The car that started last; absent once it is gone.
+    static bl::Ref<PlayerStats> Instance;
 
     float Currenthealth = 100;  // the health bar shows Currenthealth / 100
     float Maxhealth = 100;      // given to the car 1 s after it starts
@@ -76,7 +76,6 @@ class PlayerStats : public bl::Component {
     void fixedUpdate() override;
     void onTriggerEnter(bl::Collider& other) override;
     void onCollisionEnter(const bl::Collision& collision) override;
-    void onDestroy() override;
 
   private:
     void setBrakeLight(bl::Color colour);

@@ -12,10 +12,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/gameplay/gameplay_hooks.h"
 #include "game/state/game_dialogues.h"
+#include "game/state/gameplay_events.h"
 #include "game/state/level_data.h"
 #include "game/state/scenes.h"
+#include "game/state/vehicle_mode.h"
 
 class AdsManager;
 class AdsTimerManager;
@@ -34,13 +35,16 @@ class TrafficSpawner;
 // the player is in, runs the mission countdown, shows the nitro, jump and ramp counters, pauses
 // and resumes, goes back to the main menu, and boards and leaves the car, the motorbike, the
 // helicopter and the boats. One per gameplay scene, reached through `instance`; it dies with
-// the scene, so a restart starts every field over.
+// the scene, so a restart starts every field over. What it switches is published on the
+// scene's GameplayEvents board (boarding, leaving, a mission's time-out), and it hears the
+// officer's and the cars' own notices there (an unlocked car, a stop zone, a wrecked traffic car).
 //
 // Scene references may be absent; a step that needs a missing one is skipped. The advertising
 // facade is optional too: without it every advertisement is skipped and the action goes ahead.
 class GameController : public bl::Component {
   public:
-    static GameController* instance;
+    // The controller that woke last; absent once it is gone.
+    static bl::Ref<GameController> instance;
 
     float fadeDuration = 1;
     float CutSceneTime = 24;
@@ -86,10 +90,11 @@ class GameController : public bl::Component {
     bl::Ref<AdsManager> handler;
     bl::Ref<AdsTimerManager> RATimer;
 
-    bool inCar = false;
-    bool OnBike = false;
-    bool InHelicopter = false;
-    bool InBoat = false;
+    VehicleMode mode = VehicleMode::OnFoot;
+    bool inCar() const { return mode == VehicleMode::Car; }
+    bool OnBike() const { return mode == VehicleMode::Motorbike; }
+    bool InHelicopter() const { return mode == VehicleMode::Helicopter; }
+    bool InBoat() const { return mode == VehicleMode::Boat; }
     bool PlayingMission = false;
     bool TimerPaused = false;  // true while the mission countdown runs
     bool isTimerEnabled = false;
@@ -164,9 +169,6 @@ class GameController : public bl::Component {
     bl::Ref<bl::GameObject> BoatMachineGunPanel;
     // The helicopter's fuel panel is open: its tank raises it once.
     bool HeliFuelOnetime = false;
-
-    // Systems wired in beside the controller.
-    GameplayHooks hooks;
 
     // The highest speed (km/h, either way) at which the car or motorbike may be left or swapped.
     static constexpr float kExitSpeed = 10;
@@ -275,6 +277,8 @@ class GameController : public bl::Component {
     void HeliExitTextFalse();
 
   private:
+    GameplayEvents& events() const;
+    void listen();
     // Start, main loop.
     void refillSpikeDials(float dt);
     void loadThroughOverlay(const std::string& sceneName);
@@ -289,4 +293,6 @@ class GameController : public bl::Component {
     void showSpeedMessage(const bl::Ref<bl::GameObject>& message, const char* hide);
     float activeCarSpeed() const;
     float ridingBikeSpeed() const;
+
+    EventSubscriptions subscriptions_;
 };

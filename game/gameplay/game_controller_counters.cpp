@@ -55,7 +55,7 @@ void GameController::topUpPair(const char* carKey, void (GameController::*carLab
     bl::KeyValueStore& store = engine().store();
     topUp(store, carKey, 2);
     (this->*carLabel)();
-    if (!OnBike) return;
+    if (!OnBike()) return;
     topUp(store, bikeKey, 2);
     (this->*bikeLabel)();
 }

@@ -28,7 +28,7 @@ GunController* gunOf(bl::GameObject* vehicle) {
 }
 
 bl::motorbike::BikeCameraHud* bikeHud() {
-    bikeHandler* bike = bikeHandler::instance;
+    bikeHandler* bike = bikeHandler::instance.get();
     return bike ? bike->bikeHud.get() : nullptr;
 }
 
@@ -197,7 +197,7 @@ void GameController::BikeRefuelAfterAds() {
 }
 
 void GameController::BikeHealthAfterAds() {
-    bikeHandler* bike = bikeHandler::instance;
+    bikeHandler* bike = bikeHandler::instance.get();
     if (bike) bike->bikeHealth = 100;
     if (bl::motorbike::BikeCameraHud* hud = bikeHud()) {
         show(hud->BikeHealthPanel, false);

@@ -4,21 +4,23 @@
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
 #include "game/ads/ads_manager.h"
 #include "game/gameplay/game_controller.h"
+#include "game/gameplay/police_car_hooks.h"
 #include "game/rewards/ads_timer_manager.h"
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
 #include "game/state/sound_manager.h"
-#include "game/vehicles/police_car_hooks.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
+#include "packages/minimap/minimap_route.h"
 
-GameController* GameController::instance = nullptr;
+bl::Ref<GameController> GameController::instance;
 
 namespace {
 
@@ -47,10 +49,42 @@ void GameController::awake() {
     // The police cars' own work inside the car-physics package goes with this scene.
     bl::carphysics::CarPhysics::of(engine()).setHooks(std::make_shared<PoliceCarHooks>(),
                                                       gameObject().scene());
+    listen();
 }
 
 void GameController::onDestroy() {
-    if (instance == this) instance = nullptr;
+    subscriptions_.clear();
+}
+
+GameplayEvents& GameController::events() const {
+    return GameplayEvents::of(engine());
+}
+
+void GameController::listen() {
+    GameplayEvents& board = events();
+    bl::Ref<GameController> self(this);
+    subscriptions_.on<CarUnlocked>(board, board.carUnlocked, [self](const CarUnlocked&) {
+        if (self) self->EnterAfterAd();
+    });
+    subscriptions_.on<StopZoneReached>(board, board.stopZoneReached,
+                                       [self](const StopZoneReached&) {
+                                           if (!self) return;
+                                           if (self->Route) self->Route->stopRoute();
+                                           self->PlayingMission = false;
+                                       });
+    subscriptions_.on<TrafficCarWrecked>(board, board.trafficCarWrecked,
+                                         [self](const TrafficCarWrecked& wreck) {
+                                             if (!self || !self->trafficExplosion) return;
+                                             bl::ParticleSystem& blast = *self->trafficExplosion;
+                                             blast.transform().setPosition(wreck.position);
+                                             blast.play();
+                                         });
+    // Off a mission, the repair panel stops the offer clock.
+    subscriptions_.on<RepairPanelShown>(board, board.repairPanelShown,
+                                        [self](const RepairPanelShown&) {
+                                            if (self && !self->PlayingMission)
+                                                self->events().offerClockSwitched.invoke({false});
+                                        });
 }
 
 void GameController::start() {
@@ -73,11 +107,6 @@ void GameController::start() {
     CarJumpValue();
     ChangeNosValue();
     CarJumpValue();
-    if (hooks.RemoveAddBts) hooks.RemoveAddBts();
-    bl::Ref<GameController> self(this);
-    invoke("NewCutScene", 0.05f, [self] {
-        if (self && self->hooks.NewCutScene) self->hooks.NewCutScene();
-    });
     if (SoundManager::instance) SoundManager::instance->playGamePlaySound();
     Analytics::Log(AnalyticsEvents::Gameplay_Started);
 }
@@ -117,7 +146,6 @@ void GameController::ActivePlayer() {
 void GameController::update() {
     const float dt = engine().time().deltaTime();
     refillSpikeDials(dt);
-    if (hooks.SpeedMissionChecks) hooks.SpeedMissionChecks();
     GameTimer();
 }
 
@@ -155,12 +183,12 @@ void GameController::GameTimer() {
         PlayingMission = true;
         TimerPaused = false;
         show(Game_Elements.levelFailedText, true);
-        if (hooks.failedDialogue) hooks.failedDialogue();
         engine().time().setTimeScale(1);
         for (const bl::Ref<bl::GameObject>& car : EnvirnmentCars)
             show(car, true);
         show(ShowTime, false);
-        if (hooks.MissionsDataFalse) hooks.MissionsDataFalse();
+        // The failed panel and the mission's own state hear of it here.
+        events().missionTimedOut.invoke({});
     }
 }
 
@@ -191,7 +219,7 @@ void GameController::ResumeAfterAd() {
 }
 
 void GameController::mainMenu() {
-    if (SoundManager* sound = SoundManager::instance) {
+    if (SoundManager* sound = SoundManager::instance.get()) {
         sound->onButtonClickSound(sound->buttonMainSound);
     }
     if (handler) {
@@ -204,7 +232,7 @@ void GameController::mainMenu() {
 }
 
 void GameController::restart() {
-    if (SoundManager* sound = SoundManager::instance) {
+    if (SoundManager* sound = SoundManager::instance.get()) {
         sound->onButtonClickSound(sound->buttonMainSound);
     }
     engine().time().setTimeScale(1);
@@ -214,11 +242,9 @@ void GameController::restart() {
 }
 
 void GameController::loadThroughOverlay(const std::string& scene) {
-    if (hooks.LoadScene) {
-        hooks.LoadScene(scene);
-    } else {
-        bl::logWarning("GameController: no loading overlay to load ", scene);
-    }
+    // Until the game has its loading overlay, the loading screen loads the scene itself.
+    engine().time().setTimeScale(1);
+    engine().scenes().loadSceneAsync(scene);
 }
 
 void GameController::SettingInGamePlay() {

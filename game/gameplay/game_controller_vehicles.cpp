@@ -46,7 +46,7 @@ void setKinematic(bl::GameObject* object, bool kinematic) {
 }
 
 CharStats* character() {
-    return CharStats::instance;
+    return CharStats::instance.get();
 }
 
 PlayerStats* statsOf(const cp::CarController* car) {
@@ -147,7 +147,6 @@ void GameController::EnterInMotorCycle() {
 void GameController::ExitFromMotorCycle() {
     if (std::fabs(ridingBikeSpeed()) <= kExitSpeed) {
         if (handler) handler->ShowAdmobInterstitial2WithLoading();
-        if (hooks.SirenOff) hooks.SirenOff();
         ExitFromMotorCycleAfterAd();
     } else {
         showSpeedMessage(BikeSpeedExit, "OffMesgBike");
@@ -203,14 +202,14 @@ void GameController::carSwiped() {
 }
 
 void GameController::SwipedAfterAd() {
-    if (shiftingCar && hooks.carShift) hooks.carShift(*shiftingCar);
+    if (shiftingCar) events().carSwapAsked.invoke({shiftingCar});
 }
 
 void GameController::CarPosReset() {
     cp::CarController* car = cp::CarPhysics::of(engine()).activePlayerVehicle();
     if (PlayerStats* stats = statsOf(car)) {
         stats->ResetCar();
-    } else if (OnBike && bikeHandler::instance && bikeHandler::instance->ActiveBike) {
+    } else if (OnBike() && bikeHandler::instance && bikeHandler::instance->ActiveBike) {
         liftUpright(*bikeHandler::instance->ActiveBike);
     }
     if (CarRestBtn) CarRestBtn->interactable = false;
@@ -233,7 +232,6 @@ void GameController::DeActiveChar() {
         body->setAngularVelocity({});
     }
     CharPlayer->setActive(false);
-    if (hooks.PetsFalse) hooks.PetsFalse();
 }
 
 void GameController::putCharacterDown(const bl::GameObject* at) {
@@ -249,7 +247,6 @@ void GameController::putCharacterDown(const bl::GameObject* at) {
         body->setVelocity({});
         body->setAngularVelocity({});
     }
-    if (hooks.Petstrue) hooks.Petstrue();
 }
 
 void GameController::ActiveChar() {
@@ -292,7 +289,7 @@ void GameController::EnterAfterAd() {
     show(RccCanvas, true);
     show(Rcc_cam, true);
     package.registerPlayerVehicle(*car);
-    inCar = true;
+    mode = VehicleMode::Car;
     bl::KeyValueStore& store = engine().store();
     if (store.getInt(Keys::NOS) <= 0) {
         store.setInt(Keys::NOS, store.getInt(Keys::NOS) + 2);
@@ -303,7 +300,6 @@ void GameController::EnterAfterAd() {
     stats->setEnabled(true);
     car->setEnabled(true);
     cp::CarPhysics::startEngine(*car);
-    if (hooks.detectPlayer) hooks.detectPlayer(*car, true);
     if (HealthManager* health = HealthManager::Instance()) {
         health->DamageCarUpdate();
         health->Checker();
@@ -319,7 +315,6 @@ void GameController::EnterAfterAd() {
     }
     framing->camShake = true;
     framing->IsRayCasting = true;
-    if (hooks.Manager) hooks.Manager(true);
     DeActiveChar();
     navigateWith(CarMiniMap.get(), CarCam.get(), &car->gameObject());
     show(Retry_Cam, true);
@@ -329,8 +324,8 @@ void GameController::EnterAfterAd() {
     }
     stats->currentDrag = 0.01f;
     lastActivePlayerVehicle = &car->gameObject();
-    if (hooks.PlayerSet) hooks.PlayerSet();
     show(jumpBtn, true);
+    events().vehicleBoarded.invoke({mode, lastActivePlayerVehicle});
 }
 
 void GameController::ExitAfterAd() {
@@ -343,7 +338,6 @@ void GameController::ExitAfterAd() {
     }
     CharStats* c = character();
     PlayerStats* framing = c && c->OutPos ? c->OutPos.get() : stats;
-    if (hooks.SirenOff) hooks.SirenOff();
     // The car left behind rolls to a stop.
     stats->currentDrag = 10;
     if (Spawner) Spawner->mainCamera = CharCam;
@@ -353,7 +347,6 @@ void GameController::ExitAfterAd() {
     show(TpsCanvas, true);
     framing->camShake = false;
     framing->IsRayCasting = false;
-    if (hooks.Manager) hooks.Manager(false);
     car->canControl = false;
     car->setEnabled(false);
     show(stats->CarSoundPrefab, false);
@@ -361,9 +354,8 @@ void GameController::ExitAfterAd() {
     show(stats->BlueEnterZone, true);
     stats->setEnabled(false);
     car->killEngine();
-    if (hooks.detectPlayer) hooks.detectPlayer(*car, false);
     package.deregisterPlayerVehicle();
-    inCar = false;
+    mode = VehicleMode::OnFoot;
     ActiveChar();
     navigateOnFoot();
     show(Retry_Cam, false);
@@ -371,9 +363,8 @@ void GameController::ExitAfterAd() {
         show(Collectable, false);
         show(SpeedCheck, false);
     }
-    if (hooks.PlayerSet) hooks.PlayerSet();
     show(jumpBtn, false);
-    if (hooks.OnetimeFill) hooks.OnetimeFill();
+    events().vehicleLeft.invoke({VehicleMode::Car, &car->gameObject()});
     Analytics::Log(AnalyticsEvents::Car_Exit);
 }
 
@@ -393,7 +384,7 @@ void GameController::EnterInMotorCycleAfterAd() {
     show(Rcc_cam, false);
     show(TpsCam, false);
     show(TpsCanvas, false);
-    OnBike = true;
+    mode = VehicleMode::Motorbike;
     ChangeNosInValue();
     ChangeJumpValue();
     ChangeRampValue();
@@ -402,7 +393,6 @@ void GameController::EnterInMotorCycleAfterAd() {
     bike->ActiveDriver(0);
     show(bike->EnterZone, false);
     bike->ActiveBike = CurrentActiveBike;
-    if (hooks.Manager) hooks.Manager(true);
     if (MiniMap) MiniMap->showCamera(BikeMiniMap.get());
     DeActiveChar();
     if (Shyshtem_HUd) {
@@ -411,11 +401,13 @@ void GameController::EnterInMotorCycleAfterAd() {
     }
     if (Route) Route->startingPoint = CurrentActiveBike;
     show(Retry_Cam, true);
+    events().vehicleBoarded.invoke({mode, CurrentActiveBike});
 }
 
 void GameController::ExitFromMotorCycleAfterAd() {
     CharStats* c = character();
     bikeHandler* bike = c ? c->OutPosOfBike.get() : nullptr;
+    const bl::Ref<bl::GameObject> ridden = CurrentActiveBike;
     CurrentActiveBike = nullptr;
     if (Spawner) Spawner->mainCamera = CharCam;
     show(RccCanvas, false);
@@ -430,8 +422,7 @@ void GameController::ExitFromMotorCycleAfterAd() {
         bike->DeActiveAllDrivers();
         show(bike->EnterZone, true);
     }
-    if (hooks.Manager) hooks.Manager(false);
-    OnBike = false;
+    mode = VehicleMode::OnFoot;
     ActiveCharFromBike();
     navigateOnFoot();
     show(Retry_Cam, false);
@@ -439,7 +430,7 @@ void GameController::ExitFromMotorCycleAfterAd() {
         show(Collectable, false);
         show(SpeedCheck, false);
     }
-    if (hooks.OnetimeFill) hooks.OnetimeFill();
+    events().vehicleLeft.invoke({VehicleMode::Motorbike, ridden});
     Analytics::Log(AnalyticsEvents::Bike_Exit);
 }
 
@@ -451,8 +442,7 @@ void GameController::EnterInHelicopterAfterAd() {
     show(HelicopterCameraMain, true);
     show(TpsCam, false);
     show(TpsCanvas, false);
-    InHelicopter = true;
-    if (hooks.HelicopterSystems) hooks.HelicopterSystems(true);
+    mode = VehicleMode::Helicopter;
     enable<HelicopterStats>(heli, true);
     if (HelicopterStats* stats = heli ? heli->getComponent<HelicopterStats>() : nullptr) {
         show(stats->BlueEnterZone, false);
@@ -469,6 +459,7 @@ void GameController::EnterInHelicopterAfterAd() {
     }
     show(HelicopterExitBtn, true);
     if (CarRestBtn) CarRestBtn->gameObject().setActive(false);
+    events().vehicleBoarded.invoke({mode, HelicopterModel});
 }
 
 void GameController::ExitFromHelicopterAfterAd() {
@@ -480,8 +471,7 @@ void GameController::ExitFromHelicopterAfterAd() {
     show(HelicopterCameraMain, false);
     show(TpsCam, true);
     show(TpsCanvas, true);
-    InHelicopter = false;
-    if (hooks.HelicopterSystems) hooks.HelicopterSystems(false);
+    mode = VehicleMode::OnFoot;
     enable<HelicopterStats>(heli, false);
     enable<bl::AudioSource>(heli, false);
     if (stats) show(stats->BlueEnterZone, true);
@@ -492,7 +482,7 @@ void GameController::ExitFromHelicopterAfterAd() {
         show(HeliCollectables, false);
         if (CarRestBtn) CarRestBtn->gameObject().setActive(true);
     }
-    if (hooks.OnetimeFill) hooks.OnetimeFill();
+    events().vehicleLeft.invoke({VehicleMode::Helicopter, HelicopterModel});
     if (HelicopterRaceValue) {
         if (auto* gauge = HelicopterRaceValue->getComponent<bl::Slider>()) gauge->setValue(0);
     }
@@ -503,7 +493,7 @@ void GameController::ExitFromHelicopterAfterAd() {
 }
 
 void GameController::HeliTransAfterExit() {
-    if (InHelicopter || !HelicopterModel) return;
+    if (InHelicopter() || !HelicopterModel) return;
     setKinematic(HelicopterModel.get(), true);
     if (HelicopterStartPosition) {
         const bl::Transform& park = HelicopterStartPosition->transform();
@@ -524,9 +514,8 @@ void GameController::EnterInBoatAfterAd() {
     show(BoatMainCamera, true);
     show(TpsCam, false);
     show(TpsCanvas, false);
-    InBoat = true;
+    mode = VehicleMode::Boat;
     MyActiveBoat = &boat->gameObject();
-    if (hooks.BoatSystems) hooks.BoatSystems(*boat, true);
     boat->setEnabled(true);
     show(boat->Smoke, true);
     show(boat->Driver, true);
@@ -547,6 +536,7 @@ void GameController::EnterInBoatAfterAd() {
         }
     }
     if (CarRestBtn) CarRestBtn->gameObject().setActive(false);
+    events().vehicleBoarded.invoke({mode, MyActiveBoat});
 }
 
 void GameController::ExitFromBoatAfterAd() {
@@ -559,7 +549,7 @@ void GameController::ExitFromBoatAfterAd() {
     show(BoatMainCamera, false);
     show(TpsCam, true);
     show(TpsCanvas, true);
-    InBoat = false;
+    mode = VehicleMode::OnFoot;
     ActiveCharFromBoat();
     if (boat) {
         const int id = boat->BoatId;
@@ -572,7 +562,6 @@ void GameController::ExitFromBoatAfterAd() {
         } else {
             bl::logError("GameController: boat ", id, " has no parking place");
         }
-        if (hooks.BoatSystems) hooks.BoatSystems(*boat, false);
         enable<bl::AudioSource>(boatObject, false);
         show(boat->BlueEnterZone, true);
         show(boat->Driver, false);
@@ -587,4 +576,5 @@ void GameController::ExitFromBoatAfterAd() {
     }
     show(BoatExitBtn, false);
     if (CarRestBtn) CarRestBtn->gameObject().setActive(true);
+    events().vehicleLeft.invoke({VehicleMode::Boat, MyActiveBoat});
 }

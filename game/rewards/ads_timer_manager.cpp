@@ -14,7 +14,7 @@
 #include "game/state/keys.h"
 #include "game/state/scenes.h"
 
-AdsTimerManager* AdsTimerManager::Instance = nullptr;
+bl::Ref<AdsTimerManager> AdsTimerManager::Instance;
 AdsTimerManager::CountdownScreen* AdsTimerManager::MainMenuScreen = nullptr;
 AdsTimerManager::CountdownScreen* AdsTimerManager::GameplayScreen = nullptr;
 
@@ -27,10 +27,6 @@ constexpr std::int64_t kLatestMillis = 9'000'000'000'000;
 
 void AdsTimerManager::awake() {
     if (KeepFirstInstance(Instance, *this)) LoadTimer();
-}
-
-void AdsTimerManager::onDestroy() {
-    ReleaseInstance(Instance, *this);
 }
 
 std::optional<bl::WallTime> AdsTimerManager::ReadEndTime(const bl::KeyValueStore& store) {

@@ -15,7 +15,8 @@
 // manager is `Instance` and a later copy removes itself.
 class AdsTimerManager : public bl::Component {
   public:
-    static AdsTimerManager* Instance;
+    // The first manager to wake; absent once its object is gone.
+    static bl::Ref<AdsTimerManager> Instance;
 
     // A screen that mirrors the countdown: the main menu and the gameplay controller. Each
     // registers itself in MainMenuScreen or GameplayScreen while it exists and clears the
@@ -62,7 +63,6 @@ class AdsTimerManager : public bl::Component {
 
     void awake() override;
     void update() override;
-    void onDestroy() override;
 
   private:
     bool Running() const;

@@ -7,7 +7,7 @@
 #include "game/services/persistent_instance.h"
 #include "packages/attribution/attribution_sdk.h"
 
-FireBase_Event* FireBase_Event::instance = nullptr;
+bl::Ref<FireBase_Event> FireBase_Event::instance;
 
 namespace {
 
@@ -26,10 +26,6 @@ void FireBase_Event::awake() {
 
 void FireBase_Event::start() {
     if (auto* game = gameAnalytics()) game->initialize(gameKey, secretKey);
-}
-
-void FireBase_Event::onDestroy() {
-    ReleaseInstance(instance, *this);
 }
 
 void FireBase_Event::Log_FB_Event(const std::string& name) {

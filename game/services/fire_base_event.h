@@ -11,7 +11,8 @@
 // first to wake is `instance` and a later copy removes itself.
 class FireBase_Event : public bl::Component {
   public:
-    static FireBase_Event* instance;
+    // The first utility to wake; absent once its object is gone.
+    static bl::Ref<FireBase_Event> instance;
 
     // The game-analytics service's keys: build settings, empty in development builds.
     std::string gameKey;
@@ -41,5 +42,4 @@ class FireBase_Event : public bl::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 };

@@ -11,14 +11,10 @@
 #include "packages/device/device_bridge.h"
 #include "packages/network/network.h"
 
-InternetChecker* InternetChecker::instance = nullptr;
+bl::Ref<InternetChecker> InternetChecker::instance;
 
 void InternetChecker::awake() {
     KeepFirstInstance(instance, *this);
-}
-
-void InternetChecker::onDestroy() {
-    ReleaseInstance(instance, *this);
 }
 
 void InternetChecker::start() {

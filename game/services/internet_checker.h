@@ -13,7 +13,8 @@
 // time scale is left alone while connected.
 class InternetChecker : public bl::Component {
   public:
-    static InternetChecker* instance;
+    // The first checker to wake; absent once its object is gone.
+    static bl::Ref<InternetChecker> instance;
 
     // The blocking panel (may be absent: the game still freezes and unfreezes).
     bl::Ref<bl::GameObject> noInternetPanel;
@@ -28,7 +29,6 @@ class InternetChecker : public bl::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
   private:
     bl::Routine CheckRoutine();

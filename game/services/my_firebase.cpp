@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "game/ads/ads_manager.h"
 #include "packages/analytics/cloud_analytics.h"
 #include "packages/analytics/time_text.h"
 #include "packages/network/network.h"
@@ -14,51 +13,51 @@ namespace {
 
 using bl::analytics::DependencyStatus;
 
-enum class Group {
-    Ad,     // who may serve which format
-    Flow,   // ResumeAd, Changeflow
-    Other,  // MenuAds, CutSceneBool, NextAdTimmer: kept when there is no network
-};
-
-struct Switch {
-    std::string MyFirebase::*key;
-    bool MyFirebase::*copy;
-    bool AdsManager::*facade;
-    Group group;
-};
+using Group = MyFirebase::SwitchGroup;
+using Switch = MyFirebase::Switch;
 
 // In the order the keys are read.
 const Switch kSwitches[] = {
     {&MyFirebase::adSwitchFirebasestring, &MyFirebase::adSwitchFirebase,
-     &AdsManager::adSwitchFirebase, Group::Ad},
+     &RemoteSwitches::adSwitchFirebase, "adSwitchFirebase", Group::Ad},
     {&MyFirebase::AdMobBannerADSwitchstring, &MyFirebase::AdMobBannerADSwitch,
-     &AdsManager::AdMobBannerADSwitch, Group::Ad},
+     &RemoteSwitches::AdMobBannerADSwitch, "AdMobBannerADSwitch", Group::Ad},
     {&MyFirebase::AdMobMRECADSwitchstring, &MyFirebase::AdMobMRECADSwitch,
-     &AdsManager::AdMobMRECADSwitch, Group::Ad},
+     &RemoteSwitches::AdMobMRECADSwitch, "AdMobMRECADSwitch", Group::Ad},
     {&MyFirebase::AdMobInterstitialADSwitchstring, &MyFirebase::AdMobInterstitialADSwitch,
-     &AdsManager::AdMobInterstitialADSwitch, Group::Ad},
+     &RemoteSwitches::AdMobInterstitialADSwitch, "AdMobInterstitialADSwitch", Group::Ad},
     {&MyFirebase::ADMobAppOpenADSwitchstring, &MyFirebase::ADMobAppOpenADSwitch,
-     &AdsManager::ADMobAppOpenADSwitch, Group::Ad},
+     &RemoteSwitches::ADMobAppOpenADSwitch, "ADMobAppOpenADSwitch", Group::Ad},
     {&MyFirebase::MAXBannerADSwitchstring, &MyFirebase::MAXBannerADSwitch,
-     &AdsManager::MAXBannerADSwitch, Group::Ad},
-    {&MyFirebase::MAXMRECADSwitchstring, &MyFirebase::MAXMRECADSwitch, &AdsManager::MAXMRECADSwitch,
-     Group::Ad},
+     &RemoteSwitches::MAXBannerADSwitch, "MAXBannerADSwitch", Group::Ad},
+    {&MyFirebase::MAXMRECADSwitchstring, &MyFirebase::MAXMRECADSwitch,
+     &RemoteSwitches::MAXMRECADSwitch, "MAXMRECADSwitch", Group::Ad},
     {&MyFirebase::MAXInterstitialADSwitchstring, &MyFirebase::MAXInterstitialADSwitch,
-     &AdsManager::MAXInterstitialADSwitch, Group::Ad},
+     &RemoteSwitches::MAXInterstitialADSwitch, "MAXInterstitialADSwitch", Group::Ad},
     {&MyFirebase::MAXAppOpenADSwitchstring, &MyFirebase::MAXAppOpenADSwitch,
-     &AdsManager::MAXAppOpenADSwitch, Group::Ad},
-    {&MyFirebase::ResumeAdString, &MyFirebase::ResumeAdSwitch, &AdsManager::ResumeAd, Group::Flow},
-    {&MyFirebase::ChangeFlowString, &MyFirebase::ChangeFlowSwitch, &AdsManager::Changeflow,
-     Group::Flow},
-    {&MyFirebase::MainMenuAdString, &MyFirebase::MainMenuSwitch, &AdsManager::MenuAds,
-     Group::Other},
-    {&MyFirebase::CutSceneString, &MyFirebase::CutSceneSwitch, &AdsManager::CutSceneBool,
-     Group::Other},
-    {&MyFirebase::NextAdTimmerString, &MyFirebase::NextAdTimmerSwitch, &AdsManager::NextAdTimmer,
-     Group::Other},
+     &RemoteSwitches::MAXAppOpenADSwitch, "MAXAppOpenADSwitch", Group::Ad},
+    {&MyFirebase::ResumeAdString, &MyFirebase::ResumeAdSwitch, &RemoteSwitches::ResumeAd,
+     "ResumeAd", Group::Flow},
+    {&MyFirebase::ChangeFlowString, &MyFirebase::ChangeFlowSwitch, &RemoteSwitches::Changeflow,
+     "Changeflow", Group::Flow},
+    {&MyFirebase::MainMenuAdString, &MyFirebase::MainMenuSwitch, &RemoteSwitches::MenuAds,
+     "MenuAds", Group::Other},
+    {&MyFirebase::CutSceneString, &MyFirebase::CutSceneSwitch, &RemoteSwitches::CutSceneBool,
+     "CutSceneBool", Group::Other},
+    {&MyFirebase::NextAdTimmerString, &MyFirebase::NextAdTimmerSwitch,
+     &RemoteSwitches::NextAdTimmer, "NextAdTimmer", Group::Other},
 };
 
 }  // namespace
+
+std::span<const Switch> MyFirebase::Switches() {
+    return kSwitches;
+}
+
+void MyFirebase::UseFacadeNamesAsKeys() {
+    for (const Switch& s : kSwitches)
+        this->*s.key = s.facadeName;
+}
 
 void MyFirebase::awake() {
     gameObject().world().dontDestroyOnLoad(gameObject());
@@ -75,7 +74,7 @@ bl::analytics::RemoteConfig* MyFirebase::remoteConfig() const {
 void MyFirebase::SetFacadeSwitches(bool value, bool adSwitches, bool flowSwitches,
                                    bool otherSwitches) {
     if (!adsData) return;
-    AdsManager& facade = *adsData;
+    RemoteSwitches& facade = *adsData;
     for (const Switch& s : kSwitches) {
         bool chosen = (s.group == Group::Ad && adSwitches) ||
                       (s.group == Group::Flow && flowSwitches) ||

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
+#include "game/services/remote_switches.h"
 #include "packages/analytics/remote_config.h"
-
-class AdsManager;
 
 // Fetches the fourteen remote switches once per start and copies them into the ad facade.
 // It probes the network first; without a connection, or when the service cannot be reached,
@@ -49,8 +49,28 @@ class MyFirebase : public bl::Component {
     bool CutSceneSwitch = false;
     bool NextAdTimmerSwitch = false;
 
-    // The facade that receives the switches (may be absent: only the copies above change).
-    bl::Ref<AdsManager> adsData;
+    // The ad facade that receives the switches (may be absent: only the copies above change).
+    bl::Ref<RemoteSwitches> adsData;
+
+    // Which switches a fallback writes: the facade's only, never the copies above.
+    enum class SwitchGroup {
+        Ad,     // who may serve which format
+        Flow,   // ResumeAd, Changeflow
+        Other,  // MenuAds, CutSceneBool, NextAdTimmer: kept when there is no network
+    };
+    // One remote switch: its key-name field and copy here, its field on the facade, and the
+    // facade field's own name, which the game's remote configuration uses as the key.
+    struct Switch {
+        std::string MyFirebase::*key;
+        bool MyFirebase::*copy;
+        bool RemoteSwitches::*facade;
+        const char* facadeName;
+        SwitchGroup group;
+    };
+    // The fourteen, in the order the keys are read.
+    static std::span<const Switch> Switches();
+    // Every key-name field set to the name of its facade switch.
+    void UseFacadeNamesAsKeys();
 
     // Outcome              | facade switches afterwards
     // probe fails          | all false but MenuAds, CutSceneBool, NextAdTimmer

@@ -1,3 +1,3 @@
 #include "game/state/dog_id.h"
 
-DogId* DogId::instance = nullptr;
+bl::Ref<DogId> DogId::instance;

@@ -5,11 +5,8 @@
 // Marks a pet or a selectable character; `instance` is the last one that started.
 class DogId : public bl::Component {
   public:
-    static DogId* instance;
+    static bl::Ref<DogId> instance;
     int ID = 0;
 
     void start() override { instance = this; }
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 };

@@ -76,6 +76,9 @@ inline constexpr const char* damage = "damage";
 inline constexpr const char* loadInterstitialAD = "loadInterstitialAD";
 inline constexpr const char* testDrive = "testDrive";
 
+// Navigation: 1 turns the minimap with the player's heading, 0 keeps north up.
+inline constexpr const char* MinimapHeadingUp = "MinimapHeadingUp";
+
 // Keys made of a literal and a number written after it in decimal ("Day3", "UnlockedPlayer11").
 inline std::string Day(int n) {
     return "Day" + std::to_string(n);

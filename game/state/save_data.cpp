@@ -13,9 +13,11 @@ bl::KeyValueStore& store() {
 
 }  // namespace
 
-SaveData* SaveData::instance = &sharedSaveData;
+SaveData* const SaveData::instance = &sharedSaveData;
 bl::Signal<> SaveData::allCashUpdate;
 bl::Signal<> SaveData::allGemsUpdate;
+bl::Signal<int> SaveData::cashWritten;
+bl::Signal<int> SaveData::gemsWritten;
 
 int SaveData::Coins() const {
     return store().getInt(Keys::coins, 0);
@@ -24,6 +26,7 @@ int SaveData::Coins() const {
 void SaveData::setCoins(int value) {
     store().setInt(Keys::coins, value);
     allCashUpdate.invoke();
+    cashWritten.invoke(value);
 }
 
 int SaveData::Gems() const {
@@ -33,6 +36,7 @@ int SaveData::Gems() const {
 void SaveData::setGems(int value) {
     store().setInt(Keys::gems, value);
     allGemsUpdate.invoke();
+    gemsWritten.invoke(value);
 }
 
 int SaveData::Level() const {

@@ -8,7 +8,8 @@
 // restart).
 class SaveData {
   public:
-    static SaveData* instance;
+    // One for the whole process; it never goes away.
+    static SaveData* const instance;
     static SaveData& Instance() { return *instance; }
 
     int CurrentLevel = 1;
@@ -38,4 +39,7 @@ class SaveData {
     // they subscribed.
     static bl::Signal<> allCashUpdate;
     static bl::Signal<> allGemsUpdate;
+    // Beside them, the value just written, raised right after them on every write.
+    static bl::Signal<int> cashWritten;
+    static bl::Signal<int> gemsWritten;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 
-SoundManager* SoundManager::instance = nullptr;
+bl::Ref<SoundManager> SoundManager::instance;
 
 void SoundManager::show(const bl::Ref<bl::GameObject>& object, bool active) {
     if (object) object->setActive(active);
@@ -49,8 +49,4 @@ void SoundManager::awake() {
 
 void SoundManager::start() {
     playMainMenuSound();
-}
-
-void SoundManager::onDestroy() {
-    if (instance == this) instance = nullptr;
 }

@@ -8,7 +8,7 @@
 // change; a copy brought by a later scene destroys itself when it wakes.
 class SoundManager : public bl::Component {
   public:
-    static SoundManager* instance;
+    static bl::Ref<SoundManager> instance;
 
     bl::AudioClipRef buttonMainSound;
     bl::AudioClipRef Dog;
@@ -30,7 +30,6 @@ class SoundManager : public bl::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
   private:
     static void show(const bl::Ref<bl::GameObject>& object, bool active);

@@ -5,7 +5,7 @@
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
 
-bikeHandler* bikeHandler::instance = nullptr;
+bl::Ref<bikeHandler> bikeHandler::instance;
 
 namespace {
 
@@ -17,10 +17,6 @@ void show(const bl::Ref<bl::GameObject>& object, bool active) {
 
 void bikeHandler::start() {
     instance = this;
-}
-
-void bikeHandler::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bl::motorbike::BikeController* bikeHandler::controller() const {

@@ -16,7 +16,7 @@ class BikeFollowCamera;
 // that started last; the officer's entry zones also point CharStats at the bike at hand.
 class bikeHandler : public bl::Component {
   public:
-    static bikeHandler* instance;
+    static bl::Ref<bikeHandler> instance;
 
     bl::Ref<bl::GameObject> ActiveBike;            // the bike being ridden
     std::vector<bl::Ref<bl::GameObject>> Drivers;  // rider models, one per character
@@ -47,5 +47,4 @@ class bikeHandler : public bl::Component {
     bl::motorbike::BikeController* controller() const;
 
     void start() override;
-    void onDestroy() override;
 };

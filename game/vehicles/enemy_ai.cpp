@@ -34,13 +34,13 @@ void EnemyAI::start() {
 }
 
 bl::GameObject* EnemyAI::PlayerVehicle() const {
-    const GameController* game = GameController::instance;
+    const GameController* game = GameController::instance.get();
     if (set == WeaponSet::Boat) {
         // Only a boat being sailed is fought: a moored one is no threat.
-        return game && game->InBoat ? game->MyActiveBoat.get() : nullptr;
+        return game && game->InBoat() ? game->MyActiveBoat.get() : nullptr;
     }
     HelicopterController* flight = HelicopterController::Instance.get();
-    if (!flight || !game || !game->InHelicopter) return nullptr;
+    if (!flight || !game || !game->InHelicopter()) return nullptr;
     return &flight->gameObject();
 }
 

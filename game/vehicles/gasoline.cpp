@@ -63,6 +63,6 @@ void Gasoline::fixedUpdate() {
 
 void Gasoline::update() {
     if (!helicopterTank || CurrentFuel > 0) return;
-    GameController* game = GameController::instance;
-    if (game && game->InHelicopter && !game->HeliFuelOnetime) game->HeliFuelRefilPanel();
+    GameController* game = GameController::instance.get();
+    if (game && game->InHelicopter() && !game->HeliFuelOnetime) game->HeliFuelRefilPanel();
 }

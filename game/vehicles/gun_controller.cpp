@@ -93,7 +93,7 @@ void GunController::Fire_MachineGun() {
         launch(Bullet_Machinegun, *FiringPoint_Machinegun, rules.machinegunImpulse);
     if (Particle_Machinegun_Flash) Particle_Machinegun_Flash->play();
     if (Ammo_Machinegun > 0) return;
-    GameController* game = GameController::instance;
+    GameController* game = GameController::instance.get();
     if (game) {
         if (set == WeaponSet::Boat) {
             game->BoatMachinePanelTrue();
@@ -128,7 +128,7 @@ void GunController::Fire_Missile() {
         Particle_Missile_Firing_Explosion[pod]->play();
     }
     if (Ammo_Missile > 0) return;
-    GameController* game = GameController::instance;
+    GameController* game = GameController::instance.get();
     if (game) {
         if (set == WeaponSet::Boat) {
             game->BoatMissilePanelTrue();

@@ -71,7 +71,7 @@ void HelicopterController::MotorUpdate(float value) {
 
 void HelicopterController::GetDamage(int damage) {
     Health -= static_cast<float>(damage);
-    if (HelicopterStats* stats = HelicopterStats::instancce) {
+    if (HelicopterStats* stats = HelicopterStats::instancce.get()) {
         stats->HeliCurrentHealth = Health + 10;
         stats->GotHit();
     }

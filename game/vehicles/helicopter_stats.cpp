@@ -11,14 +11,10 @@
 #include "game/gameplay/game_controller.h"
 #include "game/vehicles/helicopter_controller.h"
 
-HelicopterStats* HelicopterStats::instancce = nullptr;
+bl::Ref<HelicopterStats> HelicopterStats::instancce;
 
 void HelicopterStats::awake() {
     instancce = this;
-}
-
-void HelicopterStats::onDestroy() {
-    if (instancce == this) instancce = nullptr;
 }
 
 void HelicopterStats::start() {
@@ -51,9 +47,9 @@ void HelicopterStats::GotHit() {
 }
 
 void HelicopterStats::onCollisionEnter(const bl::Collision&) {
-    const GameController* game = GameController::instance;
+    const GameController* game = GameController::instance.get();
     const HelicopterController* flight = HelicopterController::Instance.get();
-    if (game && game->InHelicopter && flight && flight->EffectiveHeight > 50 && OneTime) {
+    if (game && game->InHelicopter() && flight && flight->EffectiveHeight > 50 && OneTime) {
         GotHit();
         OneTime = false;
     }

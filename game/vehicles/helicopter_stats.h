@@ -9,7 +9,7 @@
 // wakes.
 class HelicopterStats : public bl::Component {
   public:
-    static HelicopterStats* instancce;
+    static bl::Ref<HelicopterStats> instancce;
 
     bl::Ref<bl::GameObject> BlueEnterZone;   // entry marker
     bl::Ref<bl::GameObject> GetOutPosition;  // where the officer steps out
@@ -37,5 +37,4 @@ class HelicopterStats : public bl::Component {
     // volume again.
     void onCollisionEnter(const bl::Collision& collision) override;
     void onTriggerExit(bl::Collider& other) override;
-    void onDestroy() override;
 };

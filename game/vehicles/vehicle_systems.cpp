@@ -34,6 +34,24 @@ void radar(RadarSystem* system, bl::GameObject& vehicle, bool on) {
 
 }  // namespace
 
+void VehicleSystems::awake() {
+    GameplayEvents& events = GameplayEvents::of(engine());
+    subscriptions_.on<VehicleBoarded>(
+        events, events.vehicleBoarded,
+        [this](const VehicleBoarded& e) { switched(e.mode, e.vehicle.get(), true); });
+    subscriptions_.on<VehicleLeft>(events, events.vehicleLeft, [this](const VehicleLeft& e) {
+        switched(e.mode, e.vehicle.get(), false);
+    });
+}
+
+void VehicleSystems::switched(VehicleMode mode, bl::GameObject* vehicle, bool on) {
+    if (!vehicle) return;
+    if (mode == VehicleMode::Helicopter) Helicopter(*vehicle, on);
+    if (mode == VehicleMode::Boat) {
+        if (auto* boat = vehicle->getComponent<BoatHandler>()) Boat(*boat, on);
+    }
+}
+
 void VehicleSystems::Helicopter(bl::GameObject& helicopter, bool on) {
     HelicopterController* flight = helicopter.getComponent<HelicopterController>();
     // The flight controller lifts by switching gravity off; a helicopter left alone falls.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -99,6 +100,17 @@ class AdsFixture : public ::testing::Test {
     float timeScale() { return game.engine().time().timeScale(); }
     // A full-screen test ad is on the screen.
     bool adShowing() { return game.world().find("TestAdCanvas") != nullptr; }
+
+#ifdef NDEBUG
+    static constexpr bool kDiagnosticsBuild = false;
+#else
+    static constexpr bool kDiagnosticsBuild = true;
+#endif
+    // The facade's diagnostic line was written, in the builds that write them (a release
+    // build writes none, so a case also checks what the player sees).
+    bool diagnosed(std::string_view line) const {
+        return !kDiagnosticsBuild || game.logged(line);
+    }
 
     // How many times a stand-in was asked this (a prefix of its request lines).
     static int asked(const std::vector<std::string>& requests, const std::string& prefix) {

@@ -73,7 +73,8 @@ TEST_F(Banners, AFailedMrecLoadIsTriedAgainByTheNextMediumRectangleRequest) {
     m.ShowMediumRect();
     game.runFor(kLatency + 0.1);
     EXPECT_FALSE(m.isMediumRectCreated);
-    EXPECT_TRUE(game.logged("AdMob MediumRect Failed to Load: No fill."));
+    EXPECT_FALSE(onScreen(m.admobMediumRectBannerView));
+    EXPECT_TRUE(diagnosed("AdMob MediumRect Failed to Load: No fill."));
     fill(*networkAnswers, AdFormat::MediumRectangle, 1);
     m.ShowMediumRect();
     game.runFor(kLatency + 0.1);

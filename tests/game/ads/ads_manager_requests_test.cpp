@@ -190,7 +190,12 @@ TEST_F(AdsFixture, AFailedNetworkInterstitialIsNotRetried) {
     EXPECT_EQ(loads, 3);  // units 1, 2 and 3 at start
     game.runFor(30);
     EXPECT_EQ(asked(network->requests(), "load interstitial"), loads);
-    EXPECT_TRUE(game.logged("AdMob Interstitial Failed to Load: No fill."));
+    EXPECT_TRUE(diagnosed("AdMob Interstitial Failed to Load: No fill."));
+    ads->NextAdTimmer = false;
+    ads->ShowAdmobInterstitialWithLoading();
+    game.runFor(2.6);
+    EXPECT_FALSE(adShowing()) << "the empty unit shows nothing";
+    EXPECT_EQ(networkShows("interstitial"), 0);
 }
 
 TEST_F(AdsFixture, MediationInterstitialRetriesWithGrowingDelays) {
@@ -230,6 +235,25 @@ TEST_F(AdsFixture, RewardedWithoutConnectionLeavesTheGameFrozenUntilThePanelClos
     m.HideNoInternetPanel();
     EXPECT_FALSE(m.NoInternetPanel->activeSelf());
     EXPECT_EQ(timeScale(), 1.0f) << "the panel's close gives time scale 1 whatever it was";
+}
+
+TEST_F(AdsFixture, ARewardedRequestWithoutConnectionJustAfterAnAdKeepsTheGameFrozen) {
+    AdsManager& m = startedFacade();
+    m.ShowInterstitialWithLoading();
+    game.runFor(2.6);  // dispatched; its restore is due 1.5 s later
+    ASSERT_TRUE(adShowing());
+    net->online = false;
+    m.ShowRewardedWithLoading(countReward(), true);
+    game.runFor(1.6);  // the interstitial's restore time has passed
+    EXPECT_TRUE(m.NoInternetPanel->activeSelf());
+    EXPECT_FALSE(panelUp()) << "the loading panel of the earlier ad closes";
+    EXPECT_EQ(timeScale(), 0.0f) << "the game waits behind the no-internet panel";
+    game.runFor(20);
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(rewards, 0);
+    m.HideNoInternetPanel();  // the panel's close button
+    EXPECT_FALSE(m.NoInternetPanel->activeSelf());
+    EXPECT_EQ(timeScale(), 1.0f);
 }
 
 TEST_F(AdsFixture, OnlyTheFirstInterstitialWithoutConnectionShowsThePanel) {
@@ -279,7 +303,13 @@ TEST_F(AdsFixture, ASecondRequestBehindThePanelKeepsTheValuesTheFirstSaved) {
     m.ShowInterstitialWithLoading();  // made while the game is frozen behind the panel
     EXPECT_EQ(m.CurrentTimeScale, 0.5f);
     EXPECT_FLOAT_EQ(m.CurrentAudioValue, 0.4f);
-    game.runFor(3 + 1.5 + kShow + 1);
+    game.runFor(2.4);  // the rewarded request's 3 s are over, the interstitial's 2.5 s not yet
+    EXPECT_TRUE(m.AdYetToDisplayed) << "the latest request waits its own wait";
+    EXPECT_EQ(mediationShows("REWARDED") + mediationShows("INTER"), 0);
+    game.runFor(0.2);
+    EXPECT_FALSE(m.AdYetToDisplayed);
+    EXPECT_EQ(mediationShows("INTER"), 1);
+    game.runFor(1.5 + kShow + 1);
     EXPECT_EQ(timeScale(), 0.5f) << "the game came back, not frozen";
     EXPECT_FLOAT_EQ(game.engine().audio().masterVolume(), 0.4f);
     EXPECT_FALSE(panelUp());

@@ -60,7 +60,7 @@ TEST_F(Revenue, TheAttributionReportCarriesEveryField) {
     EXPECT_EQ(r["currency"].asString(), "USD");
     EXPECT_TRUE(r["rendered"].asBool());
     EXPECT_EQ(ads->InterstitialImpressionCount, 1);
-    EXPECT_TRUE(game.logged("Interstitial ad record an impression1"));
+    EXPECT_TRUE(diagnosed("Interstitial ad record an impression1"));
 }
 
 struct OwnNetworkCase {

@@ -89,7 +89,7 @@ TEST_F(WithAds, UnlockingACarAsksForAnInterstitialAndUnlocksAtOnce) {
     scene.walkTo("LockedPoliceCar/GetOutPos");
     ASSERT_TRUE(game.click("TpsCanvas/UnlockPanel/UnlockButton"));
     EXPECT_TRUE(asked(ADType::Interstitial));
-    EXPECT_TRUE(scene.controller().inCar);
+    EXPECT_TRUE(scene.controller().inCar());
     EXPECT_EQ(journal->countOf("Car_Unlock_Through_Ad", "cloud"), 1u);
 }
 

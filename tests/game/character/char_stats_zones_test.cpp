@@ -88,7 +88,7 @@ TEST_F(Zones, ALockedCarOffersTheUnlockInsteadAndIsUnlockedForTheRestOfTheScene)
     EXPECT_FALSE(locked.Lock);
     EXPECT_FALSE(locked.CarUnlockObj->activeSelf());
     EXPECT_FALSE(scene.active("TpsCanvas/UnlockPanel"));
-    EXPECT_TRUE(gc->inCar);
+    EXPECT_TRUE(gc->inCar());
     EXPECT_EQ(scene.package().activePlayerVehicle(), &scene.car("LockedPoliceCar"));
 
     ASSERT_TRUE(game.click("VehicleHud/RccCanvas/ExitCarButton"));

@@ -2,9 +2,9 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
+#include "game/gameplay/police_car_hooks.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
-#include "game/vehicles/police_car_hooks.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
@@ -113,10 +113,8 @@ TEST_F(CarDamage, TheSeventhKnockFreezesTheGameBehindTheRepairPanelAHundredthLat
 }
 
 TEST_F(CarDamage, OffTheClockTheOfferClockStopsWithTheRepairPanel) {
-    std::vector<bool> clock;
-    gc->hooks.SpinTimerIsRuning = [&](bool on) { clock.push_back(on); };
     wreck();
-    EXPECT_EQ(clock, std::vector<bool>{false});
+    EXPECT_EQ(events.only("offer clock"), std::vector<std::string>{"offer clock off"});
 }
 
 TEST_F(CarDamage, EnteringAWreckedCarShowsTheRepairPanelAtOnce) {
@@ -151,6 +149,9 @@ TEST_P(RepairByCash, FiveHundredCoinsRepairTheCarAndFewerDoNothing) {
     EXPECT_FLOAT_EQ(car->Currenthealth, c.repaired ? 100 : -5);
     EXPECT_FLOAT_EQ(scene.timeScale(), c.repaired ? 1 : 0);
     EXPECT_EQ(gc->MobileController->interactable, c.repaired);
+    // Paid for, the repair starts the offer clock again.
+    EXPECT_EQ(events.count("offer clock on"), c.repaired ? 1u : 0u);
+    EXPECT_EQ(events.count("car repaired for cash"), c.repaired ? 1u : 0u);
     if (!c.repaired) return;
     EXPECT_FLOAT_EQ(health->HealthBarFiller->fillAmount(), 1);
     EXPECT_TRUE(scene.car().canControl);
@@ -167,16 +168,15 @@ INSTANTIATE_TEST_SUITE_P(Character, RepairByCash,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarDamage, WatchingTheAdRepairsAtOnceAndReinflatesTheTyres) {
-    int tyres = 0;
-    std::vector<bool> clock;
-    gc->hooks.CarRepairAfterDemage = [&] { ++tyres; };
     wreck();
-    gc->hooks.SpinTimerIsRuning = [&](bool on) { clock.push_back(on); };
+    events.clear();
     ASSERT_TRUE(game.click("GameDialogues/RepairPanel/Box/RepairOnAddButton"));
     EXPECT_FALSE(repairShown());
     EXPECT_FLOAT_EQ(car->Currenthealth, 100);
     EXPECT_FLOAT_EQ(scene.timeScale(), 1);
-    EXPECT_EQ(tyres, 1);
+    EXPECT_EQ(events.count("car repaired by video"), 1u);
+    // Watching the video leaves the offer clock as it was.
+    EXPECT_TRUE(events.only("offer clock").empty());
     EXPECT_TRUE(scene.car().canControl);
     EXPECT_TRUE(health->canReceiveDamage());
     // The car can be wrecked and offered a repair again.
@@ -185,9 +185,8 @@ TEST_F(CarDamage, WatchingTheAdRepairsAtOnceAndReinflatesTheTyres) {
 }
 
 TEST_F(CarDamage, GivingUpOpensTheFailedPanelASecondLaterWhileTheGameStaysFrozen) {
-    std::vector<bool> clock;
     wreck();
-    gc->hooks.SpinTimerIsRuning = [&](bool on) { clock.push_back(on); };
+    events.clear();
     ASSERT_TRUE(game.click("GameDialogues/RepairPanel/Box/DamageFailButton"));
     game.runFor(0.9);
     EXPECT_TRUE(repairShown());
@@ -196,7 +195,7 @@ TEST_F(CarDamage, GivingUpOpensTheFailedPanelASecondLaterWhileTheGameStaysFrozen
     EXPECT_FALSE(repairShown());
     EXPECT_TRUE(health->failPanel->activeSelf());
     EXPECT_FLOAT_EQ(scene.timeScale(), 0);
-    EXPECT_EQ(clock, std::vector<bool>{false});
+    EXPECT_EQ(events.only("offer clock"), std::vector<std::string>{"offer clock off"});
 }
 
 // The crash hook, fed collisions as the package reports them.

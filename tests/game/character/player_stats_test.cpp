@@ -106,8 +106,6 @@ TEST_F(PoliceCarStats, OnlyTheLastSmashedTrafficCarIsRestoredFiveSecondsLater) {
 }
 
 TEST_F(PoliceCarStats, AStopZoneHaltsThePlayersCarAndEndsTheMission) {
-    int fires = 0;
-    gc->hooks.CutScenesOnFire = [&] { ++fires; };
     gc->PlayingMission = true;
     gc->Route->startRoute();
     scene.enterCar();
@@ -118,7 +116,7 @@ TEST_F(PoliceCarStats, AStopZoneHaltsThePlayersCarAndEndsTheMission) {
     car->onTriggerEnter(volume);
     EXPECT_FALSE(zone.activeSelf());
     EXPECT_FLOAT_EQ(car->currentDrag, 10);
-    EXPECT_EQ(fires, 1);
+    EXPECT_EQ(events.count("stop zone"), 1u);
     EXPECT_FALSE(gc->PlayingMission);
     EXPECT_FALSE(gc->Route->isShowing());
     EXPECT_TRUE(game.logged("Drag"));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/engine.h"
@@ -16,6 +18,7 @@
 #include "game/character/health_manager.h"
 #include "game/character/player_stats.h"
 #include "game/gameplay/game_controller.h"
+#include "game/state/gameplay_events.h"
 #include "game/vehicles/bike_handler.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -96,6 +99,81 @@ class GameplayScene {
     HeadlessGame& game_;
 };
 
+inline const char* modeName(VehicleMode mode) {
+    switch (mode) {
+        case VehicleMode::OnFoot:
+            return "OnFoot";
+        case VehicleMode::Car:
+            return "Car";
+        case VehicleMode::Motorbike:
+            return "Motorbike";
+        case VehicleMode::Helicopter:
+            return "Helicopter";
+        case VehicleMode::Boat:
+            return "Boat";
+    }
+    return "?";
+}
+
+// Every notice published on the gameplay board while it lives, one line each in the order
+// they came ("boarded Car", "left Boat", "offer clock off", ...).
+class GameplayEventLog {
+  public:
+    explicit GameplayEventLog(Engine& engine) {
+        GameplayEvents& b = GameplayEvents::of(engine);
+        subs_.on<VehicleBoarded>(b, b.vehicleBoarded, [this](const VehicleBoarded& e) {
+            lines.push_back(std::string("boarded ") + modeName(e.mode));
+        });
+        subs_.on<VehicleLeft>(b, b.vehicleLeft, [this](const VehicleLeft& e) {
+            lines.push_back(std::string("left ") + modeName(e.mode));
+        });
+        subs_.on<CarRepaired>(b, b.carRepaired, [this](const CarRepaired& e) {
+            lines.push_back(e.byVideo ? "car repaired by video" : "car repaired for cash");
+        });
+        subs_.on<CarUnlocked>(b, b.carUnlocked,
+                              [this](const CarUnlocked&) { lines.push_back("car unlocked"); });
+        subs_.on<RepairPanelShown>(b, b.repairPanelShown, [this](const RepairPanelShown&) {
+            lines.push_back("repair panel");
+        });
+        subs_.on<OfferClockSwitched>(b, b.offerClockSwitched, [this](const OfferClockSwitched& e) {
+            lines.push_back(e.running ? "offer clock on" : "offer clock off");
+        });
+        subs_.on<StopZoneReached>(b, b.stopZoneReached,
+                                  [this](const StopZoneReached&) { lines.push_back("stop zone"); });
+        subs_.on<TrafficCarWrecked>(b, b.trafficCarWrecked, [this](const TrafficCarWrecked&) {
+            lines.push_back("traffic car wrecked");
+        });
+        subs_.on<CarSwapAsked>(b, b.carSwapAsked, [this](const CarSwapAsked& e) {
+            swappedTo = e.car.get();
+            lines.push_back("car swap");
+        });
+        subs_.on<PetChosenOnPhone>(b, b.petChosenOnPhone, [this](const PetChosenOnPhone& e) {
+            lines.push_back("pet " + std::to_string(e.pet) + " chosen on the phone");
+        });
+        subs_.on<MissionTimedOut>(b, b.missionTimedOut,
+                                  [this](const MissionTimedOut&) { lines.push_back("time-out"); });
+    }
+
+    std::size_t count(const std::string& line) const {
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+    }
+    // The lines that start with `prefix`, in order.
+    std::vector<std::string> only(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const std::string& l : lines) {
+            if (l.rfind(prefix, 0) == 0) out.push_back(l);
+        }
+        return out;
+    }
+    void clear() { lines.clear(); }
+
+    std::vector<std::string> lines;
+    GameObject* swappedTo = nullptr;
+
+  private:
+    EventSubscriptions subs_;
+};
+
 // A test that starts in the gameplay scene, built from the saved values as they stand.
 class InGameplay : public ::testing::Test {
   protected:
@@ -105,6 +183,7 @@ class InGameplay : public ::testing::Test {
     }
     HeadlessGame game;
     GameplayScene scene{game};
+    GameplayEventLog events{game.engine()};
     GameController* gc = nullptr;
 };
 

@@ -52,8 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayLoop, TheTimeOutFiresOnTheFirstTickAtOrBelowZero) {
-    int fired = 0;
-    gc->hooks.failedDialogue = [&] { ++fired; };
     runCountdown(0.05f);
     for (int frame = 0; frame < 10 && gc->TimerPaused; ++frame) {
         const float before = gc->LevelTime;
@@ -63,17 +61,15 @@ TEST_F(GameplayLoop, TheTimeOutFiresOnTheFirstTickAtOrBelowZero) {
     }
     EXPECT_FALSE(gc->TimerPaused);
     EXPECT_LE(gc->LevelTime, 0);
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(events.count("time-out"), 1u);
     // Once out it stays stopped.
     const float left = gc->LevelTime;
     game.step(10);
     EXPECT_EQ(gc->LevelTime, left);
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(events.count("time-out"), 1u);
 }
 
 TEST_F(GameplayLoop, TheTimeOutShowsTheFailedTextAndBringsTheCityCarsBack) {
-    int cleared = 0;
-    gc->hooks.MissionsDataFalse = [&] { ++cleared; };
     ASSERT_FALSE(gc->EnvirnmentCars.empty());
     for (const auto& car : gc->EnvirnmentCars)
         car->setActive(false);
@@ -84,7 +80,7 @@ TEST_F(GameplayLoop, TheTimeOutShowsTheFailedTextAndBringsTheCityCarsBack) {
     EXPECT_TRUE(gc->Game_Elements.levelFailedText->activeSelf());
     EXPECT_FALSE(gc->ShowTime->activeSelf());
     EXPECT_FLOAT_EQ(scene.timeScale(), 1);
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(events.count("time-out"), 1u);
     for (const auto& car : gc->EnvirnmentCars)
         EXPECT_TRUE(car->activeSelf());
 }
@@ -136,7 +132,7 @@ TEST_F(GameplayLoop, MainMenuLoadsTheMenuBehindTheLoadingScreen) {
 
 TEST_F(GameplayLoop, RestartLoadsTheSceneAfresh) {
     gc->PlayingMission = true;
-    gc->inCar = true;
+    gc->mode = VehicleMode::Car;
     ASSERT_TRUE(game.click("TopHud/PauseButton"));
     ASSERT_TRUE(game.click("GameDialogues/PauseMenu/Box/RestartButton"));
     EXPECT_FLOAT_EQ(scene.timeScale(), 1);
@@ -144,7 +140,7 @@ TEST_F(GameplayLoop, RestartLoadsTheSceneAfresh) {
     EXPECT_EQ(game.engine().scenes().activeScene().name, "Gameplay");
     ASSERT_NE(GameController::instance, nullptr);
     EXPECT_FALSE(GameController::instance->PlayingMission);
-    EXPECT_FALSE(GameController::instance->inCar);
+    EXPECT_FALSE(GameController::instance->inCar());
     EXPECT_FALSE(GameController::instance->Game_Elements.PauseMenu->activeSelf());
 }
 

@@ -47,7 +47,7 @@ TEST_P(StartPlacement, ChosenVehicleAndOneOfTheOtherKindStandAtTheSpawnPoints) {
     EXPECT_TRUE(gc.players[0]->activeSelf());
     EXPECT_TRUE(gc.players[1]->activeSelf());
     // The player starts on foot.
-    EXPECT_FALSE(gc.inCar || gc.OnBike || gc.InHelicopter || gc.InBoat);
+    EXPECT_FALSE(gc.inCar() || gc.OnBike() || gc.InHelicopter() || gc.InBoat());
     EXPECT_TRUE(scene.active("CharPlayer"));
     EXPECT_TRUE(scene.active("TpsCam"));
 }

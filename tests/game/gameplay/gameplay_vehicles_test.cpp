@@ -20,7 +20,7 @@ struct Ride {
     const char* boardAt;  // where the officer stands to get in
     const char* enterButton;
     const char* exitButton;
-    bool GameController::*flag;
+    bool (GameController::*flag)() const;
     const char* camera;  // the object whose camera draws while aboard
     const char* hud;
 };
@@ -38,7 +38,7 @@ TEST_P(Boarding, EnteringAndLeavingSwitchCamerasHudsAndFlags) {
     ASSERT_TRUE(scene.active(r.enterButton)) << "the zone shows the button";
     ASSERT_TRUE(game.click(r.enterButton));
     game.step(2);
-    EXPECT_TRUE(gc.*r.flag);
+    EXPECT_TRUE((gc.*r.flag)());
     EXPECT_FALSE(scene.active("CharPlayer"));
     EXPECT_FALSE(scene.active("TpsCam"));
     EXPECT_FALSE(scene.active("TpsCanvas"));
@@ -50,8 +50,8 @@ TEST_P(Boarding, EnteringAndLeavingSwitchCamerasHudsAndFlags) {
 
     ASSERT_TRUE(game.click(r.exitButton));
     game.step(2);
-    EXPECT_FALSE(gc.*r.flag);
-    EXPECT_FALSE(gc.inCar || gc.OnBike || gc.InHelicopter || gc.InBoat);
+    EXPECT_FALSE((gc.*r.flag)());
+    EXPECT_FALSE(gc.inCar() || gc.OnBike() || gc.InHelicopter() || gc.InBoat());
     EXPECT_TRUE(scene.active("CharPlayer"));
     EXPECT_TRUE(scene.active("TpsCam"));
     EXPECT_TRUE(scene.active("TpsCanvas"));
@@ -128,7 +128,7 @@ TEST_P(CarSpeedGate, TheCarIsLeftOnlyAtWalkingPace) {
     scene.enterCar();
     scene.moveAt(scene.car().gameObject(), g.kmh);
     ASSERT_TRUE(game.click("VehicleHud/RccCanvas/ExitCarButton"));
-    EXPECT_EQ(gc->inCar, !g.leaves);
+    EXPECT_EQ(gc->inCar(), !g.leaves);
     EXPECT_EQ(gc->CarSpeedExit->activeSelf(), !g.leaves);
 }
 
@@ -139,7 +139,7 @@ TEST_P(BikeSpeedGate, TheMotorbikeIsLeftOnlyAtWalkingPace) {
     scene.enterBike();
     scene.moveAt(scene.object("PoliceBike"), g.kmh);
     ASSERT_TRUE(game.click("VehicleHud/BikeCanvas/ExitBikeButton"));
-    EXPECT_EQ(gc->OnBike, !g.leaves);
+    EXPECT_EQ(gc->OnBike(), !g.leaves);
     EXPECT_EQ(gc->BikeSpeedExit->activeSelf(), !g.leaves);
 }
 
@@ -169,7 +169,7 @@ TEST_F(Vehicles, TheSpeedMessageShowsForASecondAndASecondPressAddsNothing) {
     EXPECT_TRUE(gc->CarSpeedExit->activeSelf()) << "hidden by the ignored press's clock";
     game.runFor(0.45);
     EXPECT_FALSE(gc->CarSpeedExit->activeSelf());
-    EXPECT_TRUE(gc->inCar);
+    EXPECT_TRUE(gc->inCar());
 }
 
 struct Height {
@@ -197,7 +197,7 @@ TEST_P(HelicopterHeightGate, TheHelicopterIsLeftOnlyCloseToTheGround) {
     ASSERT_EQ(heli.getComponent<HelicopterStats>()->HelicopterHeightRayInt,
               static_cast<int>(h.metres));
     ASSERT_TRUE(game.click("VehicleHud/HelicopterCanvas/ExitHelicopterButton"));
-    EXPECT_EQ(gc->InHelicopter, !h.leaves);
+    EXPECT_EQ(gc->InHelicopter(), !h.leaves);
     EXPECT_EQ(gc->HeliExitWarning->activeSelf(), !h.leaves);
     if (h.leaves) return;
     game.runFor(3.9);
@@ -238,7 +238,7 @@ TEST_F(Vehicles, TheHelicopterFlownAgainWithinFifteenSecondsStaysWhereItIs) {
     scene.walkTo("Helicopter/GetOutPosition");
     ASSERT_TRUE(game.click("TpsCanvas/EnterHelicopterButton"));
     game.runFor(11);
-    EXPECT_TRUE(gc->InHelicopter);
+    EXPECT_TRUE(gc->InHelicopter());
     EXPECT_GT(Vector3::distance(heli.transform().position(), pad), 20);
 }
 
@@ -280,8 +280,6 @@ class CarSwap : public Vehicles, public ::testing::WithParamInterface<Swap> {};
 
 TEST_P(CarSwap, TheSwapButtonHandsTheTouchedCarToItsPursuitTriggerAtWalkingPace) {
     const Swap& c = GetParam();
-    GameObject* swappedTo = nullptr;
-    gc->hooks.carShift = [&](GameObject& car) { swappedTo = &car; };
     scene.enterCar();
     GameObject& other = scene.object("LockedPoliceCar");
     gc->shiftingCar = &other;
@@ -289,7 +287,7 @@ TEST_P(CarSwap, TheSwapButtonHandsTheTouchedCarToItsPursuitTriggerAtWalkingPace)
     button.setActive(true);
     scene.moveAt(scene.car().gameObject(), c.kmh);
     ASSERT_TRUE(game.click("VehicleHud/RccCanvas/SwapCarButton"));
-    EXPECT_EQ(swappedTo, c.swaps ? &other : nullptr);
+    EXPECT_EQ(events.swappedTo, c.swaps ? &other : nullptr);
     EXPECT_EQ(gc->CarSpeedExit->activeSelf(), !c.swaps);
 }
 
@@ -299,11 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Gameplay, CarSwap,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Vehicles, SwappingWithNoCarAtHandDoesNothing) {
-    int swaps = 0;
-    gc->hooks.carShift = [&](GameObject&) { ++swaps; };
     scene.enterCar();
     gc->SwipedAfterAd();
-    EXPECT_EQ(swaps, 0);
+    EXPECT_EQ(events.count("car swap"), 0u);
 }
 
 float pitchAndRoll(const Transform& t) {

@@ -28,21 +28,21 @@ class KeyBindings : public InGameplay {
 TEST_F(KeyBindings, EEntersTheVehicleAtHandAndLeavesIt) {
     scene.walkTo("PoliceCar/GetOutPos");
     tap(Key::E);
-    EXPECT_TRUE(gc->inCar);
+    EXPECT_TRUE(gc->inCar());
     tap(Key::E);
-    EXPECT_FALSE(gc->inCar);
+    EXPECT_FALSE(gc->inCar());
     game.step(3);
     scene.walkTo("PoliceBike/GetOutPosition");
     tap(Key::E);
-    EXPECT_TRUE(gc->OnBike);
+    EXPECT_TRUE(gc->OnBike());
     tap(Key::E);
-    EXPECT_FALSE(gc->OnBike);
+    EXPECT_FALSE(gc->OnBike());
 }
 
 TEST_F(KeyBindings, EAwayFromEveryVehicleDoesNothing) {
     scene.walkAway();
     tap(Key::E);
-    EXPECT_FALSE(gc->inCar || gc->OnBike || gc->InHelicopter || gc->InBoat);
+    EXPECT_FALSE(gc->inCar() || gc->OnBike() || gc->InHelicopter() || gc->InBoat());
 }
 
 TEST_F(KeyBindings, EscapePausesAndResumes) {
@@ -67,7 +67,7 @@ TEST_F(KeyBindings, KeysReachNothingUnderADialog) {
     tap(Key::Escape);
     ASSERT_TRUE(gc->Game_Elements.PauseMenu->activeSelf());
     tap(Key::E);
-    EXPECT_TRUE(gc->inCar) << "the exit button lies under the pause menu";
+    EXPECT_TRUE(gc->inCar()) << "the exit button lies under the pause menu";
     tap(Key::R);
     EXPECT_TRUE(gc->CarRestBtn->interactable);
 }

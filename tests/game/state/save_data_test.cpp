@@ -17,6 +17,8 @@ class SaveDataTest : public ::testing::Test {
     void TearDown() override {
         SaveData::allCashUpdate.removeAll();
         SaveData::allGemsUpdate.removeAll();
+        SaveData::cashWritten.removeAll();
+        SaveData::gemsWritten.removeAll();
     }
 };
 
@@ -49,10 +51,17 @@ TEST_F(SaveDataTest, SettingTheSameValueStillNotifiesEveryListenerOnceInOrder) {
     SaveData::allCashUpdate.add([&] { calls.push_back(2); });
     int gemCalls = 0;
     SaveData::allGemsUpdate.add([&] { ++gemCalls; });
+    std::vector<int> written;
+    SaveData::cashWritten.add([&](int coins) { written.push_back(coins); });
     data.setCoins(0);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    data.setCoins(250);
+    EXPECT_EQ(written, (std::vector<int>{0, 250}));
     EXPECT_EQ(gemCalls, 0);
+    int gemsWritten = -1;
+    SaveData::gemsWritten.add([&](int gems) { gemsWritten = gems; });
     data.setGems(data.Gems());
+    EXPECT_EQ(gemsWritten, 0);
     EXPECT_EQ(gemCalls, 1);
 }
 

@@ -24,7 +24,7 @@ class SoundManagerTest : public ::testing::Test {
 };
 
 TEST_F(SoundManagerTest, StartsWithTheMenuMusicAndSwitchesToExactlyOneTrack) {
-    SoundManager* sm = SoundManager::instance;
+    SoundManager* sm = SoundManager::instance.get();
     ASSERT_NE(sm, nullptr);
     EXPECT_TRUE(sm->mainMenuSound->activeSelf());
     EXPECT_TRUE(sm->mainMenuSound->getComponent<bl::AudioSource>()->isPlaying());
@@ -38,7 +38,7 @@ TEST_F(SoundManagerTest, StartsWithTheMenuMusicAndSwitchesToExactlyOneTrack) {
 }
 
 TEST_F(SoundManagerTest, LoadingTheMenuAgainKeepsTheFirstManagerAndItsMusic) {
-    SoundManager* first = SoundManager::instance;
+    SoundManager* first = SoundManager::instance.get();
     first->playGarageSound();
     game.engine().scenes().loadScene("MainMenu");
     game.step(3);
@@ -49,7 +49,7 @@ TEST_F(SoundManagerTest, LoadingTheMenuAgainKeepsTheFirstManagerAndItsMusic) {
 }
 
 TEST_F(SoundManagerTest, RingToneAndClick) {
-    SoundManager* sm = SoundManager::instance;
+    SoundManager* sm = SoundManager::instance.get();
     sm->callOff();
     EXPECT_FALSE(sm->callertune->activeSelf());
     sm->callOn();

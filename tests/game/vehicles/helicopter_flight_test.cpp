@@ -28,7 +28,7 @@ class Flight : public InGameplay {
         scene.walkTo("Helicopter/GetOutPosition");
         ASSERT_TRUE(game.click("TpsCanvas/EnterHelicopterButton"));
         game.step(2);
-        ASSERT_TRUE(gc->InHelicopter);
+        ASSERT_TRUE(gc->InHelicopter());
     }
     GameObject& heli() { return scene.object("Helicopter"); }
     Rigidbody& body() { return *heli().getComponent<Rigidbody>(); }

@@ -36,7 +36,7 @@ TEST(HelicopterMission, TakeOffFlyToTheHarbourDestroyTheTruckAndLand) {
     game.step(3);
     tap(Key::E);
     game.runFor(2);
-    ASSERT_TRUE(gc.InHelicopter);
+    ASSERT_TRUE(gc.InHelicopter());
     GameObject& heli = game.object("Helicopter");
     auto height = [&] { return heli.getComponent<HelicopterStats>()->HelicopterHeightRayInt; };
 
@@ -75,7 +75,7 @@ TEST(HelicopterMission, TakeOffFlyToTheHarbourDestroyTheTruckAndLand) {
     EXPECT_LE(height(), GameController::kHeliExitHeight);
     tap(Key::E);
     game.step(2);
-    EXPECT_FALSE(gc.InHelicopter);
+    EXPECT_FALSE(gc.InHelicopter());
     EXPECT_TRUE(officer.activeSelf());
     EXPECT_TRUE(game.world().findIncludingInactive("EnemyUnits/EnemyTruck1") == nullptr ||
                 enemy.Health <= 0);

@@ -1,4 +1,4 @@
-#include "game/vehicles/police_car_hooks.h"
+#include "game/gameplay/police_car_hooks.h"
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -49,7 +49,7 @@ void PoliceCarHooks::collided(cp::CarController& car, const bl::Collision& colli
 }
 
 void PoliceCarHooks::cameraFraming(cp::CarCamera& camera) {
-    GameController* game = GameController::instance;
+    GameController* game = GameController::instance.get();
     if (!game || !game->lastActivePlayerVehicle) return;
     auto* car = game->lastActivePlayerVehicle->getComponent<cp::CarController>();
     if (!car) return;
@@ -64,7 +64,7 @@ void PoliceCarHooks::cameraFraming(cp::CarCamera& camera) {
 }
 
 cp::CarController* PoliceCarHooks::cameraFallbackTarget(cp::CarCamera&) {
-    GameController* game = GameController::instance;
+    GameController* game = GameController::instance.get();
     if (!game || !game->lastActivePlayerVehicle) return nullptr;
     return game->lastActivePlayerVehicle->getComponent<cp::CarController>();
 }

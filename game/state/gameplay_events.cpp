@@ -1,0 +1,8 @@
+#include "game/state/gameplay_events.h"
+
+#include "engine/core/engine.h"
+
+GameplayEvents& GameplayEvents::of(bl::Engine& engine) {
+    if (GameplayEvents* events = engine.system<GameplayEvents>()) return *events;
+    return engine.addSystem(std::make_unique<GameplayEvents>());
+}

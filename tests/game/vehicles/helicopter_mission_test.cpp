@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "game/rewards/auto_ad_with_spin.h"
 #include "game/vehicles/enemy_ai.h"
 #include "game/vehicles/gun_controller.h"
 #include "game/vehicles/helicopter_stats.h"
@@ -22,6 +23,10 @@ TEST(HelicopterMission, TakeOffFlyToTheHarbourDestroyTheTruckAndLand) {
     });
     game.engine().scenes().activateNow("Gameplay");
     game.step(3);
+    // No mission offer rings in the middle of this flight.
+    if (auto* offers = game.world().findObjectOfType<AutoAdWithSpin>(true)) {
+        offers->SpinTimeRemaining = 1e6f;
+    }
     GameController& gc = *GameController::instance;
     Input& in = game.engine().input();
     auto tap = [&](Key key) {

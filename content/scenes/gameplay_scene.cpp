@@ -244,55 +244,53 @@ void buildTraffic(GameplayBuild& b, const City& city, int count) {
 }
 
 // The gamepad comes in as these keys (its Y as E, Start and B as Escape) and its A as "Jump",
-// which also confirms a dialog's first choice.
-void buildKeyBindings(GameplayBuild& b, GameObject& on) {
+// which also confirms a dialog's first choice. Each key presses the buttons its builders hold,
+// in order of preference.
+HudKeyBindings& buildKeyBindings(GameObject& on, const OnFootButtons& foot,
+                                 const VehicleButtons& vehicle, const TopBarButtons& top,
+                                 const DialogueButtons& dialogs) {
     using bl::Key;
     auto& keys = on.addComponent<HudKeyBindings>();
-    bl::World& w = b.world;
-    auto at = [&w](std::initializer_list<const char*> paths) {
+    keys.bind({Key::E}, "",
+              {foot.enterCar, foot.enterBike, foot.enterHelicopter, foot.enterBoat, foot.unlock,
+               vehicle.exitCar, vehicle.exitBike, vehicle.exitHelicopter, vehicle.exitBoat});
+    keys.bind({Key::F}, "", {foot.changePet, foot.changeCharacter});
+    keys.bind({Key::Tab}, "", {vehicle.swapCar});
+    keys.bind({Key::R}, "", {top.reset});
+    keys.bind({Key::Escape}, "", {dialogs.settingsSave, dialogs.resume, top.pause});
+    keys.bind({Key::Enter}, "Jump", {dialogs.resume, dialogs.repairOnAd, dialogs.failedRestart});
+    keys.bind({Key::Digit1}, "", {dialogs.repairOnAd});
+    keys.bind({Key::Digit2}, "", {dialogs.repairOnCash});
+    keys.bind({Key::Digit3}, "", {dialogs.damageFail});
+    keys.bind({Key::Backspace}, "", {dialogs.restart});
+    keys.bind({Key::M}, "", {dialogs.mainMenu, dialogs.failedMainMenu});
+    return keys;
+}
+
+// Enter takes what a freezing service panel offers; in the helicopter (no reset there) R takes
+// the reload or repair its panels offer while it flies on.
+void bindServicePanels(bl::World& world, HudKeyBindings& keys) {
+    auto at = [&world](std::initializer_list<const char*> paths) {
         std::vector<bl::Ref<GameObject>> out;
         for (const char* p : paths) {
-            GameObject* o = w.findIncludingInactive(p);
+            GameObject* o = world.findIncludingInactive(p);
             if (!o) bl::logError("gameplay scene: no button ", p, " to bind a key to");
             out.emplace_back(o);
         }
         return out;
     };
-    keys.bind({Key::E}, "",
-              at({"TpsCanvas/EnterCarButton", "TpsCanvas/EnterBikeButton",
-                  "TpsCanvas/EnterHelicopterButton", "TpsCanvas/EnterBoatButton",
-                  "TpsCanvas/UnlockPanel/UnlockButton", "VehicleHud/RccCanvas/ExitCarButton",
-                  "VehicleHud/BikeCanvas/ExitBikeButton",
-                  "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
-                  "VehicleHud/BoatCanvas/ExitBoatButton"}));
-    keys.bind({Key::F}, "", at({"TpsCanvas/ChangePetButton", "TpsCanvas/ChangeCharacterButton"}));
-    keys.bind({Key::Tab}, "", at({"VehicleHud/RccCanvas/SwapCarButton"}));
-    // In the helicopter (no reset there) R takes the refill its panels offer while it flies on.
-    keys.bind({Key::R}, "",
-              at({"TopHud/ResetButton", "ServicePanels/HeliRepairPanel/HeliRepairButton",
-                  "ServicePanels/HeliMissilePanel/HeliMissileButton",
-                  "ServicePanels/HeliMachineGunPanel/HeliMachineGunButton"}));
-    keys.bind({Key::Escape}, "",
-              at({"GameDialogues/SettingsPanel/Box/SettingsSaveButton",
-                  "GameDialogues/PauseMenu/Box/ResumeButton", "TopHud/PauseButton"}));
-    keys.bind({Key::Enter}, "Jump",
-              at({"GameDialogues/PauseMenu/Box/ResumeButton",
-                  "GameDialogues/RepairPanel/Box/RepairOnAddButton",
-                  "GameDialogues/LevelFailed/Box/FailedRestartButton",
-                  "ServicePanels/HeliFuelPanel/Box/HeliRefuelButton",
+    keys.bind({bl::Key::Enter}, "Jump",
+              at({"ServicePanels/HeliFuelPanel/Box/HeliRefuelButton",
                   "ServicePanels/BoatRepairPanel/Box/BoatRepairButton",
                   "ServicePanels/BoatFuelPanel/Box/BoatRefuelButton",
                   "ServicePanels/BoatMissilePanel/Box/BoatMissileButton",
                   "ServicePanels/BoatMachineGunPanel/Box/BoatMachineGunButton",
                   "ServicePanels/BikeRefuelPanel/Box/BikeRefuelButton",
                   "ServicePanels/BikeHealthPanel/Box/BikeHealthButton"}));
-    keys.bind({Key::Digit1}, "", at({"GameDialogues/RepairPanel/Box/RepairOnAddButton"}));
-    keys.bind({Key::Digit2}, "", at({"GameDialogues/RepairPanel/Box/RepairOnCashButton"}));
-    keys.bind({Key::Digit3}, "", at({"GameDialogues/RepairPanel/Box/DamageFailButton"}));
-    keys.bind({Key::Backspace}, "", at({"GameDialogues/PauseMenu/Box/RestartButton"}));
-    keys.bind({Key::M}, "",
-              at({"GameDialogues/PauseMenu/Box/MainMenuButton",
-                  "GameDialogues/LevelFailed/Box/FailedMainMenuButton"}));
+    keys.bind({bl::Key::R}, "",
+              at({"ServicePanels/HeliRepairPanel/HeliRepairButton",
+                  "ServicePanels/HeliMissilePanel/HeliMissileButton",
+                  "ServicePanels/HeliMachineGunPanel/HeliMachineGunButton"}));
 }
 
 }  // namespace
@@ -326,7 +324,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     game.CharPlayer = &officerObject;
     buildCameras(b);
     buildOfficer(b);
-    buildVehicleHud(b);
+    const VehicleButtons vehicleButtons = buildVehicleHud(b);
     buildPlayers(b);
     buildHelicopter(b);
     buildBoats(b);
@@ -338,10 +336,10 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
-    buildOnFootHud(b);
+    const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
-    buildTopBar(b);
-    buildDialogues(b);
+    const TopBarButtons topButtons = buildTopBar(b);
+    const DialogueButtons dialogueButtons = buildDialogues(b);
     buildServicePanels(b);
     buildMinimap(b);
     hideVehicleCameras(game);
@@ -353,7 +351,9 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.size = 3;
     game.trafficExplosion = &blast;
 
-    buildKeyBindings(b, hub);
+    HudKeyBindings& keys =
+        buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
+    bindServicePanels(world, keys);
     buildMissions(b, options.renderers);
     buildSoundManager(world);
 }

@@ -10,6 +10,7 @@
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
 #include "content/gameplay/gameplay_pets.h"
+#include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/scenes/sound_manager_object.h"
@@ -322,6 +323,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildTopBar(b);
     buildDialogues(b);
     buildMinimap(b);
+    buildPhone(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();

@@ -165,7 +165,7 @@ bl::Routine dogController::throwRoutine() {
 }
 
 void dogController::setThrowButtons(bool interactable) {
-    CharStats* officer = CharStats::instance;
+    CharStats* officer = CharStats::instance.get();
     if (!officer) return;
     for (const bl::Ref<bl::GameObject>& b : officer->Pets_btn) {
         if (!b) continue;
@@ -181,7 +181,7 @@ void dogController::ThrowBtns() {
 }
 
 void dogController::UpdateBallText() {
-    CharStats* officer = CharStats::instance;
+    CharStats* officer = CharStats::instance.get();
     if (!officer) return;
     char digits[8];
     std::snprintf(digits, sizeof digits, "%02d", std::clamp(freeThrows, 0, 99));

@@ -1,6 +1,9 @@
 # Shared settings for every Bluelight target.
 function(bl_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(BL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
 

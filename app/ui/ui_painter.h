@@ -28,9 +28,9 @@ namespace bl::app {
 // widget at its laid-out screen rectangle, faded by its canvas groups. Pictures are drawn as
 // shapes by name: "panel" (a rounded card), "button" (a raised rounded key that sinks when
 // pressed and greys out when disabled), "dial" (a ring filled clockwise), "badge" (a police
-// shield with a star), "slider", "circle", "coin", "gem" and "minimap" (the map of the widget's minimap view); an image without a picture is a
-// plain rectangle, and an unknown picture a rounded one. Fills cut images horizontally,
-// vertically or radially.
+// shield with a star), "slider", "circle", "coin", "gem" and "minimap" (the map of the widget's
+// minimap view); an image without a picture is a plain rectangle, and an unknown picture a rounded
+// one. Fills cut images horizontally, vertically or radially.
 class UiPainter {
   public:
     explicit UiPainter(const UiFonts& fonts) : fonts_(fonts), minimap_(fonts) {}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +59,14 @@ class Component : public Object {
                          std::function<void()> fn);
     // Calls `fn` after `delay` seconds of real time, even while the game is frozen.
     void invokeRealtime(std::string_view name, float delay, std::function<void()> fn);
+    // The same calls to one of the script's own methods: `invoke("Hide", 4, &Hud::Hide)`. The
+    // call ends with the component, so no handle to it is needed.
+    template <class T>
+    void invoke(std::string_view name, float delay, void (T::*method)());
+    template <class T>
+    void invokeRepeating(std::string_view name, float delay, float interval, void (T::*method)());
+    template <class T>
+    void invokeRealtime(std::string_view name, float delay, void (T::*method)());
     // Cancels every pending call of that name on this component; safe from inside the call.
     void cancelInvoke(std::string_view name);
     void cancelInvoke();
@@ -94,6 +103,9 @@ class Component : public Object {
     Component() = default;
 
   private:
+    template <class T>
+    std::function<void()> bind(void (T::*method)());
+
     friend class GameObject;
     friend class World;
     friend class TimerQueue;
@@ -112,6 +124,35 @@ class Component : public Object {
     int pendingTimers_ = 0;
     int liveRoutines_ = 0;
 };
+
+template <class T>
+std::function<void()> Component::bind(void (T::*method)()) {
+    static_assert(std::is_base_of_v<Component, T>, "a delayed call runs a method of a component");
+    // Checked when the call is scheduled, where the mistake is made: a method of another
+    // component type would otherwise run on the wrong object.
+    T* self = dynamic_cast<T*>(this);
+    if (!self) {
+        throw std::invalid_argument("a delayed call to a method of " + demangle(typeid(T).name()) +
+                                    " was scheduled on " + typeName());
+    }
+    return [self, method] { (self->*method)(); };
+}
+
+template <class T>
+void Component::invoke(std::string_view name, float delay, void (T::*method)()) {
+    invoke(name, delay, bind(method));
+}
+
+template <class T>
+void Component::invokeRepeating(std::string_view name, float delay, float interval,
+                                void (T::*method)()) {
+    invokeRepeating(name, delay, interval, bind(method));
+}
+
+template <class T>
+void Component::invokeRealtime(std::string_view name, float delay, void (T::*method)()) {
+    invokeRealtime(name, delay, bind(method));
+}
 
 // The callbacks type T overrides, found by comparing member pointer types with the base's.
 template <class T>

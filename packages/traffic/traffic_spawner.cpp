@@ -42,8 +42,8 @@ void TrafficSpawner::spawn() {
             setup.drawn = drawn;
             setup.wreck = true;
             setup.colour = colours.empty() ? Color::white()
-                                          : colours[static_cast<std::size_t>(
-                                                random.range(0, static_cast<int>(colours.size())))];
+                                           : colours[static_cast<std::size_t>(random.range(
+                                                 0, static_cast<int>(colours.size())))];
             carphysics::assembleCar(*car, setup);
             car->addComponent<TrafficCar>();
             world.endBuild();

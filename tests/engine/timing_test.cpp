@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +101,89 @@ TEST(DelayedCalls, RepeatingCallRunsAtMostOnceAFrame) {
     s.invokeRepeating("Fast", 0, 0.001f, [&] { ++calls; });
     game.step(10);
     EXPECT_EQ(calls, 10);
+}
+
+// Delayed calls to a script's own method: the kind of call, the time scale, and the calls seen
+// just before the delay is up and just after it.
+class Blinker : public Component {
+  public:
+    int shown = 0;
+    void Show() { ++shown; }
+};
+class LoudBlinker : public Blinker {};
+
+enum class CallKind { Once, Repeating, Realtime };
+
+struct MethodCallCase {
+    const char* name;
+    CallKind kind;
+    float timeScale;
+    int beforeDelay;   // calls seen 0.05 s before the 1 s delay is up
+    int afterDelay;    // and 0.1 s after it
+    int afterTwoMore;  // and two seconds later still
+};
+
+class MethodCalls : public ::testing::TestWithParam<MethodCallCase> {};
+
+TEST_P(MethodCalls, RunTheMethodOnTime) {
+    const MethodCallCase& c = GetParam();
+    HeadlessGame game;
+    auto& b = game.world().createObject("b").addComponent<LoudBlinker>();
+    game.engine().time().setTimeScale(c.timeScale);
+    switch (c.kind) {
+        case CallKind::Once:
+            b.invoke("Show", 1.0f, &Blinker::Show);
+            break;
+        case CallKind::Repeating:
+            b.invokeRepeating("Show", 1.0f, 1.0f, &LoudBlinker::Show);
+            break;
+        case CallKind::Realtime:
+            b.invokeRealtime("Show", 1.0f, &Blinker::Show);
+            break;
+    }
+    game.runFor(0.95);
+    EXPECT_EQ(b.shown, c.beforeDelay);
+    game.runFor(0.15);
+    EXPECT_EQ(b.shown, c.afterDelay);
+    game.runFor(2.0);
+    EXPECT_EQ(b.shown, c.afterTwoMore);
+}
+
+const MethodCallCase kMethodCallCases[] = {
+    {"OnceInGameTime", CallKind::Once, 1, 0, 1, 1},
+    {"OnceWaitsWhileFrozen", CallKind::Once, 0, 0, 0, 0},
+    {"RepeatingEverySecond", CallKind::Repeating, 1, 0, 1, 3},
+    {"RepeatingAtHalfSpeed", CallKind::Repeating, 0.5f, 0, 0, 1},
+    {"RealtimeRunsWhileFrozen", CallKind::Realtime, 0, 0, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MethodCalls, ::testing::ValuesIn(kMethodCallCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(MethodCalls, CancelByNameAndEndWithTheComponent) {
+    HeadlessGame game;
+    auto& kept = game.world().createObject("kept").addComponent<Blinker>();
+    auto& cancelled = game.world().createObject("cancelled").addComponent<Blinker>();
+    auto& destroyed = game.world().createObject("destroyed").addComponent<Blinker>();
+    for (Blinker* b : {&kept, &cancelled, &destroyed})
+        b->invokeRepeating("Show", 0.5f, 0.5f, &Blinker::Show);
+    EXPECT_TRUE(cancelled.isInvoking("Show"));
+    cancelled.cancelInvoke("Show");
+    EXPECT_FALSE(cancelled.isInvoking("Show"));
+    Ref<Blinker> gone(destroyed);
+    game.world().destroy(destroyed.gameObject());
+    game.runFor(1.1);
+    EXPECT_EQ(kept.shown, 2);
+    EXPECT_EQ(cancelled.shown, 0);
+    EXPECT_FALSE(gone);
+}
+
+TEST(MethodCalls, AMethodOfAnotherScriptTypeIsRefusedWhereItIsScheduled) {
+    HeadlessGame game;
+    Script& s = script(game);
+    EXPECT_THROW(s.invoke("Show", 0.5f, &Blinker::Show), std::invalid_argument);
+    EXPECT_FALSE(s.isInvoking("Show"));
+    game.runFor(1.0);  // nothing was left behind to run on the wrong object
 }
 
 class RoutineOwner : public Component {

@@ -104,7 +104,10 @@ void GameSession::step(double frameTime) {
         // Moved to the rounded running total, so rounding each frame does not drift.
         clockSeconds_ += frameTime;
         auto total = std::llround(clockSeconds_ * 1e9);
-        clock->advance(std::chrono::nanoseconds(total - clockNanoseconds_));
+        if (!clock->advance(std::chrono::nanoseconds(total - clockNanoseconds_)) && !clockAtEnd_) {
+            clockAtEnd_ = true;
+            logWarning("the wall clock has reached the last time it holds and stops there");
+        }
         clockNanoseconds_ = total;
     }
     for (auto& hook : afterFrame)

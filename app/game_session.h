@@ -46,6 +46,7 @@ class GameSession {
     bool clockFollowsFrames_ = false;   // the wall clock moves by each frame's time
     double clockSeconds_ = 0;           // frame time it has moved by
     long long clockNanoseconds_ = 0;    // the same, as the clock has been moved
+    bool clockAtEnd_ = false;           // the clock could move no further
     std::filesystem::path scratchDir_;  // removed with the session
 };
 

@@ -1,43 +1,28 @@
 #include "app/headless_loop.h"
 
-#include <atomic>
-#include <csignal>
-
 #include "app/game_session.h"
+#include "app/stop_signal.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 
 namespace bl::app {
 
-namespace {
-
-std::atomic<bool> stopRequested{false};
-
-void onSignal(int) {
-    stopRequested = true;
-}
-
-}  // namespace
-
 int runHeadless(GameSession& session) {
     const Options& o = session.options();
     Engine& engine = session.engine();
-    stopRequested = false;
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    StopSignal::Scope stop;
 
     if (o.frames) {
         logInfo("headless: ", *o.frames, " frames of ", o.frameTime, " s");
     } else {
-        logInfo("headless: frames of ", o.frameTime, " s until stopped");
+        logInfo("headless: frames of ", o.frameTime,
+                " s until stopped (Ctrl+C, or --frames N to end after N frames)");
     }
     for (std::int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
-        if (stopRequested || engine.application().quitRequested()) break;
+        if (StopSignal::requested() || engine.application().quitRequested()) break;
         session.step(o.frameTime);
     }
     session.shutdown();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     return 0;
 }
 

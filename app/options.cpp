@@ -100,6 +100,13 @@ const std::vector<OptionRule>& rules() {
              o.script = v;
              return true;
          }},
+        {"--repeat", "N", "play the script N times in one session (0: until stopped)",
+         [](Options& o, const std::string& v) {
+             std::int64_t n;
+             if (!parseInt(v, n) || n < 0 || n > 1'000'000'000) return false;
+             o.repeat = n;
+             return true;
+         }},
         {"--record", "FILE", "record every frame's input to FILE",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;

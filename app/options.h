@@ -28,6 +28,7 @@ struct Options {
 
     // Scripted play, recording and replay.
     std::filesystem::path script;
+    std::int64_t repeat = 1;  // rounds of the script in one session; 0: until stopped
     std::filesystem::path record;
     std::filesystem::path replay;
 

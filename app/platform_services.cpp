@@ -59,7 +59,9 @@ void installPlatformServices(GameSession& session) {
         });
     }
 
-    auto journal = std::make_shared<analytics::EventJournal>();
+    // Scripts ask about the recent events only; a long run must not grow with every event.
+    constexpr std::size_t kJournalEvents = 4096;
+    auto journal = std::make_shared<analytics::EventJournal>(kJournalEvents);
     std::filesystem::path folder = o.dataDir / "analytics";
     engine.addSystem(std::make_unique<analytics::CloudAnalytics>(
         engine, analytics::EventOutputs{journal, folder / "cloud.jsonl"}));

@@ -9,6 +9,7 @@
 #include "app/script/object_finder.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_value.h"
+#include "app/stop_signal.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/key.h"
@@ -42,7 +43,7 @@ CommandRunner::CommandRunner(GameSession& session, std::ostream& out)
 }
 
 void CommandRunner::step(std::int64_t frames) {
-    for (std::int64_t i = 0; i < frames; ++i) {
+    for (std::int64_t i = 0; i < frames && !StopSignal::requested(); ++i) {
         session_.step(session_.options().frameTime);
         ++frames_;
     }
@@ -57,7 +58,12 @@ Outcome CommandRunner::run(const ScriptCommand& c) {
         return Outcome::done();
     }
     if (verb == "seconds") {
-        step(std::llround(numberOf(a[0]) / frameTime));
+        const double frames = numberOf(a[0]) / frameTime;
+        if (!(frames <= static_cast<double>(ScriptParser::kMaxFrames))) {
+            return Outcome::fail("that is more than " + std::to_string(ScriptParser::kMaxFrames) +
+                                 " frames");
+        }
+        step(std::llround(frames));
         return Outcome::done();
     }
     if (verb == "until-scene")
@@ -103,11 +109,16 @@ Outcome CommandRunner::run(const ScriptCommand& c) {
 Outcome CommandRunner::untilScene(const std::string& name, double timeout, bool loaded) {
     SceneManager& scenes = session_.engine().scenes();
     if (!scenes.hasScene(name)) return Outcome::fail("no scene is registered as '" + name + "'");
-    const std::int64_t limit = std::llround(timeout / session_.options().frameTime);
+    const double frames = timeout / session_.options().frameTime;
+    if (!(frames <= static_cast<double>(ScriptParser::kMaxFrames))) {
+        return Outcome::fail("a timeout of more than " + std::to_string(ScriptParser::kMaxFrames) +
+                             " frames");
+    }
+    const std::int64_t limit = std::llround(frames);
     auto arrived = [&] {
         return scenes.activeScene().name == name && !(loaded && scenes.isLoading());
     };
-    for (std::int64_t i = 0; !arrived(); ++i) {
+    for (std::int64_t i = 0; !arrived() && !StopSignal::requested(); ++i) {
         if (i == limit) {
             return Outcome::fail("the active scene is still '" + scenes.activeScene().name +
                                  "' after " + ScriptValue::write(timeout) + " s");

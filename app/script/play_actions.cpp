@@ -165,20 +165,28 @@ Outcome PlayActions::moveClock(const std::string& to) {
     Clock& clock = session_.engine().clock();
     auto* manual = dynamic_cast<ManualClock*>(&clock);
     auto* system = dynamic_cast<SystemClock*>(&clock);
-    std::chrono::system_clock::duration by{};
+    if (!manual && !system) return Outcome::fail("this session's wall clock cannot be moved");
+    bool moved = false;
     if (auto d = WallTimeText::parseDuration(to)) {
-        by = std::chrono::duration_cast<std::chrono::system_clock::duration>(*d);
+        auto by = std::chrono::duration_cast<std::chrono::system_clock::duration>(*d);
+        moved = manual ? manual->advance(by) : system->advance(by);
     } else if (auto t = WallTimeText::parseTime(to)) {
-        by = *t - clock.now();
+        if (manual) {
+            manual->set(*t);
+            moved = true;
+        } else {
+            // The offset from the machine's time, when it fits.
+            WallTime::rep offset;
+            moved = !__builtin_sub_overflow(t->time_since_epoch().count(),
+                                            clock.now().time_since_epoch().count(), &offset) &&
+                    system->advance(WallTime::duration(offset));
+        }
     } else {
         return Outcome::fail("'" + to + "' is not a wall-clock time or move");
     }
-    if (manual) {
-        manual->advance(by);
-    } else if (system) {
-        system->advance(by);
-    } else {
-        return Outcome::fail("this session's wall clock cannot be moved");
+    if (!moved) {
+        return Outcome::fail("the wall clock at " + WallTimeText::formatTime(clock.now()) +
+                             " cannot move to " + to + ": it holds only " + WallTimeText::kRange);
     }
     return Outcome::done();
 }

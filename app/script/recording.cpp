@@ -106,6 +106,11 @@ std::string checkEvent(const std::string& verb, const Words& a) {
     return "unknown event '" + verb + "'";
 }
 
+std::string pastTheEnd(const std::string& frame) {
+    return "frame " + frame + " is past the longest replay (" +
+           std::to_string(ScriptParser::kMaxFrames) + " frames)";
+}
+
 }  // namespace
 
 bool Recording::read(std::istream& in, std::string& error) {
@@ -145,7 +150,9 @@ bool Recording::read(std::istream& in, std::string& error) {
             if (auto why = checkEvent(first, rest); !why.empty()) return fail(why);
             frameTime = *ScriptValue::number(rest[0]);
         } else if (first == "start-time") {
-            auto t = rest.size() == 1 ? WallTimeText::parseTime(rest[0]) : std::nullopt;
+            std::string why;
+            auto t = rest.size() == 1 ? WallTimeText::parseTime(rest[0], &why) : std::nullopt;
+            if (!why.empty()) return fail(why);
             if (!t) return fail("start-time takes a time like 2026-03-01T08:30:00Z");
             startTime = *t;
         } else if (first == "scene") {
@@ -174,6 +181,7 @@ bool Recording::read(std::istream& in, std::string& error) {
             auto frame = rest.size() == 2 ? ScriptValue::integer(rest[0]) : std::nullopt;
             if (!frame || *frame < 0 || !isHex(rest[1]))
                 return fail(first + " takes N and 16 hex digits");
+            if (*frame > ScriptParser::kMaxFrames) return fail(pastTheEnd(rest[0]));
             Hash h{*frame, rest[1]};
             if (first == "hash") {
                 hashes.push_back(h);
@@ -182,6 +190,7 @@ bool Recording::read(std::istream& in, std::string& error) {
             }
         } else if (auto frame = ScriptValue::integer(first)) {
             if (*frame < 0) return fail("frames count from 0");
+            if (*frame >= ScriptParser::kMaxFrames) return fail(pastTheEnd(first));
             if (!events.empty() && *frame < events.back().frame) {
                 return fail("frame " + first + " comes after frame " +
                             std::to_string(events.back().frame));

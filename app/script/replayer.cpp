@@ -14,6 +14,7 @@
 namespace bl::app {
 
 std::int64_t Replayer::frames() const {
+    // Reading keeps every frame number within ScriptParser::kMaxFrames.
     if (recording_.end) return recording_.end->frame;
     return recording_.events.empty() ? 0 : recording_.events.back().frame + 1;
 }

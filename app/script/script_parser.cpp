@@ -16,8 +16,10 @@ namespace {
 // Walks the words after the verb, collecting arguments and the first problem found.
 class ArgReader {
   public:
-    ArgReader(std::string_view line, const std::vector<LineToken>& tokens)
-        : line_(line), tokens_(tokens) {}
+    ArgReader(std::string_view line, const std::vector<LineToken>& tokens, double frameTime)
+        : line_(line), tokens_(tokens), frameTime_(frameTime) {}
+
+    double frameTime() const { return frameTime_; }
 
     bool more() const { return pos_ < tokens_.size(); }
     const std::string& peek() const { return tokens_[pos_].text; }
@@ -61,6 +63,7 @@ class ArgReader {
 
     std::string_view line_;
     const std::vector<LineToken>& tokens_;
+    double frameTime_;
     std::size_t pos_ = 1;
     std::string problem_;
 };
@@ -102,6 +105,21 @@ bool number(ArgReader& r, const char* what, std::vector<std::string>& out,
             double min = -std::numeric_limits<double>::max()) {
     std::string w;
     return r.word(what, w) && checkNumber(r, w, out, min);
+}
+
+// A length of game time that runs at most kMaxFrames frames.
+bool duration(ArgReader& r, const char* what, std::vector<std::string>& out) {
+    std::string w;
+    if (!r.word(what, w)) return false;
+    auto v = ScriptValue::number(w);
+    const double most = static_cast<double>(ScriptParser::kMaxFrames) * r.frameTime();
+    if (!v || *v < 0 || *v > most) {
+        return r.fail("'" + w + "' is not a number of seconds from 0 to " +
+                      std::to_string(static_cast<std::int64_t>(most)) + " (" +
+                      std::to_string(ScriptParser::kMaxFrames) + " frames)");
+    }
+    out.push_back(w);
+    return true;
 }
 
 bool optionalNumber(ArgReader& r, std::vector<std::string>& out) {
@@ -147,7 +165,7 @@ bool allButLast(ArgReader& r, const char* what, std::vector<std::string>& out) {
 
 const std::vector<VerbRule>& rules() {
     using Args = std::vector<std::string>;
-    constexpr std::int64_t kMaxFrames = 100'000'000;
+    constexpr std::int64_t kMaxFrames = ScriptParser::kMaxFrames;
     constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
     auto path = [](ArgReader& r, Args& a) { return rest(r, "PATH", a); };
@@ -162,7 +180,7 @@ const std::vector<VerbRule>& rules() {
         {"frames", "frames N", false, true,
          [=](ArgReader& r, Args& a) { return wholeNumber(r, "N", a, 0, kMaxFrames); }},
         {"seconds", "seconds S", false, true,
-         [](ArgReader& r, Args& a) { return number(r, "S", a, 0); }},
+         [](ArgReader& r, Args& a) { return duration(r, "S", a); }},
         {"until-scene", "until-scene NAME [timeout S]", false, true,
          [](ArgReader& r, Args& a) {
              if (!word(r, "NAME", a)) return false;
@@ -170,7 +188,7 @@ const std::vector<VerbRule>& rules() {
              std::string t;
              r.word("timeout", t);
              if (t != "timeout") return r.fail("'" + t + "' where 'timeout S' may follow");
-             return number(r, "S", a, 0);
+             return duration(r, "S", a);
          }},
         {"scene", "scene NAME", false, true, name},
         {"load", "load NAME", true, false, name},
@@ -201,7 +219,10 @@ const std::vector<VerbRule>& rules() {
         {"wall-clock", "wall-clock +DURATION|ISO-TIME", true, true,
          [](ArgReader& r, Args& a) {
              if (!word(r, "+DURATION|ISO-TIME", a)) return false;
-             if (WallTimeText::parseDuration(a[0]) || WallTimeText::parseTime(a[0])) return true;
+             std::string why;
+             if (WallTimeText::parseDuration(a[0]) || WallTimeText::parseTime(a[0], &why))
+                 return true;
+             if (!why.empty()) return r.fail(why);
              return r.fail("'" + a[0] + "' is neither a duration like +24h nor a time like " +
                            "2026-03-01T08:30:00Z");
          }},
@@ -274,7 +295,7 @@ bool ScriptParser::parseLine(std::string_view line, int number, ScriptCommand& c
     for (const VerbRule& g : rules()) {
         if (verb != g.verb) continue;
         if (!(grammar_ == Grammar::Script ? g.script : g.act)) break;
-        ArgReader reader(line, tokens);
+        ArgReader reader(line, tokens, frameTime_);
         std::vector<std::string> args;
         if (!g.collect(reader, args) || !reader.end()) {
             error = reader.problem() + " (usage: " + g.usage + ")";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -20,7 +21,13 @@ class ScriptParser {
     // `load NAME`, the scene request alone).
     enum class Grammar { Script, Acts };
 
-    explicit ScriptParser(Grammar grammar = Grammar::Script) : grammar_(grammar) {}
+    // The most frames one command runs (`frames`, `seconds`, a scene's timeout), and so the
+    // longest replay: about 19 days of play at 60 frames a second.
+    static constexpr std::int64_t kMaxFrames = 100'000'000;
+
+    // `frameTime` is the session's seconds per frame, which turns `seconds` into frames.
+    explicit ScriptParser(Grammar grammar = Grammar::Script, double frameTime = 1.0 / 60.0)
+        : grammar_(grammar), frameTime_(frameTime) {}
 
     // Parses one line. True with `command.verb` empty for a blank or comment line; false with
     // `error` set when the line is malformed.
@@ -41,6 +48,7 @@ class ScriptParser {
 
   private:
     Grammar grammar_;
+    double frameTime_;
 };
 
 }  // namespace bl::app

@@ -11,6 +11,7 @@
 #include "app/script/replayer.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_value.h"
+#include "app/stop_signal.h"
 #include "engine/time/time.h"
 
 namespace bl::app {
@@ -21,6 +22,7 @@ namespace {
 std::string rerecordCommand(const Options& o) {
     std::string command = "bluelight --headless --script " + o.script.string();
     if (o.seedGiven) command += " --seed " + std::to_string(o.seed);
+    if (o.repeat != 1) command += " --repeat " + std::to_string(o.repeat);
     if (o.frameTime != Options{}.frameTime)
         command += " --frame-time " + ScriptValue::write(o.frameTime);
     for (const auto& words : Recording::optionLines(o)) {
@@ -51,7 +53,8 @@ int runScript(const Options& options) {
     const std::string name = options.script.string();
     std::ifstream file;
     if (!open(file, options.script, "script")) return 2;
-    ScriptParser::Result script = ScriptParser().parse(file);
+    ScriptParser::Result script =
+        ScriptParser(ScriptParser::Grammar::Script, options.frameTime).parse(file);
     if (script.errorLine > 0) {
         std::fprintf(stderr, "%s:%d: malformed line: %s\n", name.c_str(), script.errorLine,
                      script.error.c_str());
@@ -80,19 +83,46 @@ int runScript(const Options& options) {
     if (recorder)
         runner.actions().performed = [recorder](const std::string& line) { recorder->act(line); };
 
-    for (const ScriptCommand& command : script.commands) {
-        Outcome outcome = runner.run(command);
-        if (!outcome.ok()) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", name.c_str(), command.line,
-                         command.text.c_str(), outcome.found.c_str());
-            session.shutdown();
-            return 1;
+    // A stop signal ends the run between frames; the commands cut short are not judged.
+    StopSignal::Scope stop;
+    std::int64_t round = 0;
+    for (; (o.repeat == 0 || round < o.repeat) && !StopSignal::requested(); ++round) {
+        for (const ScriptCommand& command : script.commands) {
+            Outcome outcome = runner.run(command);
+            if (StopSignal::requested()) break;
+            if (!outcome.ok()) {
+                std::fprintf(stderr, "%s:%d: %s: %s\n", name.c_str(), command.line,
+                             command.text.c_str(), outcome.found.c_str());
+                if (o.repeat != 1) {
+                    std::fprintf(stderr, "%s: round %lld failed\n", name.c_str(),
+                                 static_cast<long long>(round + 1));
+                }
+                session.shutdown();
+                return 1;
+            }
         }
     }
-    std::printf("%s: %zu commands held over %lld frames (%.2f s of game time)\n", name.c_str(),
-                script.commands.size(), static_cast<long long>(runner.frames()),
-                session.engine().time().time());
+    const long long frames = runner.frames();
+    const double gameTime = session.engine().time().time();
     session.shutdown();
+    if (StopSignal::requested()) {
+        std::printf(
+            "%s: stopped by signal %d in round %lld after %lld frames (%.2f s of game "
+            "time)\n",
+            name.c_str(), StopSignal::signal(), static_cast<long long>(round + 1), frames,
+            gameTime);
+        // Playing until stopped is what --repeat 0 asks for; any other run was cut short.
+        return o.repeat == 0 ? 0 : 128 + StopSignal::signal();
+    }
+    if (o.repeat == 1) {
+        std::printf("%s: %zu commands held over %lld frames (%.2f s of game time)\n", name.c_str(),
+                    script.commands.size(), frames, gameTime);
+    } else {
+        std::printf(
+            "%s: %lld rounds of %zu commands held over %lld frames (%.2f s of game "
+            "time)\n",
+            name.c_str(), static_cast<long long>(round), script.commands.size(), frames, gameTime);
+    }
     return 0;
 }
 

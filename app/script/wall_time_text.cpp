@@ -32,7 +32,7 @@ bool expect(std::string_view text, std::size_t& pos, char c) {
 
 }  // namespace
 
-std::optional<WallTime> WallTimeText::parseTime(std::string_view text) {
+std::optional<WallTime> WallTimeText::parseTime(std::string_view text, std::string* why) {
     std::size_t pos = 0;
     auto y = digitsAt(text, pos, 4);
     if (!y || !expect(text, pos, '-')) return std::nullopt;
@@ -73,19 +73,40 @@ std::optional<WallTime> WallTimeText::parseTime(std::string_view text) {
     }
     if (pos < text.size() && text[pos] == 'Z') ++pos;
     if (pos != text.size()) return std::nullopt;
-    return WallTime{
-        duration_cast<WallTime::duration>(sys_days{date}.time_since_epoch() + timeOfDay)};
+    // In nanoseconds the 64 bits end about 292 years from 1970 either way.
+    const long long secs = sys_days{date}.time_since_epoch().count() * 86400LL +
+                           duration_cast<seconds>(timeOfDay).count();
+    long long total;
+    if (__builtin_mul_overflow(secs, 1'000'000'000LL, &total) ||
+        __builtin_add_overflow(total, (timeOfDay % seconds(1)).count(), &total)) {
+        if (why) {
+            *why =
+                "'" + std::string(text) + "' is outside the times the clock holds (" + kRange + ")";
+        }
+        return std::nullopt;
+    }
+    return WallTime{duration_cast<WallTime::duration>(nanoseconds(total))};
 }
 
 std::string WallTimeText::formatTime(WallTime time) {
-    auto ns = duration_cast<nanoseconds>(time.time_since_epoch());
-    sys_days dayStart{floor<days>(ns)};
-    year_month_day date{dayStart};
-    nanoseconds rest = ns - dayStart.time_since_epoch();
-    auto h = duration_cast<hours>(rest);
-    auto mi = duration_cast<minutes>(rest - h);
-    auto s = duration_cast<seconds>(rest - h - mi);
-    long long fraction = (rest - h - mi - s).count();
+    // In whole seconds and a remainder, so the earliest and latest times do not overflow.
+    const long long count = duration_cast<nanoseconds>(time.time_since_epoch()).count();
+    long long secs = count / 1'000'000'000;
+    long long fraction = count % 1'000'000'000;
+    if (fraction < 0) {
+        fraction += 1'000'000'000;
+        --secs;
+    }
+    long long dayNumber = secs / 86400;
+    long long inDay = secs % 86400;
+    if (inDay < 0) {
+        inDay += 86400;
+        --dayNumber;
+    }
+    year_month_day date{sys_days{days{dayNumber}}};
+    auto h = hours(inDay / 3600);
+    auto mi = minutes(inDay % 3600 / 60);
+    auto s = seconds(inDay % 60);
     char buffer[64];
     int n = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02lld",
                           static_cast<int>(date.year()), static_cast<unsigned>(date.month()),

@@ -13,6 +13,7 @@
 #include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
+#include "content/missions/missions_build.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
@@ -334,6 +335,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     game.trafficExplosion = &blast;
 
     buildKeyBindings(b, hub);
+    buildMissions(b, options.renderers);
     buildSoundManager(world);
 }
 

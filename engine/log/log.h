@@ -50,7 +50,8 @@ class Log {
 
     bool registered_;
     std::deque<LogLine> lines_;
-    std::size_t capacity_ = 20000;
+    // Enough for any scenario's expectations; a long run keeps only its recent past.
+    std::size_t capacity_ = 4096;
     LogLevel echoLevel_ = LogLevel::Info;
     bool echo_ = true;
     std::function<double()> clock_;

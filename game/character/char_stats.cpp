@@ -46,6 +46,39 @@ bool inRange(const std::vector<T>& list, int i) {
 
 }  // namespace
 
+void CharStats::awake() {
+    GameplayEvents& board = GameplayEvents::of(engine());
+    bl::Ref<CharStats> self(this);
+    subscriptions_.on<VehicleBoarded>(board, board.vehicleBoarded, [self](const VehicleBoarded& e) {
+        if (self) self->forgetVehiclesBesides(e.mode);
+    });
+}
+
+void CharStats::onDestroy() {
+    subscriptions_.clear();
+}
+
+void CharStats::forgetVehiclesBesides(VehicleMode boarded) {
+    if (boarded != VehicleMode::Car) {
+        OutPos = nullptr;
+        show(EnterBtn, false);
+        show(UnlockPanel, false);
+        cp::CarPhysics::of(engine()).setActivePlayerVehicle(nullptr);
+    }
+    if (boarded != VehicleMode::Motorbike) {
+        OutPosOfBike = nullptr;
+        show(MoterCycleEnterBtn, false);
+    }
+    if (boarded != VehicleMode::Helicopter) {
+        OutPosOfHeli = nullptr;
+        show(HelicopterEnterBtn, false);
+    }
+    if (boarded != VehicleMode::Boat) {
+        OutPosOfBoat = nullptr;
+        show(BoatEnterBtn, false);
+    }
+}
+
 void CharStats::start() {
     instance = this;
     handler = AdsManager::Instance;

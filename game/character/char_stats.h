@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "game/state/gameplay_events.h"
 
 class AdsManager;
 class BoatHandler;
@@ -81,12 +82,18 @@ class CharStats : public bl::Component {
     void PetNAME();
     void PetNAMEoFF();
 
+    void awake() override;
     void start() override;
+    void onDestroy() override;
     void onTriggerEnter(bl::Collider& other) override;
     void onTriggerExit(bl::Collider& other) override;
 
   private:
     void showInterstitial();
+    // Boarding hides the officer, which ends his zone contacts without exits: the slots of the
+    // other vehicles at hand are cleared as those exits would have. The car-physics package's
+    // active vehicle goes only when a car is not what was boarded (boarding a car sets it).
+    void forgetVehiclesBesides(VehicleMode boarded);
     void resetThrowButtons();
     // Shows the pet's name for a while and reports it under the event built from it.
     void showPetName(int id, std::string (*eventName)(const std::string& pet));
@@ -97,4 +104,5 @@ class CharStats : public bl::Component {
     bool Tigger = true;
     bool Crocodile = true;
     bool Wolf = true;
+    EventSubscriptions subscriptions_;
 };

@@ -250,8 +250,20 @@ class GameController : public bl::Component {
     void topUpPair(const char* carKey, void (GameController::*carLabel)(), const char* bikeKey,
                    void (GameController::*bikeLabel)());
     // Vehicles.
+    // One path in and one out for every vehicle, each with a small step of its kind.
+    struct VehicleRecord;
+    VehicleRecord recordOf(VehicleMode kind, bool boarding) const;
+    void board(VehicleMode kind);
+    void leave(VehicleMode kind);
+    void boardedCar(const VehicleRecord& r);
+    void leavingCar(const VehicleRecord& r);
+    void boardedBike(const VehicleRecord& r);
+    void leavingBike(const VehicleRecord& r);
+    void boardedHelicopter(const VehicleRecord& r);
+    void leavingHelicopter(const VehicleRecord& r);
+    void boardedBoat(const VehicleRecord& r);
+    void leavingBoat(const VehicleRecord& r);
     void putCharacterDown(const bl::GameObject* at);
-    void navigateWith(bl::Camera* minimapCamera, bl::Camera* camera, bl::GameObject* player);
     void navigateOnFoot();
     void showOnFootHud(bool shown);
     void showSpeedMessage(const bl::Ref<bl::GameObject>& message, const char* hide);

@@ -106,18 +106,13 @@ void GameController::showOnFootHud(bool shown) {
     MyCanvasTps->blocksRaycasts = shown;
 }
 
-void GameController::navigateWith(bl::Camera* minimapCamera, bl::Camera* camera,
-                                  bl::GameObject* player) {
-    if (MiniMap) MiniMap->showCamera(minimapCamera);
-    if (Shyshtem_HUd) {
-        Shyshtem_HUd->playerCamera = camera;
-        Shyshtem_HUd->playerTransform = player;
-    }
-    if (Route) Route->startingPoint = player;
-}
-
 void GameController::navigateOnFoot() {
-    navigateWith(TpsMinimap.get(), CharCam.get(), CharPlayer.get());
+    if (MiniMap) MiniMap->showCamera(TpsMinimap.get());
+    if (Shyshtem_HUd) {
+        Shyshtem_HUd->playerCamera = CharCam;
+        Shyshtem_HUd->playerTransform = CharPlayer;
+    }
+    if (Route) Route->startingPoint = CharPlayer;
 }
 
 // --- Buttons ---------------------------------------------------------------------------------
@@ -271,25 +266,216 @@ void GameController::ActiveCharFromBoat() {
     putCharacterDown(boat ? boat->OnExitCharactor.get() : nullptr);
 }
 
-// --- The car -------------------------------------------------------------------------------
+// --- One path in and out ------------------------------------------------------------------
 
-void GameController::EnterAfterAd() {
-    auto& package = cp::CarPhysics::of(engine());
-    cp::CarController* car = package.activePlayerVehicle();
-    PlayerStats* stats = statsOf(car);
-    if (!car || !stats) {
-        bl::logError("GameController: no car at hand to enter");
+// What boarding and leaving switch for one kind of vehicle, read from the scene's fields.
+struct GameController::VehicleRecord {
+    VehicleMode mode = VehicleMode::OnFoot;
+    bl::Ref<bl::GameObject> vehicle;
+    // Logged when the vehicle is absent, and the switch refused; null: it goes ahead anyway.
+    const char* missing = nullptr;
+    bl::Ref<bl::GameObject> hud;
+    bl::Ref<bl::GameObject> camera;
+    // What the traffic culls against aboard; absent leaves it as it was.
+    bl::Ref<bl::Camera> trafficCamera;
+    bl::Ref<bl::Camera> minimap;
+    // What the HUD's navigation markers are seen from and follow.
+    bl::Ref<bl::Camera> navigationCamera;
+    bl::Ref<bl::GameObject> navigationTarget;
+    // Buttons shown aboard and hidden on leaving.
+    std::vector<bl::Ref<bl::GameObject>> controls;
+    // Off a mission: pick-ups shown and hidden on boarding, and hidden on leaving.
+    std::vector<bl::Ref<bl::GameObject>> pickUpsShown;
+    std::vector<bl::Ref<bl::GameObject>> pickUpsHidden;
+    std::vector<bl::Ref<bl::GameObject>> pickUpsLeft;
+    // The kind's own steps, and where the officer is put down.
+    void (GameController::*boarded)(const VehicleRecord&);
+    void (GameController::*leaving)(const VehicleRecord&);
+    void (GameController::*putDown)();
+};
+
+GameController::VehicleRecord GameController::recordOf(VehicleMode kind, bool boarding) const {
+    CharStats* c = character();
+    VehicleRecord r;
+    r.mode = kind;
+    switch (kind) {
+        case VehicleMode::Car: {
+            cp::CarController* car = cp::CarPhysics::of(engine()).activePlayerVehicle();
+            if (car && statsOf(car)) r.vehicle = &car->gameObject();
+            r.missing = boarding ? "no car at hand to enter" : "no car to leave";
+            r.hud = RccCanvas;
+            r.camera = Rcc_cam;
+            r.trafficCamera = CarCam;
+            r.minimap = CarMiniMap;
+            r.navigationCamera = CarCam;
+            r.navigationTarget = r.vehicle;
+            r.controls = {jumpBtn};
+            r.pickUpsShown = {Collectable, SpeedCheck};
+            r.pickUpsLeft = {Collectable, SpeedCheck};
+            r.boarded = &GameController::boardedCar;
+            r.leaving = &GameController::leavingCar;
+            r.putDown = &GameController::ActiveChar;
+            break;
+        }
+        case VehicleMode::Motorbike: {
+            if (boarding) {
+                if (c && c->OutPosOfBike) r.vehicle = &c->OutPosOfBike->gameObject();
+                r.missing = "no motorbike at hand to ride";
+            } else {
+                r.vehicle = CurrentActiveBike;
+            }
+            r.hud = BikeCanvas;
+            r.camera = BikeFollowCamera;
+            r.trafficCamera = BikeCam;
+            r.minimap = BikeMiniMap;
+            r.navigationCamera = BikeCamMini;
+            if (BikeCamMini) r.navigationTarget = &BikeCamMini->gameObject();
+            r.pickUpsLeft = {Collectable, SpeedCheck};
+            r.boarded = &GameController::boardedBike;
+            r.leaving = &GameController::leavingBike;
+            r.putDown = &GameController::ActiveCharFromBike;
+            break;
+        }
+        case VehicleMode::Helicopter:
+            r.vehicle = HelicopterModel;
+            r.hud = HelicopterCanvas;
+            r.camera = HelicopterCameraMain;
+            r.minimap = HeliMinimap;
+            r.navigationCamera = HelicopterCamera;
+            r.navigationTarget = HelicopterModel;
+            r.controls = {HelicopterExitBtn};
+            r.pickUpsShown = {HeliCollectables};
+            r.pickUpsHidden = {Collectable, SpeedCheck};
+            r.pickUpsLeft = {HeliCollectables};
+            r.boarded = &GameController::boardedHelicopter;
+            r.leaving = &GameController::leavingHelicopter;
+            r.putDown = &GameController::ActiveCharFromHeli;
+            break;
+        case VehicleMode::Boat:
+            if (boarding) {
+                if (c && c->OutPosOfBoat) r.vehicle = &c->OutPosOfBoat->gameObject();
+                r.missing = "no boat at hand to steer";
+            } else {
+                r.vehicle = MyActiveBoat;
+            }
+            r.hud = BoatCanvas;
+            r.camera = BoatMainCamera;
+            r.minimap = BoatMinimap;
+            r.navigationCamera = BoatMyCamera;
+            r.navigationTarget = r.vehicle;
+            r.controls = {BoatExitBtn};
+            r.pickUpsShown = {BoatsCollectablel};
+            r.pickUpsLeft = {BoatsCollectablel};
+            r.boarded = &GameController::boardedBoat;
+            r.leaving = &GameController::leavingBoat;
+            r.putDown = &GameController::ActiveCharFromBoat;
+            break;
+        case VehicleMode::OnFoot:
+            break;
+    }
+    return r;
+}
+
+void GameController::board(VehicleMode kind) {
+    const VehicleRecord r = recordOf(kind, true);
+    if (!r.boarded) return;
+    if (!r.vehicle && r.missing) {
+        bl::logError("GameController: ", r.missing);
         return;
     }
-    CharStats* c = character();
-    PlayerStats* framing = c && c->OutPos ? c->OutPos.get() : stats;
-    if (Spawner) Spawner->mainCamera = CarCam;
+    if (Spawner && r.trafficCamera) Spawner->mainCamera = r.trafficCamera;
+    show(r.hud, true);
+    show(r.camera, true);
     show(TpsCam, false);
     show(TpsCanvas, false);
-    show(RccCanvas, true);
-    show(Rcc_cam, true);
+    mode = kind;
+    (this->*r.boarded)(r);
+    DeActiveChar();
+    if (MiniMap) MiniMap->showCamera(r.minimap.get());
+    if (Shyshtem_HUd) {
+        Shyshtem_HUd->playerCamera = r.navigationCamera;
+        Shyshtem_HUd->playerTransform = r.navigationTarget;
+    }
+    if (Route) Route->startingPoint = r.vehicle;
+    show(Retry_Cam, true);
+    if (!PlayingMission) {
+        for (const auto& pickUp : r.pickUpsShown)
+            show(pickUp, true);
+        for (const auto& pickUp : r.pickUpsHidden)
+            show(pickUp, false);
+    }
+    for (const auto& button : r.controls)
+        show(button, true);
+    events().vehicleBoarded.invoke({kind, r.vehicle});
+}
+
+void GameController::leave(VehicleMode kind) {
+    const VehicleRecord r = recordOf(kind, false);
+    if (!r.leaving) return;
+    if (!r.vehicle && r.missing) {
+        bl::logError("GameController: ", r.missing);
+        return;
+    }
+    if (Spawner) Spawner->mainCamera = CharCam;
+    show(r.hud, false);
+    show(r.camera, false);
+    show(TpsCam, true);
+    show(TpsCanvas, true);
+    (this->*r.leaving)(r);
+    mode = VehicleMode::OnFoot;
+    (this->*r.putDown)();
+    navigateOnFoot();
+    show(Retry_Cam, false);
+    if (!PlayingMission) {
+        for (const auto& pickUp : r.pickUpsLeft)
+            show(pickUp, false);
+    }
+    for (const auto& button : r.controls)
+        show(button, false);
+    events().vehicleLeft.invoke({kind, r.vehicle});
+}
+
+void GameController::EnterAfterAd() {
+    board(VehicleMode::Car);
+}
+
+void GameController::ExitAfterAd() {
+    leave(VehicleMode::Car);
+}
+
+void GameController::EnterInMotorCycleAfterAd() {
+    board(VehicleMode::Motorbike);
+}
+
+void GameController::ExitFromMotorCycleAfterAd() {
+    leave(VehicleMode::Motorbike);
+}
+
+void GameController::EnterInHelicopterAfterAd() {
+    board(VehicleMode::Helicopter);
+}
+
+void GameController::ExitFromHelicopterAfterAd() {
+    leave(VehicleMode::Helicopter);
+}
+
+void GameController::EnterInBoatAfterAd() {
+    board(VehicleMode::Boat);
+}
+
+void GameController::ExitFromBoatAfterAd() {
+    leave(VehicleMode::Boat);
+}
+
+// --- The car -------------------------------------------------------------------------------
+
+void GameController::boardedCar(const VehicleRecord& r) {
+    auto& package = cp::CarPhysics::of(engine());
+    auto* car = r.vehicle->getComponent<cp::CarController>();
+    PlayerStats* stats = statsOf(car);
+    CharStats* c = character();
+    PlayerStats* framing = c && c->OutPos ? c->OutPos.get() : stats;
     package.registerPlayerVehicle(*car);
-    mode = VehicleMode::Car;
     bl::KeyValueStore& store = engine().store();
     if (store.getInt(Keys::NOS) <= 0) {
         store.setInt(Keys::NOS, store.getInt(Keys::NOS) + 2);
@@ -315,36 +501,18 @@ void GameController::EnterAfterAd() {
     }
     framing->camShake = true;
     framing->IsRayCasting = true;
-    DeActiveChar();
-    navigateWith(CarMiniMap.get(), CarCam.get(), &car->gameObject());
-    show(Retry_Cam, true);
-    if (!PlayingMission) {
-        show(Collectable, true);
-        show(SpeedCheck, true);
-    }
     stats->currentDrag = 0.01f;
-    lastActivePlayerVehicle = &car->gameObject();
-    show(jumpBtn, true);
-    events().vehicleBoarded.invoke({mode, lastActivePlayerVehicle});
+    lastActivePlayerVehicle = r.vehicle;
 }
 
-void GameController::ExitAfterAd() {
+void GameController::leavingCar(const VehicleRecord& r) {
     auto& package = cp::CarPhysics::of(engine());
-    cp::CarController* car = package.activePlayerVehicle();
+    auto* car = r.vehicle->getComponent<cp::CarController>();
     PlayerStats* stats = statsOf(car);
-    if (!car || !stats) {
-        bl::logError("GameController: no car to leave");
-        return;
-    }
     CharStats* c = character();
     PlayerStats* framing = c && c->OutPos ? c->OutPos.get() : stats;
     // The car left behind rolls to a stop.
     stats->currentDrag = 10;
-    if (Spawner) Spawner->mainCamera = CharCam;
-    show(RccCanvas, false);
-    show(Rcc_cam, false);
-    show(TpsCam, true);
-    show(TpsCanvas, true);
     framing->camShake = false;
     framing->IsRayCasting = false;
     car->canControl = false;
@@ -355,134 +523,61 @@ void GameController::ExitAfterAd() {
     stats->setEnabled(false);
     car->killEngine();
     package.deregisterPlayerVehicle();
-    mode = VehicleMode::OnFoot;
-    ActiveChar();
-    navigateOnFoot();
-    show(Retry_Cam, false);
-    if (!PlayingMission) {
-        show(Collectable, false);
-        show(SpeedCheck, false);
-    }
-    show(jumpBtn, false);
-    events().vehicleLeft.invoke({VehicleMode::Car, &car->gameObject()});
     Analytics::Log(AnalyticsEvents::Car_Exit);
 }
 
 // --- The motorbike -------------------------------------------------------------------------
 
-void GameController::EnterInMotorCycleAfterAd() {
-    CharStats* c = character();
-    bikeHandler* bike = c ? c->OutPosOfBike.get() : nullptr;
-    if (!bike) {
-        bl::logError("GameController: no motorbike at hand to ride");
-        return;
-    }
-    if (Spawner) Spawner->mainCamera = BikeCam;
-    show(BikeCanvas, true);
-    show(BikeFollowCamera, true);
+void GameController::boardedBike(const VehicleRecord& r) {
+    auto* bike = r.vehicle->getComponent<bikeHandler>();
     show(RccCanvas, false);
     show(Rcc_cam, false);
-    show(TpsCam, false);
-    show(TpsCanvas, false);
-    mode = VehicleMode::Motorbike;
     ChangeNosInValue();
     ChangeJumpValue();
     ChangeRampValue();
-    CurrentActiveBike = &bike->gameObject();
+    CurrentActiveBike = r.vehicle;
     if (auto* controller = bike->controller()) controller->activeControl = true;
     bike->ActiveDriver(0);
     show(bike->EnterZone, false);
     bike->ActiveBike = CurrentActiveBike;
-    if (MiniMap) MiniMap->showCamera(BikeMiniMap.get());
-    DeActiveChar();
-    if (Shyshtem_HUd) {
-        Shyshtem_HUd->playerCamera = BikeCamMini;
-        Shyshtem_HUd->playerTransform = BikeCamMini ? &BikeCamMini->gameObject() : nullptr;
-    }
-    if (Route) Route->startingPoint = CurrentActiveBike;
-    show(Retry_Cam, true);
-    events().vehicleBoarded.invoke({mode, CurrentActiveBike});
 }
 
-void GameController::ExitFromMotorCycleAfterAd() {
-    CharStats* c = character();
-    bikeHandler* bike = c ? c->OutPosOfBike.get() : nullptr;
-    const bl::Ref<bl::GameObject> ridden = CurrentActiveBike;
+void GameController::leavingBike(const VehicleRecord&) {
     CurrentActiveBike = nullptr;
-    if (Spawner) Spawner->mainCamera = CharCam;
     show(RccCanvas, false);
     show(Rcc_cam, false);
-    show(BikeCanvas, false);
-    show(BikeFollowCamera, false);
-    show(TpsCam, true);
-    show(TpsCanvas, true);
-    if (bike) {
+    CharStats* c = character();
+    if (bikeHandler* bike = c ? c->OutPosOfBike.get() : nullptr) {
         if (auto* controller = bike->controller()) controller->activeControl = false;
         // The riders of the bike left get off, whichever bike started last.
         bike->DeActiveAllDrivers();
         show(bike->EnterZone, true);
     }
-    mode = VehicleMode::OnFoot;
-    ActiveCharFromBike();
-    navigateOnFoot();
-    show(Retry_Cam, false);
-    if (!PlayingMission) {
-        show(Collectable, false);
-        show(SpeedCheck, false);
-    }
-    events().vehicleLeft.invoke({VehicleMode::Motorbike, ridden});
     Analytics::Log(AnalyticsEvents::Bike_Exit);
 }
 
 // --- The helicopter ------------------------------------------------------------------------
 
-void GameController::EnterInHelicopterAfterAd() {
-    bl::GameObject* heli = HelicopterModel.get();
-    show(HelicopterCanvas, true);
-    show(HelicopterCameraMain, true);
-    show(TpsCam, false);
-    show(TpsCanvas, false);
-    mode = VehicleMode::Helicopter;
+void GameController::boardedHelicopter(const VehicleRecord& r) {
+    bl::GameObject* heli = r.vehicle.get();
     enable<HelicopterStats>(heli, true);
     if (HelicopterStats* stats = heli ? heli->getComponent<HelicopterStats>() : nullptr) {
         show(stats->BlueEnterZone, false);
     }
-    DeActiveChar();
-    navigateWith(HeliMinimap.get(), HelicopterCamera.get(), heli);
-    show(Retry_Cam, true);
     enable<bl::AudioSource>(heli, true);
     setKinematic(heli, false);
-    if (!PlayingMission) {
-        show(Collectable, false);
-        show(SpeedCheck, false);
-        show(HeliCollectables, true);
-    }
-    show(HelicopterExitBtn, true);
     if (CarRestBtn) CarRestBtn->gameObject().setActive(false);
-    events().vehicleBoarded.invoke({mode, HelicopterModel});
 }
 
-void GameController::ExitFromHelicopterAfterAd() {
-    bl::GameObject* heli = HelicopterModel.get();
-    HelicopterStats* stats = heli ? heli->getComponent<HelicopterStats>() : nullptr;
+void GameController::leavingHelicopter(const VehicleRecord& r) {
+    bl::GameObject* heli = r.vehicle.get();
     showOnFootHud(true);
-    if (Spawner) Spawner->mainCamera = CharCam;
-    show(HelicopterCanvas, false);
-    show(HelicopterCameraMain, false);
-    show(TpsCam, true);
-    show(TpsCanvas, true);
-    mode = VehicleMode::OnFoot;
     enable<HelicopterStats>(heli, false);
     enable<bl::AudioSource>(heli, false);
-    if (stats) show(stats->BlueEnterZone, true);
-    ActiveCharFromHeli();
-    navigateOnFoot();
-    show(Retry_Cam, false);
-    if (!PlayingMission) {
-        show(HeliCollectables, false);
-        if (CarRestBtn) CarRestBtn->gameObject().setActive(true);
+    if (HelicopterStats* stats = heli ? heli->getComponent<HelicopterStats>() : nullptr) {
+        show(stats->BlueEnterZone, true);
     }
-    events().vehicleLeft.invoke({VehicleMode::Helicopter, HelicopterModel});
+    if (!PlayingMission && CarRestBtn) CarRestBtn->gameObject().setActive(true);
     if (HelicopterRaceValue) {
         if (auto* gauge = HelicopterRaceValue->getComponent<bl::Slider>()) gauge->setValue(0);
     }
@@ -503,54 +598,31 @@ void GameController::HeliTransAfterExit() {
 
 // --- The boats -----------------------------------------------------------------------------
 
-void GameController::EnterInBoatAfterAd() {
-    CharStats* c = character();
-    BoatHandler* boat = c ? c->OutPosOfBoat.get() : nullptr;
-    if (!boat) {
-        bl::logError("GameController: no boat at hand to steer");
-        return;
-    }
-    show(BoatCanvas, true);
-    show(BoatMainCamera, true);
-    show(TpsCam, false);
-    show(TpsCanvas, false);
-    mode = VehicleMode::Boat;
-    MyActiveBoat = &boat->gameObject();
+void GameController::boardedBoat(const VehicleRecord& r) {
+    auto* boat = r.vehicle->getComponent<BoatHandler>();
+    MyActiveBoat = r.vehicle;
     boat->setEnabled(true);
     show(boat->Smoke, true);
     show(boat->Driver, true);
     show(boat->BlueEnterZone, false);
-    DeActiveChar();
-    navigateWith(BoatMinimap.get(), BoatMyCamera.get(), MyActiveBoat.get());
-    show(Retry_Cam, true);
     enable<bl::AudioSource>(MyActiveBoat.get(), true);
     if (Water) {
         if (auto* sea = Water->getComponent<bl::BoxCollider>()) sea->setIsTrigger(false);
     }
     setKinematic(MyActiveBoat.get(), false);
-    if (!PlayingMission) show(BoatsCollectablel, true);
-    show(BoatExitBtn, true);
     if (BoatMainCamera) {
         if (auto* follow = BoatMainCamera->getComponent<bl::character::ThirdPersonCamera>()) {
             follow->target = boat->cameraFollowPoint ? boat->cameraFollowPoint : MyActiveBoat;
         }
     }
     if (CarRestBtn) CarRestBtn->gameObject().setActive(false);
-    events().vehicleBoarded.invoke({mode, MyActiveBoat});
 }
 
-void GameController::ExitFromBoatAfterAd() {
-    bl::GameObject* boatObject = MyActiveBoat.get();
+void GameController::leavingBoat(const VehicleRecord& r) {
+    bl::GameObject* boatObject = r.vehicle.get();
     BoatHandler* boat = boatObject ? boatObject->getComponent<BoatHandler>() : nullptr;
     setKinematic(boatObject, true);
     showOnFootHud(true);
-    if (Spawner) Spawner->mainCamera = CharCam;
-    show(BoatCanvas, false);
-    show(BoatMainCamera, false);
-    show(TpsCam, true);
-    show(TpsCanvas, true);
-    mode = VehicleMode::OnFoot;
-    ActiveCharFromBoat();
     if (boat) {
         const int id = boat->BoatId;
         if (id >= 0 && id < static_cast<int>(BoatTransformAfterExit.size()) &&
@@ -568,13 +640,8 @@ void GameController::ExitFromBoatAfterAd() {
         show(boat->Smoke, false);
         boat->setEnabled(false);
     }
-    navigateOnFoot();
-    show(Retry_Cam, false);
-    if (!PlayingMission) show(BoatsCollectablel, false);
     if (Water) {
         if (auto* sea = Water->getComponent<bl::BoxCollider>()) sea->setIsTrigger(true);
     }
-    show(BoatExitBtn, false);
     if (CarRestBtn) CarRestBtn->gameObject().setActive(true);
-    events().vehicleLeft.invoke({VehicleMode::Boat, MyActiveBoat});
 }

@@ -1,6 +1,10 @@
 #include "game/vehicles/bike_handler.h"
 
+#include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/state/gameplay_events.h"
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
@@ -17,6 +21,25 @@ void show(const bl::Ref<bl::GameObject>& object, bool active) {
 
 void bikeHandler::start() {
     instance = this;
+}
+
+void bikeHandler::onTriggerEnter(bl::Collider& other) {
+    bl::GameObject& zone = other.gameObject();
+    const bl::motorbike::BikeController* bike = controller();
+    // Only the bike being ridden stops there.
+    if (!zone.compareTag("Park") || !zone.activeInHierarchy() || !bike || !bike->activeControl) {
+        return;
+    }
+    Particle = &zone;
+    zone.setActive(false);
+    if (auto* body = getComponent<bl::Rigidbody>()) body->setDrag(kStopDrag);
+    GameplayEvents::of(engine()).stopZoneReached.invoke({&zone});
+    bl::Ref<bikeHandler> self(this);
+    invoke("StopZone", kStopZoneSeconds, [self] {
+        if (!self) return;
+        if (auto* b = self->getComponent<bl::Rigidbody>()) b->setDrag(0);
+        show(self->Particle, true);
+    });
 }
 
 bl::motorbike::BikeController* bikeHandler::controller() const {

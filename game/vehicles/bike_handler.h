@@ -46,5 +46,12 @@ class bikeHandler : public bl::Component {
     // The motorbike's controller on this bike, or null.
     bl::motorbike::BikeController* controller() const;
 
+    // A stop zone (a volume tagged "Park") reached while riding: the bike is held there by
+    // its drag for 13 s, the destination's end scene starts and the mission is no longer under
+    // way; the zone shows again afterwards.
+    void onTriggerEnter(bl::Collider& other) override;
+    static constexpr float kStopZoneSeconds = 13;
+    static constexpr float kStopDrag = 10;
+
     void start() override;
 };

@@ -27,12 +27,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"TextFrames", {"--frames=ten"}, "bad value 'ten' for --frames"},
         BadLine{"ZeroFrameTime", {"--frame-time", "0"}, "bad value '0' for --frame-time"},
         BadLine{"FlagWithValue", {"--headless=yes"}, "option --headless takes no value"},
-        BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"}),
+        BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"},
+        BadLine{"NegativeRepeat", {"--repeat", "-1"}, "bad value '-1' for --repeat"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Options, GoodCommandLine) {
-    ParseResult r = parseOptions({"--headless", "--frames", "700", "--frame-time=0.02",
-                                  "--data-dir", "/tmp/x", "--seed", "9", "--scene", "MainMenu"});
+    ParseResult r =
+        parseOptions({"--headless", "--frames", "700", "--frame-time=0.02", "--data-dir", "/tmp/x",
+                      "--seed", "9", "--scene", "MainMenu", "--repeat", "0"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 700);
@@ -40,6 +42,7 @@ TEST(Options, GoodCommandLine) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_EQ(r.options.scene, "MainMenu");
+    EXPECT_EQ(r.options.repeat, 0);
 }
 
 TEST(Options, DefaultDataDirFollowsXdg) {

@@ -104,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 7: 'bool' is not int, float or text"},
         BadRecording{"BadStartTime", std::string(kHeader) + "start-time noon\n",
                      "line 7: start-time takes a time like 2026-03-01T08:30:00Z"},
+        BadRecording{"StartTimePastTheClock", std::string(kHeader) + "start-time 9999-12-31\n",
+                     "line 7: '9999-12-31' is outside the times the clock holds "
+                     "(1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z)"},
+        BadRecording{"EventPastTheLongestReplay",
+                     std::string(kHeader) + "9223372036854775807 keys a\n",
+                     "line 7: frame 9223372036854775807 is past the longest replay (100000000 "
+                     "frames)"},
+        BadRecording{"EndPastTheLongestReplay",
+                     std::string(kHeader) + "end 9223372036854775807 fedcba9876543210\n",
+                     "line 7: frame 9223372036854775807 is past the longest replay (100000000 "
+                     "frames)"},
         BadRecording{"UnterminatedQuote", std::string(kHeader) + "0 buttons \"Fire\n",
                      "line 7: unterminated quote"}),
     [](const auto& info) { return info.param.name; });

@@ -118,7 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"IntOutOfRange", "set-int coins 3000000000",
                 "'3000000000' is not a whole number from -2147483648 to 2147483647 (usage: "
                 "set-int KEY VALUE)"},
-        BadLine{"NegativeSeconds", "seconds -2", "'-2' is below 0 (usage: seconds S)"},
+        BadLine{"NegativeSeconds", "seconds -2",
+                "'-2' is not a number of seconds from 0 to 1666666 (100000000 frames) (usage: "
+                "seconds S)"},
+        BadLine{"SecondsPastTheFrameCap", "seconds 153722867280912930",
+                "'153722867280912930' is not a number of seconds from 0 to 1666666 (100000000 "
+                "frames) (usage: seconds S)"},
+        BadLine{"TimeoutPastTheFrameCap", "until-scene Gameplay timeout 1e300",
+                "'1e300' is not a number of seconds from 0 to 1666666 (100000000 frames) "
+                "(usage: until-scene NAME [timeout S])"},
+        BadLine{"WallClockPastItsEnd", "wall-clock 9999-12-31T00:00:00Z",
+                "'9999-12-31T00:00:00Z' is outside the times the clock holds "
+                "(1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z) (usage: wall-clock "
+                "+DURATION|ISO-TIME)"},
+        BadLine{"WallClockBeforeItsStart", "wall-clock 0001-01-01",
+                "'0001-01-01' is outside the times the clock holds (1677-09-21T00:12:44Z to "
+                "2262-04-11T23:47:16Z) (usage: wall-clock +DURATION|ISO-TIME)"},
         BadLine{"NotANumber", "axis Horizontal left",
                 "'left' is not a number (usage: axis NAME VALUE)"},
         BadLine{"UnknownKey", "key hyperspace down",

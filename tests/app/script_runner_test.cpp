@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TimeScale", {"expect-timescale 0"}, "the time scale is 1"},
         Case{"LogMissing", {"expect-log never written"}, "no log line contains \"never written\""},
         Case{"UnknownScene", {"scene Garage"}, "no scene is registered as 'Garage'"},
+        Case{"WallClockMovedPastItsEnd",
+             {"wall-clock 2200-01-01", "wall-clock +20000d", "wall-clock +20000d"},
+             "the wall clock at 2254-10-05T00:00:00Z cannot move to +20000d: it holds only "
+             "1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+        Case{"WallClockMovedBeforeItsStart",
+             {"wall-clock 1700-01-01", "wall-clock -10000d"},
+             "the wall clock at 1700-01-01T00:00:00Z cannot move to -10000d: it holds only "
+             "1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+        Case{"WallClockFollowsTheFramesToItsEnd",
+             {"wall-clock 2262-04-11T23:47:16Z", "seconds 2",
+              "expect-log the wall clock has reached the last time it holds and stops there"},
+             ""},
         Case{"SceneNeverComes",
              {"until-scene MainMenu timeout 0.5"},
              "the active scene is still 'Fixture' after 0.5 s"}),

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/script/wall_time_text.h"
 
@@ -12,7 +13,8 @@ namespace {
 struct TimeCase {
     const char* name;
     const char* text;
-    const char* written;  // how it is written back; null when the text is refused
+    const char* written;      // how it is written back; null when the text is refused
+    bool outOfRange = false;  // refused, saying the clock cannot hold it
 };
 
 void PrintTo(const TimeCase& c, std::ostream* os) {
@@ -22,11 +24,18 @@ void PrintTo(const TimeCase& c, std::ostream* os) {
 class WallTimes : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(WallTimes, ReadAndWriteBackInUtc) {
-    std::optional<WallTime> t = WallTimeText::parseTime(GetParam().text);
+    std::string why;
+    std::optional<WallTime> t = WallTimeText::parseTime(GetParam().text, &why);
     if (!GetParam().written) {
         EXPECT_FALSE(t.has_value());
+        EXPECT_EQ(why, GetParam().outOfRange
+                           ? "'" + std::string(GetParam().text) +
+                                 "' is outside the times the clock holds (1677-09-21T00:12:44Z "
+                                 "to 2262-04-11T23:47:16Z)"
+                           : "");
         return;
     }
+    EXPECT_EQ(why, "");
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(WallTimeText::formatTime(*t), GetParam().written);
     EXPECT_EQ(WallTimeText::parseTime(WallTimeText::formatTime(*t)), t);
@@ -45,7 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"NoSuchMonth", "2026-13-01", nullptr},
                       TimeCase{"NoSuchHour", "2026-03-01T24:00", nullptr},
                       TimeCase{"AnOffset", "2026-03-01T08:30:00+02:00", nullptr},
-                      TimeCase{"Words", "tomorrow", nullptr}),
+                      TimeCase{"Words", "tomorrow", nullptr},
+                      TimeCase{"LastWholeSecond", "2262-04-11T23:47:16Z", "2262-04-11T23:47:16Z"},
+                      TimeCase{"FirstWholeSecond", "1677-09-21T00:12:44Z", "1677-09-21T00:12:44Z"},
+                      TimeCase{"PastTheLast", "2262-04-11T23:47:17Z", nullptr, true},
+                      TimeCase{"BeforeTheFirst", "1677-09-21T00:12:43Z", nullptr, true},
+                      TimeCase{"FarFuture", "9999-12-31T00:00:00Z", nullptr, true},
+                      TimeCase{"YearOne", "0001-01-01", nullptr, true}),
     [](const auto& info) { return info.param.name; });
 
 struct MoveCase {
@@ -78,8 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, WallClockMoves,
                                            MoveCase{"NoUnit", "+24", std::nullopt},
                                            MoveCase{"UnknownUnit", "+3w", std::nullopt},
                                            MoveCase{"SignOnly", "+", std::nullopt},
-                                           MoveCase{"TooFar", "+999999999d", std::nullopt}),
+                                           MoveCase{"TooFar", "+999999999d", std::nullopt},
+                                           MoveCase{"TooFarBack", "-999999999d", std::nullopt}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(WallTimeText, TheEndsOfTheClockWriteOut) {
+    EXPECT_EQ(WallTimeText::formatTime(WallTime::max()), "2262-04-11T23:47:16.854775807Z");
+    EXPECT_EQ(WallTimeText::formatTime(WallTime::min()), "1677-09-21T00:12:43.145224192Z");
+}
 
 }  // namespace
 }  // namespace bl::app

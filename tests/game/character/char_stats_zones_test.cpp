@@ -59,6 +59,86 @@ INSTANTIATE_TEST_SUITE_P(
              [](const CharStats& c) { return c.CharacterID == 2; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two entry zones overlap at the car's door: the motorbike stands 1.5 m beyond it.
+struct Overlap {
+    const char* name;
+    const char* enterButton;
+    const char* exitButton;
+    const char* ridden;
+    const char* left;  // the vehicle not boarded
+    const char* leftButton;
+};
+
+void PrintTo(const Overlap& o, std::ostream* os) {
+    *os << o.name;
+}
+
+class OverlappingZones : public InGameplay, public ::testing::WithParamInterface<Overlap> {
+  protected:
+    void teleport(GameObject& vehicle, Vector3 to) {
+        auto* body = vehicle.getComponent<Rigidbody>();
+        body->setPosition(to);
+        body->setVelocity({});
+        body->setAngularVelocity({});
+    }
+};
+
+TEST_P(OverlappingZones, BoardingForgetsTheOtherVehicleAtHand) {
+    const Overlap& o = GetParam();
+    GameObject& door = scene.object("PoliceCar/GetOutPos");
+    GameObject& car = scene.object("PoliceCar");
+    const Vector3 away = (door.transform().position() - car.transform().position()).normalized();
+    GameObject& bike = scene.object("PoliceBike");
+    teleport(bike, door.transform().position() + away * 1.5f + Vector3{0, 0.4f, 0});
+    game.step(2);
+    scene.walkTo("PoliceCar/GetOutPos");
+    ASSERT_TRUE(scene.active("TpsCanvas/EnterCarButton"));
+    ASSERT_TRUE(scene.active("TpsCanvas/EnterBikeButton"));
+
+    ASSERT_TRUE(game.click(o.enterButton));
+    game.step(1);
+    GameObject& ridden = scene.object(o.ridden);
+    GameObject& left = scene.object(o.left);
+    EXPECT_FALSE(scene.object(o.leftButton).activeSelf());
+    const bool boardedCar = std::string(o.ridden) == "PoliceCar";
+    EXPECT_EQ(static_cast<bool>(scene.officer().OutPos), boardedCar);
+    EXPECT_EQ(static_cast<bool>(scene.officer().OutPosOfBike), !boardedCar);
+    EXPECT_EQ(scene.package().activePlayerVehicle(), boardedCar ? &scene.car() : nullptr);
+
+    // Sixty metres on, RESET lifts what is ridden and nothing else.
+    const Vector3 far = ridden.transform().position() + Vector3{0, 0, 60};
+    teleport(ridden, far);
+    game.step(3);
+    const float leftHeight = left.transform().position().y;
+    const float riddenHeight = ridden.transform().position().y;
+    ASSERT_TRUE(game.click("TopHud/ResetButton"));
+    EXPECT_NEAR(ridden.transform().position().y, riddenHeight + 3, 0.05f);
+    EXPECT_FLOAT_EQ(left.transform().position().y, leftHeight);
+
+    game.step(3);
+    teleport(ridden, far);
+    game.step(2);
+    ASSERT_TRUE(game.click(o.exitButton));
+    game.step(3);
+    EXPECT_FALSE(scene.active(o.leftButton)) << "the other vehicle stands 60 m away";
+    EXPECT_TRUE(scene.active(o.enterButton));
+    if (!boardedCar) {
+        EXPECT_FALSE(scene.officer().OutPos);
+        gc->EnterAfterAd();
+        EXPECT_FALSE(gc->inCar()) << "the distant car cannot be boarded";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Character, OverlappingZones,
+    ::testing::Values(Overlap{"BoardingTheBike", "TpsCanvas/EnterBikeButton",
+                              "VehicleHud/BikeCanvas/ExitBikeButton", "PoliceBike", "PoliceCar",
+                              "TpsCanvas/EnterCarButton"},
+                      Overlap{"BoardingTheCar", "TpsCanvas/EnterCarButton",
+                              "VehicleHud/RccCanvas/ExitCarButton", "PoliceCar", "PoliceBike",
+                              "TpsCanvas/EnterBikeButton"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using Zones = InGameplay;
 
 TEST_F(Zones, LeavingAnyVolumeForgetsTheCarAtHandEvenBesideIt) {

@@ -124,7 +124,10 @@ void buildMinimap(GameplayBuild& b) {
     }
 
     // The corner map, under the pause and reset buttons; a touch opens the full map.
-    GameObject& hud = ui::canvas(world, "MinimapHud", kMinimapOrder);
+    // It comes and goes with the top bar (hidden in cut scenes).
+    GameObject* bar = world.findIncludingInactive("TopHud");
+    GameObject& hud =
+        bar ? ui::layer(*bar, "MinimapHud") : ui::canvas(world, "MinimapHud", kMinimapOrder);
     auto& corner = mapView(hud, "MinimapButton", {{1, 0}, {-24, 124}, {156, 156}}, *map);
     corner.radius = 130;
     corner.gameObject().addComponent<bl::Button>();

@@ -9,6 +9,7 @@
 #include "content/gameplay/gameplay_hud.h"
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_panel_guards.h"
 #include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
@@ -336,6 +337,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
 
     buildKeyBindings(b, hub);
     buildMissions(b, options.renderers);
+    guardPanels(b);
     buildSoundManager(world);
 }
 

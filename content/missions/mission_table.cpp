@@ -59,8 +59,8 @@ std::vector<MissionDefinition> table() {
           "RESCUE CHILD", chase, MissionTable::bank(), heading(road(4) + kLane, road(1) + 20, 0),
           {}, 1);
     crime(4, MissionKind::Destination, "CAR ACCIDENT",
-          "A crash on the east road. Secure the scene!", "CAR ACCIDENT", place,
-          MissionTable::bank(), heading(road(5) + 30, road(1) - kLane, 90));
+          "A crash at the north end of the avenue. Secure the scene!", "CAR ACCIDENT", place,
+          MissionTable::bank(), heading(road(4) + kLane, road(5) + 40, 0));
     other(5, MissionKind::SpeedCapture, "SPEED 200", "Reach 200 km/h in the police car.", speed);
     crime(6, MissionKind::Chase, "DRUG PERSON", "A drunk driver is speeding north. Pull him over!",
           "DRANK WINE", chase, heading(road(5) + kLane, road(0) + 60, 0),
@@ -70,8 +70,8 @@ std::vector<MissionDefinition> table() {
           heading(road(2) + kLane, road(0) + 60, 0), heading(road(2) + kLane, road(4) - 20, 0));
     other(8, MissionKind::SpeedCapture, "SPEED 250", "Reach 250 km/h in the police car.", speed);
     crime(9, MissionKind::Chase, "SMUGGLING", "Smugglers are running south. Don't let them go!",
-          "SMUGGLING", chase, heading(road(1) - kLane, road(5) - 60, 180),
-          heading(road(1) - kLane, road(5) - 110, 180), {}, 3);
+          "SMUGGLING", chase, heading(road(1) - kLane, road(5) + 38, 180),
+          heading(road(1) - kLane, road(5) - 2, 180), {}, 3);
     for (int n = 10; n < 20; ++n) {
         other(n, MissionKind::Helicopter, "AIR PATROL " + std::to_string(n - 9),
               "Take the helicopter up and stop the threat.", air);

@@ -398,10 +398,13 @@ void buildResults(GameplayBuild& b, Parts& p) {
     results.FailedReason =
         &ui::label(failedBox, "Reason", "", {{0.5f, 0}, {0, 66}, {440, 30}}, 24, ui::palette::dim);
     failed.addComponent<FailedPanel>().results = &results;
-    GameObject& restart = find(b.world, "GameDialogues/LevelFailed/Box/FailedRestartButton");
-    if (auto* button = restart.getComponent<bl::Button>()) {
-        button->onClick.removeAll();
-        onClick(*button, results, &MissionResults::RestartMissioninGamePlay);
+    // Both restart buttons start a running mission again in place, else the scene afresh.
+    for (const char* path : {"GameDialogues/LevelFailed/Box/FailedRestartButton",
+                             "GameDialogues/PauseMenu/Box/RestartButton"}) {
+        if (auto* button = find(b.world, path).getComponent<bl::Button>()) {
+            button->onClick.removeAll();
+            onClick(*button, results, &MissionResults::RestartMissioninGamePlay);
+        }
     }
     results.PauseBtn = &find(b.world, "TopHud/PauseButton");
     results.Hud = game.MyCanvas;

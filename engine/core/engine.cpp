@@ -26,6 +26,11 @@ std::vector<Engine*>& liveEngines() {
 }
 }  // namespace
 
+NoEngine::NoEngine()
+    : std::logic_error(
+          "no engine is running: build the engine before any script or service "
+          "uses it") {}
+
 Engine::Engine(EngineConfig config)
     : log_(std::make_unique<Log>()),
       time_(std::make_unique<Time>()),
@@ -55,12 +60,9 @@ Engine::~Engine() {
 
 Engine& Engine::current() {
     auto& engines = liveEngines();
-    if (engines.empty()) {
-        // No engine yet is a programming error in a script; make it loud but survivable.
-        static Engine fallback;
-        logError("no engine is running; using a stand-by engine");
-        return fallback;
-    }
+    // No engine is a programming error (a script or service used before the engine is built or
+    // after it is gone); a stand-in engine would hide it and let writes vanish.
+    if (engines.empty()) throw NoEngine();
     return *engines.back();
 }
 
@@ -101,22 +103,12 @@ void Engine::step(double realDelta) {
     ui_->processPointer(*input_);
     world_->runPendingStarts();
 
-    time_->fixedAccumulator_ += time_->deltaTime_;
-    int steps = 0;
-    while (time_->fixedAccumulator_ >= time_->fixedDeltaTime_ && time_->timeScale_ > 0) {
-        if (steps == Time::kMaxFixedStepsPerFrame) {
-            time_->fixedAccumulator_ = 0;
-            break;
-        }
-        time_->fixedAccumulator_ -= time_->fixedDeltaTime_;
-        time_->fixedTime_ += time_->fixedDeltaTime_;
-        time_->inFixedStep_ = true;
+    while (time_->beginFixedStep()) {
         world_->runPendingStarts();
         world_->runFixedUpdate();
         for (const auto& s : systems_)
-            s->fixedStep(time_->fixedDeltaTime_);
-        time_->inFixedStep_ = false;
-        ++steps;
+            s->fixedStep(time_->fixedDeltaTime());
+        time_->endFixedStep();
     }
 
     world_->runUpdate();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -33,6 +34,12 @@ struct EngineConfig {
     std::uint64_t seed = 1;
 };
 
+// Thrown by Engine::current() when no engine is running.
+class NoEngine : public std::logic_error {
+  public:
+    NoEngine();
+};
+
 // The runtime: time, the world of objects, scenes, the store and the platform services, and
 // the frame loop. One engine runs at a time; scripts reach it through their components, other
 // code through Engine::current().
@@ -43,6 +50,7 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The newest running engine; throws NoEngine when there is none.
     static Engine& current();
     static bool exists();
 

@@ -21,7 +21,22 @@ void Time::beginFrame(double realDelta) {
     unscaledTime_ += realDelta;
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
+    fixedAccumulator_ += deltaTime_;
+    fixedStepsThisFrame_ = 0;
     ++frameCount_;
+}
+
+bool Time::beginFixedStep() {
+    if (fixedAccumulator_ < fixedDeltaTime_ || timeScale_ <= 0) return false;
+    if (fixedStepsThisFrame_ == kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ = 0;
+        return false;
+    }
+    fixedAccumulator_ -= fixedDeltaTime_;
+    fixedTime_ += fixedDeltaTime_;
+    ++fixedStepsThisFrame_;
+    inFixedStep_ = true;
+    return true;
 }
 
 }  // namespace bl

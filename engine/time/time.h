@@ -31,7 +31,13 @@ class Time {
 
   private:
     friend class Engine;
+    // Advances real and game time by one frame and adds its game time to the fixed-step backlog.
     void beginFrame(double realDelta);
+    // Starts the next fixed step of the frame when one is due: game time inside it is the fixed
+    // time. False once the backlog is below one step, at time scale 0, or after
+    // kMaxFixedStepsPerFrame steps (the rest of the backlog is then dropped).
+    bool beginFixedStep();
+    void endFixedStep() { inFixedStep_ = false; }
 
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
@@ -41,6 +47,7 @@ class Time {
     double fixedAccumulator_ = 0;
     float fixedDeltaTime_ = 0.02f;
     float timeScale_ = 1;
+    int fixedStepsThisFrame_ = 0;
     bool inFixedStep_ = false;
     std::int64_t frameCount_ = 0;
 };

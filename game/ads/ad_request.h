@@ -3,6 +3,8 @@
 #include "game/ads/ad_type.h"
 #include "game/ads/once_reward.h"
 
+namespace game {
+
 // One full-screen request as the delayed dispatch carries it: its format, its reward (for the
 // rewarded formats) and its number, which tells a superseded request's timer that a later
 // request has taken its place behind the loading panel.
@@ -11,3 +13,5 @@ struct AdRequest {
     OnceReward onReward;
     int serial = 0;
 };
+
+}  // namespace game

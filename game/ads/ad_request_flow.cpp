@@ -12,6 +12,8 @@
 #include "game/state/editor_logger.h"
 #include "packages/device/device_bridge.h"
 
+namespace game {
+
 using bl::ads::AdFormat;
 
 namespace {
@@ -267,3 +269,5 @@ void AdRequestFlow::restoreAfterAd() {
     ads_.engine().audio().setMasterVolume(ads_.CurrentAudioValue);
     restoreHeld_ = false;
 }
+
+}  // namespace game

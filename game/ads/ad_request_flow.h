@@ -2,6 +2,8 @@
 
 #include "game/ads/ad_request.h"
 
+namespace game {
+
 class AdsManager;
 class AppOpenPacing;
 class BannerLayout;
@@ -67,3 +69,5 @@ class AdRequestFlow {
     bool restoreHeld_ = false;
     bool heldByNoInternetPanel_ = false;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "game/services/fire_base_event.h"
 #include "game/state/editor_logger.h"
 
+namespace game {
+
 namespace {
 
 // The counter of each attribution ad type and its diagnostic line.
@@ -67,3 +69,5 @@ void AdRevenueReports::attribution(const bl::mediation::AdInfo& info, int adType
                                                adType, info.revenue * 1000);
     count(ads_, adType);
 }
+
+}  // namespace game

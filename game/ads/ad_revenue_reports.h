@@ -5,6 +5,8 @@
 #include "packages/ads/ad_network.h"
 #include "packages/mediation/mediation_types.h"
 
+namespace game {
+
 class AdsManager;
 
 // The reports of paid impressions: the cloud "ad_impression" report of every mediation unit,
@@ -33,3 +35,5 @@ class AdRevenueReports {
 
     AdsManager& ads_;
 };
+
+}  // namespace game

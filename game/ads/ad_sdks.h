@@ -6,6 +6,8 @@
 #include "packages/consent/consent_sdk.h"
 #include "packages/mediation/mediation_sdk.h"
 
+namespace game {
+
 // The ad SDKs as the engine holds them; each may be absent (a test without it, a platform
 // without it) and every step that needs one is then skipped.
 namespace ad_sdks {
@@ -26,3 +28,5 @@ inline bool mediationReady(const bl::Component& c, bl::ads::AdFormat format,
 }
 
 }  // namespace ad_sdks
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/signal_subscriptions.h"
 
+namespace game {
+
 void AdStartup::run() {
     ads_.ShowBanner2AfterAppOpen = true;
     if (ads_.IOS_InternetConnection) ads_.IOS_InternetConnection->setActive(false);
@@ -121,3 +123,5 @@ void AdStartup::startMediation() {
     sdk->initialize();
     if (!sdk->hasUserConsent()) sdk->showConsentDialog();
 }
+
+}  // namespace game

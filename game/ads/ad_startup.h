@@ -5,6 +5,8 @@
 
 #include "packages/consent/consent_sdk.h"
 
+namespace game {
+
 class AdsManager;
 class SignalSubscriptions;
 
@@ -34,3 +36,5 @@ class AdStartup {
     AdsManager& ads_;
     SignalSubscriptions& subscriptions_;
 };
+
+}  // namespace game

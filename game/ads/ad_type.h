@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The format of the full-screen request waiting behind the loading panel.
 enum class ADType {
     Interstitial = 0,          // mediation first
@@ -10,3 +12,8 @@ enum class ADType {
     AdmobInterstitial3 = 5,    // unit 3
     AdmobRewarded = 6,         // no request uses it; dispatching it shows nothing
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::ADType;

@@ -7,6 +7,8 @@
 #include "game/state/keys.h"
 #include "packages/network/network.h"
 
+namespace game {
+
 bl::Ref<AdsManager> AdsManager::Instance;
 AdsManager::RewardCallback AdsManager::NotifyReward;
 const std::string AdsManager::kPlacement = "\xEF\xBF\xBDplacement\xEF\xBF\xBD";
@@ -381,3 +383,5 @@ void AdsManager::InitilializedAppOpenAD() {
 void AdsManager::showAppOpen_IfReady() {
     appOpen_.showMediationAdIfReady();
 }
+
+}  // namespace game

@@ -22,6 +22,8 @@
 #include "packages/consent/consent_sdk.h"
 #include "packages/mediation/mediation_sdk.h"
 
+namespace game {
+
 // The one entry through which every screen asks for an advertisement. It fronts the ad network
 // SDK and the ad mediation SDK under the remote switches: full-screen requests freeze the game
 // behind a loading panel for a wait of real time and then show the ad; banners and medium
@@ -259,3 +261,8 @@ class AdsManager : public RemoteSwitches {
     FullScreenUnits units_{*this, flow_, revenue_, subscriptions_};
     AdStartup startup_{*this, subscriptions_};
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::AdsManager;

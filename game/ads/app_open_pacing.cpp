@@ -9,6 +9,8 @@
 #include "game/ads/signal_subscriptions.h"
 #include "game/state/editor_logger.h"
 
+namespace game {
+
 using bl::ads::AdFormat;
 
 void AppOpenPacing::block() {
@@ -156,3 +158,5 @@ void AppOpenPacing::showMediationAdIfReady() {
         loadMediationAd();
     }
 }
+
+}  // namespace game

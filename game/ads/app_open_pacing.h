@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 class AdsManager;
 class AdRevenueReports;
 class BannerLayout;
@@ -37,3 +39,5 @@ class AppOpenPacing {
     // restore is recorded: its impression must not hide (and forget) them again.
     bool bannersHiddenForNetworkAd_ = false;
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "game/ads/signal_subscriptions.h"
 #include "game/state/editor_logger.h"
 
+namespace game {
+
 using bl::ads::AdFormat;
 
 bl::ads::AdSize BannerLayout::sizeOf(BannerType type) {
@@ -271,3 +273,5 @@ void BannerLayout::setUpMediationMediumRect() {
                               revenue_.bannerPaid(info, AdRevenueReports::kMediumRect);
                           });
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "game/ads/banner_type.h"
 #include "packages/ads/ad_network.h"
 
+namespace game {
+
 class AdsManager;
 class AdRevenueReports;
 class SignalSubscriptions;
@@ -50,3 +52,5 @@ class BannerLayout {
     AdRevenueReports& revenue_;
     SignalSubscriptions& subscriptions_;
 };
+
+}  // namespace game

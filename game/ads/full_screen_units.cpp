@@ -10,6 +10,8 @@
 #include "game/ads/signal_subscriptions.h"
 #include "game/state/editor_logger.h"
 
+namespace game {
+
 using bl::ads::AdFormat;
 
 namespace {
@@ -174,3 +176,5 @@ void FullScreenUnits::setUpMediationRewarded() {
     });
     loadMediationRewarded();
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "packages/ads/ad_network.h"
 #include "packages/mediation/mediation_sdk.h"
 
+namespace game {
+
 class AdsManager;
 class AdRequestFlow;
 class AdRevenueReports;
@@ -47,3 +49,5 @@ class FullScreenUnits {
     AdRevenueReports& revenue_;
     SignalSubscriptions& subscriptions_;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/log/log.h"
 
+namespace game {
+
 OnceReward::OnceReward(std::function<void()> callback) {
     if (callback) pending_ = std::make_shared<std::function<void()>>(std::move(callback));
 }
@@ -24,3 +26,5 @@ std::function<void()> OnceReward::asCallback() const {
     OnceReward self = *this;
     return [self] { self.grant(); };
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+namespace game {
+
 // A reward callback wrapped once, where the facade receives it: every copy shares the one
 // callback, which runs at most once however many copies are granted (a late duplicate reward
 // event finds nothing to run). A failure inside the callback is logged, not propagated.
@@ -21,3 +23,5 @@ class OnceReward {
   private:
     std::shared_ptr<std::function<void()>> pending_;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/core/signal.h"
 
+namespace game {
+
 // The listeners a script added to signals it does not own, removed together when the script
 // goes (before the signals' owner may go at shutdown).
 class SignalSubscriptions {
@@ -24,3 +26,5 @@ class SignalSubscriptions {
   private:
     std::vector<std::function<void()>> offs_;
 };
+
+}  // namespace game

@@ -9,7 +9,10 @@
 #include "engine/ui/text.h"
 #include "game/state/gameplay_events.h"
 
+namespace game {
 class AdsManager;
+}  // namespace game
+using game::AdsManager;
 class BoatHandler;
 class HelicopterStats;
 class PlayerStats;

@@ -5,7 +5,10 @@
 #include "engine/render/animator.h"
 #include "engine/scene/template.h"
 
+namespace game {
 class AdsManager;
+}  // namespace game
+using game::AdsManager;
 
 // The companion pet: it walks beside the officer, runs after the ball he throws and brings it
 // back. Each pet's throw button gives two free throws; once they are used, the next press

@@ -5,7 +5,10 @@
 #include "engine/ui/image.h"
 #include "game/state/gameplay_events.h"
 
+namespace game {
 class AdsManager;
+}  // namespace game
+using game::AdsManager;
 class PlayerStats;
 
 // Turns the player's car crashes into damage, draws its health bar, and when the car is wrecked

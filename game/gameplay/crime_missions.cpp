@@ -404,10 +404,11 @@ void CrimeMissions::startCrime(int m) {
         g.Route->destination = chase ? &chase->gameObject() : g.CurrentLevelClone.get();
         g.Route->startRoute();
     }
-    if (rule->arrest) {
-        show(Arrests, true);
-        g.misionNumber = true;
-    }
+    // A restart may follow another mission: its meter and escort go unless this one has them.
+    show(Arrests, rule->arrest);
+    g.misionNumber = rule->arrest;
+    if (Arrest) Arrest->setFillAmount(0);
+    if (!rule->escort) show(Helicopter, false);
     engine().time().setTimeScale(1);
     if (car && !g.OnBike()) {
         if (bl::GameObject* at = startPointOf(m)) placeAt(car->gameObject(), *at);

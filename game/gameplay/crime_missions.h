@@ -10,7 +10,10 @@
 #include "game/gameplay/mission_record.h"
 #include "game/services/analytics_events.h"
 
+namespace game {
 class AdsManager;
+}  // namespace game
+using game::AdsManager;
 class AutoAdWithSpin;
 class GameController;
 class MissionResults;

@@ -18,8 +18,12 @@
 #include "game/state/scenes.h"
 #include "game/state/vehicle_mode.h"
 
+namespace game {
 class AdsManager;
 class AdsTimerManager;
+}  // namespace game
+using game::AdsManager;
+using game::AdsTimerManager;
 namespace bl::hudnav {
 class HudNavigationSystem;
 }

@@ -10,7 +10,10 @@
 #include "game/rewards/ads_timer_manager.h"
 #include "game/state/gameplay_events.h"
 
+namespace game {
 class AdsManager;
+}  // namespace game
+using game::AdsManager;
 class AutoAdWithSpin;
 class CrimeMissions;
 class GameController;

@@ -14,6 +14,8 @@
 #include "game/state/keys.h"
 #include "game/state/scenes.h"
 
+namespace game {
+
 bl::Ref<AdsTimerManager> AdsTimerManager::Instance;
 AdsTimerManager::CountdownScreen* AdsTimerManager::MainMenuScreen = nullptr;
 AdsTimerManager::CountdownScreen* AdsTimerManager::GameplayScreen = nullptr;
@@ -154,3 +156,5 @@ void AdsTimerManager::RemoveADStop() {
     store.deleteKey(Keys::AdFreeEndTime);
     ShowOwnTimer(false);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 
+namespace game {
+
 // The 15-minute ad-free period bought with rewarded videos. While it runs the ad facade skips
 // every interstitial. The end is kept in the store as an absolute wall-clock time, so the
 // period survives scene changes and restarts; a countdown ("14:59") shows on the manager's own
@@ -69,3 +71,8 @@ class AdsTimerManager : public bl::Component {
     CountdownScreen* ActiveScreen() const;
     void ShowOwnTimer(bool show);
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::AdsTimerManager;

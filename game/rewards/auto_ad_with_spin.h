@@ -9,7 +9,10 @@
 #include "engine/ui/text.h"
 #include "game/state/gameplay_events.h"
 
+namespace game {
 class AdsManager;
+}  // namespace game
+using game::AdsManager;
 class GameController;
 
 // The free-roam offer clock. While the player roams, a countdown runs on the HUD; when it

@@ -4,6 +4,8 @@
 #include "engine/log/log.h"
 #include "packages/analytics/game_analytics.h"
 
+namespace game {
+
 void Analytics::Log(const AnalyticsEvent& event) {
     if (event.target != EventTarget::Game) LogCloud(event.name);
     if (event.target != EventTarget::Cloud) LogDesign(event.name);
@@ -31,3 +33,5 @@ void Analytics::LogDesign(const std::string& name) {
         game->addDesignEvent(name);
     }
 }
+
+}  // namespace game

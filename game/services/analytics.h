@@ -6,6 +6,8 @@
 #include "game/services/analytics_events.h"
 #include "packages/analytics/cloud_analytics.h"
 
+namespace game {
+
 // How every screen reports its analytics events: straight to the two services, by the
 // catalogue's names. A missing service (a test without it, a platform without it) is skipped.
 class Analytics {
@@ -21,3 +23,8 @@ class Analytics {
     // The game-analytics service only, as a design event.
     static void LogDesign(const std::string& name);
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::Analytics;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace game {
+
 namespace AnalyticsEvents {
 
 namespace {
@@ -231,3 +233,5 @@ bool isKnown(std::string_view name) {
 }
 
 }  // namespace AnalyticsEvents
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 // Every analytics event name the game sends, character for character (irregular forms
 // included: the dashboards are keyed on them), with the services each goes to. Senders use
 // these constants and the name builders below, never a literal of their own.
@@ -276,3 +278,10 @@ const AnalyticsEvent* find(std::string_view name);
 bool isKnown(std::string_view name);
 
 }  // namespace AnalyticsEvents
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::AnalyticsEvent;
+using game::EventTarget;
+namespace AnalyticsEvents = game::AnalyticsEvents;

@@ -5,6 +5,8 @@
 #include "engine/log/log.h"
 #include "packages/attribution/attribution_sdk.h"
 
+namespace game {
+
 void AttributionStartup::awake() {
     gameObject().world().dontDestroyOnLoad(gameObject());
 }
@@ -37,3 +39,5 @@ void AttributionStartup::start() {
     sdk->preInit(AppKey);
     sdk->init(AppKey, std::move(config), std::move(remoteConfig));
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // Starts the attribution service when the game starts and logs what it answers. Kept across
 // scenes.
 class AttributionStartup : public bl::Component {
@@ -14,3 +16,8 @@ class AttributionStartup : public bl::Component {
     void awake() override;
     void start() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::AttributionStartup;

@@ -7,6 +7,8 @@
 #include "game/services/persistent_instance.h"
 #include "packages/attribution/attribution_sdk.h"
 
+namespace game {
+
 bl::Ref<FireBase_Event> FireBase_Event::instance;
 
 namespace {
@@ -116,3 +118,5 @@ void FireBase_Event::ReportRevenueToAttribution(const std::string& adNetworkName
     revenue.rendered = true;
     attribution->reportAdRevenue(revenue);
 }
+
+}  // namespace game

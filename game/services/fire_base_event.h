@@ -6,6 +6,8 @@
 #include "packages/analytics/game_analytics.h"
 #include "packages/mediation/mediation_types.h"
 
+namespace game {
+
 // The analytics utility: starts the game-analytics service, logs events and level progression
 // to the two services, and sends the ad revenue reports. One object, kept across scenes; the
 // first to wake is `instance` and a later copy removes itself.
@@ -43,3 +45,8 @@ class FireBase_Event : public bl::Component {
     void awake() override;
     void start() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::FireBase_Event;

@@ -11,6 +11,8 @@
 #include "packages/device/device_bridge.h"
 #include "packages/network/network.h"
 
+namespace game {
+
 bl::Ref<InternetChecker> InternetChecker::instance;
 
 void InternetChecker::awake() {
@@ -63,3 +65,5 @@ void InternetChecker::OpenWifiSettings() {
     std::string error = bridge ? bridge->openWifiSettings() : "the device bridge is missing";
     if (!error.empty()) bl::logWarning("connectivity: cannot open the Wi-Fi settings: ", error);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
 
+namespace game {
+
 // Keeps the game behind a blocking panel while there is no network connection, checking the
 // platform's reachability every 3 s of real time, and hands out the starting stock (nitros,
 // car jumps, a free wheel spin) the first time the game runs on a device. Kept across scenes;
@@ -37,3 +39,8 @@ class InternetChecker : public bl::Component {
     bool holding_ = false;
     float timeScaleBefore_ = 1;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::InternetChecker;

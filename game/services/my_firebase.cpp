@@ -9,6 +9,8 @@
 #include "packages/analytics/time_text.h"
 #include "packages/network/network.h"
 
+namespace game {
+
 namespace {
 
 using bl::analytics::DependencyStatus;
@@ -203,3 +205,5 @@ void MyFirebase::ReadValues() {
         SetFacadeSwitches(false, true, true, true);
     }
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/services/remote_switches.h"
 #include "packages/analytics/remote_config.h"
 
+namespace game {
+
 // Fetches the fourteen remote switches once per start and copies them into the ad facade.
 // It probes the network first; without a connection, or when the service cannot be reached,
 // the switches fall back to fixed values (see CheckInternetAndInitialize). Kept across scenes.
@@ -94,3 +96,8 @@ class MyFirebase : public bl::Component {
     void SetFacadeSwitches(bool value, bool adSwitches, bool flowSwitches, bool otherSwitches);
     bl::analytics::RemoteConfig* remoteConfig() const;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::MyFirebase;

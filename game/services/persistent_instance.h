@@ -3,6 +3,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 
+namespace game {
+
 // The services that serve the whole run keep their first instance: a copy brought by a later
 // scene removes its object when it wakes. True when `self` is (now) the instance, whose object
 // then survives every scene change. The instance is a handle, so it reads as absent once its
@@ -17,3 +19,5 @@ bool KeepFirstInstance(bl::Ref<T>& instance, T& self) {
     self.gameObject().world().dontDestroyOnLoad(self.gameObject());
     return true;
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // The fourteen switches that the remote configuration decides, as the ad facade holds them:
 // the facade is built on this, so the remote configuration writes them without depending on
 // the rest of the facade. The scene gives the first values; MyFirebase overwrites them once
@@ -23,3 +25,5 @@ class RemoteSwitches : public bl::Component {
     bool CutSceneBool = false;  // the first-time cut scene
     bool NextAdTimmer = false;  // the interstitial cool-down
 };
+
+}  // namespace game

@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine_system.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/callback_recorder.h"
 #include "tests/support/headless_game.h"
 
@@ -160,6 +170,136 @@ TEST(FrameOrder, OneFrameRunsFixedThenUpdateThenLate) {
     EXPECT_EQ(journal, (Journal{"a.fixedUpdate", "a.update", "a.lateUpdate"}));
 }
 
+// Every phase of one frame leaves a line in the journal: a touch released on a button, a script
+// added since the last frame, two fixed steps with a system's step after the scripts', the
+// updates and the systems' afterUpdate, a delayed call in game and in real time, work posted
+// from another thread, a routine, the late updates, a scene change, an object destroyed during
+// the frame and, after all of them, the audio clocks.
+class PhaseRecorder : public Component {
+  public:
+    Journal* journal = nullptr;
+    std::string tag;
+    std::function<void()> onFirstFixedUpdate;
+    std::function<void()> whenDestroyed;
+    void start() override { note("start"); }
+    void fixedUpdate() override {
+        note("fixedUpdate");
+        if (onFirstFixedUpdate) std::exchange(onFirstFixedUpdate, nullptr)();
+    }
+    void update() override { note("update"); }
+    void lateUpdate() override { note("lateUpdate"); }
+    void onDisable() override { note("onDisable"); }
+    void onDestroy() override {
+        note("onDestroy");
+        if (whenDestroyed) whenDestroyed();
+    }
+    void note(const char* what) {
+        if (journal) journal->push_back(tag + "." + what);
+    }
+    Routine afterOneFrame() {
+        co_await nextFrame();
+        journal->push_back("routine");
+    }
+};
+
+class PhaseSystem : public EngineSystem {
+  public:
+    explicit PhaseSystem(Journal& j) : journal(j) {}
+    Journal& journal;
+    void fixedStep(float dt) override {
+        journal.push_back(dt == 0.02f ? "system.fixedStep 0.02" : "system.fixedStep ?");
+    }
+    void afterUpdate() override { journal.push_back("system.afterUpdate"); }
+};
+
+TEST(FrameOrder, AllThirteenPhasesRunInTheDocumentedOrder) {
+    Journal journal;  // outlives the game, whose teardown still reports
+    HeadlessGame game;
+    Engine& engine = game.engine();
+    World& world = game.world();
+    engine.addSystem(std::make_unique<PhaseSystem>(journal));
+    auto recorder = [&](const char* name) -> PhaseRecorder& {
+        GameObject& o = world.createObject(name);
+        world.dontDestroyOnLoad(o);
+        auto& r = o.addComponent<PhaseRecorder>();
+        r.journal = &journal;
+        r.tag = name;
+        return r;
+    };
+    engine.scenes().registerScene(
+        "First", 0, [&](World& w) { ::bl::recorder(w.createObject("old"), journal, "old"); });
+    engine.scenes().registerScene("Next", 1, [&](World&) { journal.push_back("Next built"); });
+    engine.scenes().sceneLoaded.add(
+        [&](const SceneInfo& s) { journal.push_back("loaded " + s.name); });
+    engine.scenes().activateNow("First");
+
+    PhaseRecorder& a = recorder("a");
+    PhaseRecorder& doomed = recorder("doomed");
+    GameObject& canvas = world.createObject("Canvas");
+    world.dontDestroyOnLoad(canvas);
+    canvas.addComponent<Canvas>();
+    GameObject& buttonObject = world.createObject("Button", &canvas.transform());
+    buttonObject.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    buttonObject.addComponent<Image>();
+    Button& button = buttonObject.addComponent<Button>();
+    auto& sound = world.createObject("Sound").addComponent<AudioSource>();
+    world.dontDestroyOnLoad(sound.gameObject());
+    sound.clip = makeClip("siren", 10);
+    sound.play();
+
+    Input& input = engine.input();
+    input.setMousePosition({640, 360});
+    input.setMouseButton(0, true);
+    game.step();  // everything starts; the button is pressed
+    const std::int64_t frame = engine.time().frameCount() + 1;
+    button.onClick.add([&] {
+        const Time& t = engine.time();
+        bool fresh = input.getMouseButtonUp(0) && t.frameCount() == frame && t.time() > 0.04;
+        journal.push_back(fresh ? "click with this frame's input and time" : "click ?");
+        world.destroy(doomed.gameObject());
+    });
+    input.setMouseButton(0, false);
+    recorder("added");
+    a.onFirstFixedUpdate = [&] { recorder("inFixed"); };
+    a.invoke("game", 0, [&] { journal.push_back("delayed game"); });
+    a.invokeRealtime("real", 0, [&] { journal.push_back("delayed real"); });
+    engine.runOnMainThread([&] { journal.push_back("main thread"); });
+    a.startRoutine(a.afterOneFrame());
+    engine.scenes().loadScene("Next");
+    const float audioBefore = sound.time();
+    float audioAtDestroy = -1;
+    doomed.whenDestroyed = [&] { audioAtDestroy = sound.time(); };
+    journal.clear();
+
+    game.step(1, 0.03);  // with the 1/60 s left over, two fixed steps are due
+
+    Journal expected = {
+        // 1-3: input, time, then the pointer on the user interface
+        "click with this frame's input and time",
+        // 4: starts
+        "added.start",
+        // 5: two fixed steps; the second starts what the first added
+        "a.fixedUpdate", "doomed.fixedUpdate", "added.fixedUpdate", "system.fixedStep 0.02",
+        "inFixed.start", "a.fixedUpdate", "doomed.fixedUpdate", "added.fixedUpdate",
+        "inFixed.fixedUpdate", "system.fixedStep 0.02",
+        // 6-7: updates, then the systems
+        "a.update", "doomed.update", "added.update", "inFixed.update", "system.afterUpdate",
+        // 8: delayed calls in game time, in real time, then other threads' work
+        "delayed game", "delayed real", "main thread",
+        // 9: routines
+        "routine",
+        // 10: late updates
+        "a.lateUpdate", "doomed.lateUpdate", "added.lateUpdate", "inFixed.lateUpdate",
+        // 11: the scene change: the old scene goes, the new one is built
+        "old.onDisable", "old.onDestroy", "Next built", "loaded Next",
+        // 12: what the frame destroyed
+        "doomed.onDisable", "doomed.onDestroy"};
+    EXPECT_EQ(journal, expected);
+    // 13: the audio clocks move last, by the real frame time.
+    EXPECT_EQ(audioAtDestroy, audioBefore);
+    EXPECT_NEAR(sound.time() - audioBefore, 0.03f, 1e-6);
+}
+
 TEST(FrameOrder, NoFixedStepsAtTimeScaleZeroButUpdatesGoOn) {
     HeadlessGame game;
     int fixed = 0, updates = 0;
@@ -193,6 +333,26 @@ TEST(FrameOrder, LongFrameRunsAtMostAFewFixedSteps) {
     fixed = 0;
     game.step(1, 5.0);
     EXPECT_EQ(fixed, Time::kMaxFixedStepsPerFrame);
+}
+
+TEST(EngineCurrent, IsTheNewestRunningEngineAndNoneIsAClearError) {
+    EXPECT_FALSE(Engine::exists());
+    try {
+        Engine::current();
+        ADD_FAILURE() << "an engine was made up";
+    } catch (const NoEngine& e) {
+        EXPECT_NE(std::string(e.what()).find("no engine is running"), std::string::npos);
+    }
+    {
+        HeadlessGame outer;
+        {
+            HeadlessGame inner;
+            EXPECT_EQ(&Engine::current(), &inner.engine());
+        }
+        EXPECT_EQ(&Engine::current(), &outer.engine());
+    }
+    EXPECT_FALSE(Engine::exists());
+    EXPECT_THROW(Engine::current(), NoEngine);
 }
 
 TEST(Handles, ReadAbsentOnceTheObjectIsDestroyed) {

@@ -384,6 +384,67 @@ TEST(Time, GameTimeIsScaledAndRealTimeIsNot) {
     EXPECT_TRUE(game.logged("time scale -1 refused"));
 }
 
+// Fixed steps counted by a script, with what it reads inside them.
+class FixedStepCounter : public Component {
+  public:
+    int steps = 0;
+    bool readsFixedTime = true;  // inside each step: the fixed step and the fixed time
+    bool neverAhead = true;      // the fixed time never runs ahead of the frame's game time
+    void update() override {
+        const Time& t = engine().time();
+        neverAhead = neverAhead && t.fixedTime() <= t.time() + 1e-6;
+    }
+    void fixedUpdate() override {
+        const Time& t = engine().time();
+        ++steps;
+        readsFixedTime = readsFixedTime && t.deltaTime() == t.fixedDeltaTime() &&
+                         t.time() == t.fixedTime() && t.fixedDeltaTime() == 0.02f;
+    }
+};
+
+struct FixedStepCase {
+    const char* name;
+    float timeScale;
+    int frames;
+    double frameTime;
+    int steps;             // fixed steps over those frames
+    int stepsInNextFrame;  // and in one more frame of 1/60 s
+};
+
+class FixedSteps : public ::testing::TestWithParam<FixedStepCase> {};
+
+TEST_P(FixedSteps, FollowGameTimeInStepsOfTwentyMilliseconds) {
+    const FixedStepCase& c = GetParam();
+    HeadlessGame game;
+    auto& counter = game.world().createObject("c").addComponent<FixedStepCounter>();
+    game.step();  // starts the counter; 1/60 s is not yet a step
+    ASSERT_EQ(counter.steps, 0);
+    game.engine().time().setTimeScale(c.timeScale);
+    game.step(c.frames, c.frameTime);
+    EXPECT_EQ(counter.steps, c.steps);
+    EXPECT_NEAR(game.engine().time().fixedTime(), c.steps * 0.02, 1e-5);
+    EXPECT_TRUE(counter.readsFixedTime);
+    EXPECT_TRUE(counter.neverAhead);
+    game.step();
+    EXPECT_EQ(counter.steps - c.steps, c.stepsInNextFrame);
+}
+
+const FixedStepCase kFixedStepCases[] = {
+    // Each starts with 1/60 s built up from the first frame (and the next frame is at the same
+    // scale): at full speed 1.0167 s make 50 steps and leave 1/60 s, one more step with the next
+    // frame; in slow motion 0.1167 s make 5 and leave too little for the next frame's 1/600 s.
+    {"FullSpeed", 1, 60, 1.0 / 60, 50, 1},
+    {"HalfSpeed", 0.5f, 60, 1.0 / 60, 25, 1},
+    {"SlowMotion", 0.1f, 60, 1.0 / 60, 5, 0},
+    {"FrozenRunsNone", 0, 60, 1.0 / 60, 0, 0},
+    {"OneStepPerFrameOfTwentyMilliseconds", 1, 10, 0.02, 10, 1},
+    // A 5 s hitch is cut to a third of a second, of which eight steps run and the rest is dropped.
+    {"LongFrameIsCappedAndItsBacklogDropped", 1, 1, 5.0, Time::kMaxFixedStepsPerFrame, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps, ::testing::ValuesIn(kFixedStepCases),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace bl
 

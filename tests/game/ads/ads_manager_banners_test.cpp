@@ -108,9 +108,10 @@ TEST_F(Banners, WithTheMasterSwitchOffNothingChangesButTheLayoutIsRecorded) {
 }
 
 TEST_F(Banners, BannerSizesFollowTheirType) {
-    EXPECT_EQ(AdsManager::GetAdSizeFromBannerType(BannerType::Simple), bl::ads::AdSize::banner());
-    EXPECT_TRUE(AdsManager::GetAdSizeFromBannerType(BannerType::FullWidth).fullWidth);
-    EXPECT_TRUE(AdsManager::GetAdSizeFromBannerType(BannerType::Native).fullWidth);
+    EXPECT_EQ(AdsManager::GetAdSizeFromBannerType(game::BannerType::Simple),
+              bl::ads::AdSize::banner());
+    EXPECT_TRUE(AdsManager::GetAdSizeFromBannerType(game::BannerType::FullWidth).fullWidth);
+    EXPECT_TRUE(AdsManager::GetAdSizeFromBannerType(game::BannerType::Native).fullWidth);
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ TEST_F(GameplayLoop, MainMenuLoadsTheMenuBehindTheLoadingScreen) {
     EXPECT_EQ(GameController::instance, nullptr);
 }
 
+// Off a mission (a running one restarts in place: the missions' tests).
 TEST_F(GameplayLoop, RestartLoadsTheSceneAfresh) {
-    gc->PlayingMission = true;
     gc->mode = VehicleMode::Car;
     ASSERT_TRUE(game.click("TopHud/PauseButton"));
     ASSERT_TRUE(game.click("GameDialogues/PauseMenu/Box/RestartButton"));

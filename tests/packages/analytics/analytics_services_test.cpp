@@ -59,8 +59,13 @@ TEST(EventJournal, AnswersWhatWasSentSinceAPosition) {
 
 TEST(EventJournal, KeepsCountingPastItsCapacity) {
     bl::analytics::EventJournal journal(3);
-    for (int i = 0; i < 5; ++i)
-        journal.add({"cloud", "E" + std::to_string(i), Json::object()});
+    for (int i = 0; i < 5; ++i) {
+        // Appended rather than `"E" + std::to_string(i)`, which GCC 12 at -O3 misreads as an
+        // overlapping copy (-Wrestrict).
+        std::string name = "E";
+        name += std::to_string(i);
+        journal.add({"cloud", name, Json::object()});
+    }
     EXPECT_EQ(journal.count(), 5u);
     EXPECT_EQ(journal.events().size(), 3u);
     EXPECT_FALSE(journal.sentSince("E0", "", 0)) << "dropped";

@@ -7,10 +7,9 @@
 namespace content {
 
 void guardPanels(GameplayBuild& b) {
+    // The pause menu freezes the game, and the repair panel holds the offer clock itself;
+    // guarding them would only set the clock back to its restart for every pause.
     constexpr const char* kPanels[] = {
-        "GameDialogues/PauseMenu",
-        "GameDialogues/SettingsPanel",
-        "GameDialogues/RepairPanel",
         "GameDialogues/LevelFailed",
         "MissionResults/LevelComplete",
         "Phone",

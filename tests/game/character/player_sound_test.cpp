@@ -24,7 +24,7 @@ class PanelGuard : public InGameplay {
     }
 };
 
-// What each kind of vehicle loses while the pause menu is up, and gets back when it goes.
+// What each kind of vehicle loses while the city map is up, and gets back when it goes.
 TEST_F(PanelGuard, ThePlayersVehicleIsSilentWhileAPanelIsShown) {
     struct Case {
         const char* name;
@@ -76,10 +76,10 @@ TEST_F(PanelGuard, ThePlayersVehicleIsSilentWhileAPanelIsShown) {
         game.step(2);
         ASSERT_EQ(gc->mode, c.mode);
         ASSERT_TRUE(audible());
-        ASSERT_TRUE(game.click("TopHud/PauseButton"));
-        EXPECT_TRUE(on("GameDialogues/PauseMenu"));
+        ASSERT_TRUE(game.click("TopHud/MinimapHud/MinimapButton"));
+        EXPECT_TRUE(on("FullMap"));
         EXPECT_FALSE(audible());
-        ASSERT_TRUE(game.click("GameDialogues/PauseMenu/Box/ResumeButton"));
+        ASSERT_TRUE(game.click("FullMap/Box/CloseMapButton"));
         game.step(1);
         EXPECT_TRUE(audible());
         switch (c.mode) {
@@ -105,7 +105,7 @@ TEST_F(PanelGuard, TheOfferClockStopsWhileAPanelIsShownAndRunsAgainAfter) {
     AutoAdWithSpin* offers = clock();
     ASSERT_NE(offers, nullptr);
     offers->SpinTimerIsRuning = true;
-    const char* panels[] = {"Phone", "FullMap", "GameDialogues/SettingsPanel"};
+    const char* panels[] = {"Phone", "FullMap", "GameDialogues/LevelFailed"};
     for (const char* path : panels) {
         SCOPED_TRACE(path);
         offers->SpinTimerIsRuning = true;

@@ -17,8 +17,8 @@
 namespace game {
 
 bl::Ref<AdsTimerManager> AdsTimerManager::Instance;
-AdsTimerManager::CountdownScreen* AdsTimerManager::MainMenuScreen = nullptr;
-AdsTimerManager::CountdownScreen* AdsTimerManager::GameplayScreen = nullptr;
+AdsTimerManager::ScreenHandle AdsTimerManager::MainMenuScreen;
+AdsTimerManager::ScreenHandle AdsTimerManager::GameplayScreen;
 
 namespace {
 
@@ -66,8 +66,8 @@ bool AdsTimerManager::Running() const {
 
 AdsTimerManager::CountdownScreen* AdsTimerManager::ActiveScreen() const {
     const std::string& scene = engine().scenes().activeScene().name;
-    if (scene == sceneName(Scenes::MainMenu)) return MainMenuScreen;
-    if (scene == sceneName(Scenes::Gameplay)) return GameplayScreen;
+    if (scene == sceneName(Scenes::MainMenu)) return MainMenuScreen.get();
+    if (scene == sceneName(Scenes::Gameplay)) return GameplayScreen.get();
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/component.h"
 #include "engine/store/key_value_store.h"
@@ -20,9 +21,9 @@ class AdsTimerManager : public bl::Component {
     // The first manager to wake; absent once its object is gone.
     static bl::Ref<AdsTimerManager> Instance;
 
-    // A screen that mirrors the countdown: the main menu and the gameplay controller. Each
-    // registers itself in MainMenuScreen or GameplayScreen while it exists and clears the
-    // pointer when it goes; the manager reaches the one of the active scene.
+    // A screen that mirrors the countdown: a script of the main menu or of the gameplay scene.
+    // Each registers itself in MainMenuScreen or GameplayScreen; the manager reaches the one of
+    // the active scene.
     class CountdownScreen {
       public:
         virtual ~CountdownScreen() = default;
@@ -36,8 +37,34 @@ class AdsTimerManager : public bl::Component {
         // The remove-ads button shows again once no period runs.
         virtual void RefreshRemoveAdButton() {}
     };
-    static CountdownScreen* MainMenuScreen;
-    static CountdownScreen* GameplayScreen;
+    // A registered screen, held through its script's handle: it reads as absent once the
+    // script is gone, whether or not it unregistered itself.
+    class ScreenHandle {
+      public:
+        template <class Script>
+        requires std::is_base_of_v<bl::Component, Script> &&
+            std::is_base_of_v<CountdownScreen, Script>
+                ScreenHandle& operator=(Script* script) {
+            owner_ = script;
+            screen_ = script;
+            return *this;
+        }
+        ScreenHandle& operator=(std::nullptr_t) {
+            owner_.reset();
+            screen_ = nullptr;
+            return *this;
+        }
+        CountdownScreen* get() const { return owner_ ? screen_ : nullptr; }
+        explicit operator bool() const { return get() != nullptr; }
+        CountdownScreen* operator->() const { return get(); }
+        bool operator==(const CountdownScreen* other) const { return get() == other; }
+
+      private:
+        bl::Ref<bl::Component> owner_;
+        CountdownScreen* screen_ = nullptr;
+    };
+    static ScreenHandle MainMenuScreen;
+    static ScreenHandle GameplayScreen;
 
     bl::Ref<bl::Text> timerText;  // may be absent
     bl::Ref<bl::GameObject> TIMERIMAGE;

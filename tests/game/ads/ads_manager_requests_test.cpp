@@ -14,6 +14,9 @@ using bl::test::AdsFixture;
 
 enum class Request { Interstitial, Admob1, Admob2, Admob3 };
 
+// Which source's interstitial the dispatch shows.
+enum class Shown { Nothing, Mediation, Network };
+
 struct InterstitialCase {
     const char* name;
     Request request;
@@ -24,6 +27,7 @@ struct InterstitialCase {
     bool cooldownOn = true;
     double secondsSinceLast = 100;  // game seconds since an earlier accepted request
     bool accepted = true;
+    Shown shown = Shown::Mediation;
 };
 
 class InterstitialConditions : public AdsFixture,
@@ -46,6 +50,10 @@ void request(AdsManager& m, Request r) {
     }
 }
 
+double waitOf(Request r) {
+    return r == Request::Admob2 ? AdsManager::kInterstitial2Wait : AdsManager::kInterstitialWait;
+}
+
 TEST_P(InterstitialConditions, AcceptsOnlyWhenEveryConditionHolds) {
     const InterstitialCase& c = GetParam();
     AdsManager& m = startedFacade();
@@ -61,33 +69,40 @@ TEST_P(InterstitialConditions, AcceptsOnlyWhenEveryConditionHolds) {
     EXPECT_EQ(m.AdYetToDisplayed, c.accepted);
     EXPECT_EQ(panelUp(), c.accepted);
     EXPECT_EQ(timeScale(), c.accepted ? 0.0f : 1.0f);
+    game.runFor(waitOf(c.request) - 0.1);
+    EXPECT_EQ(mediationShows("INTER") + networkShows("interstitial"), 0) << "not before the wait";
+    game.runFor(0.2);
+    EXPECT_EQ(mediationShows("INTER"), c.shown == Shown::Mediation ? 1 : 0);
+    EXPECT_EQ(networkShows("interstitial"), c.shown == Shown::Network ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Facade, InterstitialConditions,
-    ::testing::Values(
-        InterstitialCase{"Accepted", Request::Interstitial},
-        InterstitialCase{"MasterSwitchOff", Request::Interstitial, false, true, true, false, true,
-                         100, false},
-        InterstitialCase{"MediationSwitchAloneServes", Request::Interstitial, true, true, false},
-        InterstitialCase{"NetworkSwitchAloneServes", Request::Interstitial, true, false, true},
-        InterstitialCase{"NoSourceSwitch", Request::Interstitial, true, false, false, false, true,
-                         100, false},
-        InterstitialCase{"AdFreePeriod", Request::Interstitial, true, true, true, true, true, 100,
-                         false},
-        InterstitialCase{"WithinCooldown", Request::Interstitial, true, true, true, false, true, 5,
-                         false},
-        InterstitialCase{"CooldownJustOver", Request::Interstitial, true, true, true, false, true,
-                         10},
-        InterstitialCase{"CooldownSwitchedOff", Request::Interstitial, true, true, true, false,
-                         false, 1},
-        InterstitialCase{"NetworkUnitNeedsItsSwitch", Request::Admob1, true, true, false, false,
-                         true, 100, false},
-        InterstitialCase{"NetworkUnit2", Request::Admob2},
-        InterstitialCase{"NetworkUnit3AdFree", Request::Admob3, true, true, true, true, true, 100,
-                         false},
-        InterstitialCase{"NetworkUnit2WithinCooldown", Request::Admob2, true, true, true, false,
-                         true, 3, false}),
+    ::testing::Values(InterstitialCase{"Accepted", Request::Interstitial},
+                      InterstitialCase{"MasterSwitchOff", Request::Interstitial, false, true, true,
+                                       false, true, 100, false, Shown::Nothing},
+                      InterstitialCase{"MediationSwitchAloneServes", Request::Interstitial, true,
+                                       true, false},
+                      InterstitialCase{"NetworkSwitchAloneServes", Request::Interstitial, true,
+                                       false, true, false, true, 100, true, Shown::Network},
+                      InterstitialCase{"NoSourceSwitch", Request::Interstitial, true, false, false,
+                                       false, true, 100, false, Shown::Nothing},
+                      InterstitialCase{"AdFreePeriod", Request::Interstitial, true, true, true,
+                                       true, true, 100, false, Shown::Nothing},
+                      InterstitialCase{"WithinCooldown", Request::Interstitial, true, true, true,
+                                       false, true, 5, false, Shown::Nothing},
+                      InterstitialCase{"CooldownJustOver", Request::Interstitial, true, true, true,
+                                       false, true, 10},
+                      InterstitialCase{"CooldownSwitchedOff", Request::Interstitial, true, true,
+                                       true, false, false, 1},
+                      InterstitialCase{"NetworkUnitNeedsItsSwitch", Request::Admob1, true, true,
+                                       false, false, true, 100, false, Shown::Nothing},
+                      InterstitialCase{"NetworkUnit2", Request::Admob2, true, true, true, false,
+                                       true, 100, true, Shown::Network},
+                      InterstitialCase{"NetworkUnit3AdFree", Request::Admob3, true, true, true,
+                                       true, true, 100, false, Shown::Nothing},
+                      InterstitialCase{"NetworkUnit2WithinCooldown", Request::Admob2, true, true,
+                                       true, false, true, 3, false, Shown::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, CooldownCountsGameTimeSoAFrozenGameCannotPassIt) {
@@ -138,16 +153,25 @@ INSTANTIATE_TEST_SUITE_P(Facade, InterstitialWaits,
 
 TEST_F(AdsFixture, TimeScaleAndVolumeReturnOneAndAHalfSecondsAfterTheDispatch) {
     AdsManager& m = startedFacade();
-    game.engine().time().setTimeScale(0.5f);
-    game.engine().audio().setMasterVolume(0.3f);
-    m.ShowInterstitialWithLoading();
-    game.runFor(2.5 + 0.05);
-    EXPECT_EQ(timeScale(), 0.0f);
-    EXPECT_TRUE(panelUp());
-    game.runFor(1.5);
-    EXPECT_EQ(timeScale(), 0.5f);
-    EXPECT_FLOAT_EQ(game.engine().audio().masterVolume(), 0.3f);
-    EXPECT_FALSE(panelUp());
+    m.NextAdTimmer = false;
+    // Each ad gives back what the game had when it was asked for, the second one too.
+    for (float scale : {0.5f, 0.25f}) {
+        game.engine().time().setTimeScale(scale);
+        game.engine().audio().setMasterVolume(scale / 2);
+        m.ShowInterstitialWithLoading();
+        game.runFor(2.5 + 0.05);
+        EXPECT_EQ(timeScale(), 0.0f);
+        EXPECT_TRUE(panelUp());
+        EXPECT_EQ(m.AdStatusText->text, "Back To Game...");
+        game.runFor(1.4);
+        EXPECT_EQ(timeScale(), 0.0f) << "not before its 1.5 s";
+        EXPECT_TRUE(panelUp());
+        game.runFor(0.1);
+        EXPECT_EQ(timeScale(), scale);
+        EXPECT_FLOAT_EQ(game.engine().audio().masterVolume(), scale / 2);
+        EXPECT_FALSE(panelUp());
+        game.runFor(kShow);
+    }
 }
 
 TEST_F(AdsFixture, InterstitialDecisionPrefersTheMediationAd) {
@@ -177,7 +201,10 @@ TEST_F(AdsFixture, NetworkInterstitialIsRequestedAgainWhenItCloses) {
     ASSERT_TRUE(adShowing());
     ASSERT_NE(m.admobInterstitial, nullptr);
     EXPECT_FALSE(m.admobInterstitial->canShow()) << "a shown ad is spent";
-    game.runFor(kShow + kLatency + 0.2);
+    game.runFor(kShow + 0.1);
+    EXPECT_FALSE(adShowing());
+    EXPECT_EQ(m.admobInterstitial, nullptr) << "the closed ad leaves its slot";
+    game.runFor(kLatency + 0.1);
     EXPECT_FALSE(adShowing());
     ASSERT_NE(m.admobInterstitial, nullptr);
     EXPECT_TRUE(m.admobInterstitial->canShow());

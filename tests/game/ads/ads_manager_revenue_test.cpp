@@ -145,6 +145,41 @@ TEST_F(AdsFixture, ASecondFacadeRemovesItselfAndTheFirstStays) {
     EXPECT_EQ(game.world().find("AdsManagerCopy"), nullptr);
 }
 
+TEST_F(AdsFixture, AFacadeThatIsGoneHearsNothingMoreFromTheSdks) {
+    AdsManager& m = startedFacade();
+    game.world().destroy(m.gameObject());
+    game.step();
+    ASSERT_FALSE(AdsManager::Instance);
+    std::size_t before = journal->count();
+    bl::mediation::AdInfo info;
+    info.networkName = "Unity Ads";
+    mediation->interstitial.revenuePaid.invoke("max-inter", info);
+    mediation->interstitial.loadFailed.invoke("max-inter", {});
+    mediation->banner.loaded.invoke("max-banner", info);
+    mediation->receivedReward.invoke("max-rewarded", {}, {});
+    game.runFor(5);
+    EXPECT_EQ(journal->count(), before) << "no report from a facade that is gone";
+}
+
+TEST_F(AdsFixture, TheMediationAppOpenSetUpShowsItOrLoadsIt) {
+    AdsManager& m = startedFacade();
+    game.runFor(6);
+    m.ShowTopBannerWithMediation();
+    ASSERT_TRUE(mediation->bannerOnScreen(AdFormat::Banner, "max-banner"));
+    int loads = asked(mediation->requests(), "load app_open");
+    m.InitilializedAppOpenAD();
+    EXPECT_EQ(asked(mediation->requests(), "load app_open"), loads + 1) << "not ready yet";
+    EXPECT_EQ(mediationShows("APPOPEN"), 0);
+    game.runFor(kLatency + 0.1);
+    m.showAppOpen_IfReady();
+    EXPECT_EQ(mediationShows("APPOPEN"), 1);
+    EXPECT_FALSE(mediation->bannerOnScreen(AdFormat::Banner, "max-banner"));
+    EXPECT_FALSE(m.AppOpenAllowed()) << "its display starts a block";
+    game.runFor(kShow + 0.2);
+    EXPECT_TRUE(mediation->bannerOnScreen(AdFormat::Banner, "max-banner")) << "back on close";
+    EXPECT_EQ(asked(mediation->requests(), "load app_open"), loads + 2) << "loaded again on close";
+}
+
 TEST_F(AdsFixture, ConsentIsAskedInTheEuropeanAreaAndTheFormReturnsUntilAnswered) {
     auto& consent =
         game.engine().addSystem(std::make_unique<bl::consent::SimulatedConsent>(game.engine()));

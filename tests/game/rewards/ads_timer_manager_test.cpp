@@ -20,7 +20,7 @@ using bl::test::HeadlessGame;
 using namespace std::chrono_literals;
 
 // A screen mirroring the countdown, as the gameplay controller does.
-struct GameplayScreen : AdsTimerManager::CountdownScreen {
+struct GameplayScreen : bl::Component, AdsTimerManager::CountdownScreen {
     bool playingMission = false;
     float offerClock = -1;
     int buttonRefreshes = 0;
@@ -116,11 +116,14 @@ TEST_F(AdFreePeriod, ItEndsAtFifteenMinutesOfWallClock) {
     game->clock().advance(15min - 1s);
     game->step();
     EXPECT_EQ(store().getInt(Keys::RemoveAdsTimer), 1);
+    EXPECT_EQ(text->text, "00:01");
+    EXPECT_TRUE(countdownShown());
     game->clock().advance(1s);
     game->step();
     EXPECT_EQ(store().getInt(Keys::RemoveAdsTimer), 0);
     EXPECT_FALSE(store().hasKey(Keys::AdFreeEndTime));
     EXPECT_FALSE(countdownShown());
+    EXPECT_FALSE(timer->TIMERIMAGE->activeSelf());
 }
 
 TEST_F(AdFreePeriod, ItSurvivesARestart) {
@@ -220,14 +223,15 @@ TEST_F(AdFreePeriod, TheGameplayScreenMirrorsTheCountdownAndCongratulates) {
     bl::SceneManager& scenes = game->engine().scenes();
     scenes.registerScene("Gameplay", 4, [](bl::World&) {});
     scenes.activateNow("Gameplay");
-    GameplayScreen screen;
     bl::GameObject& hud = game->world().createObject("Hud");
+    GameplayScreen& screen = hud.addComponent<GameplayScreen>();
     screen.TimerTextRemoveAds =
         &game->world().createObject("Mirror", &hud.transform()).addComponent<bl::Text>();
     screen.TimerImageRemoveads = &game->world().createObject("MirrorIcon", &hud.transform());
     screen.CongratutlationOnAdFree = &game->world().createObject("Congrats", &hud.transform());
     screen.CongratutlationOnAdFree->setActive(false);
     AdsTimerManager::GameplayScreen = &screen;
+    ASSERT_TRUE(AdsTimerManager::GameplayScreen == &screen);
     make(*game);
 
     game->engine().time().setTimeScale(0);
@@ -238,13 +242,38 @@ TEST_F(AdFreePeriod, TheGameplayScreenMirrorsTheCountdownAndCongratulates) {
     game->step();
     EXPECT_EQ(screen.TimerTextRemoveAds->text, "15:00");
     EXPECT_TRUE(screen.TimerImageRemoveads->activeSelf());
-    game->runFor(3.1);
+    EXPECT_TRUE(timer->TIMERIMAGE->activeSelf());
+    game->runFor(2.9);
+    EXPECT_TRUE(screen.CongratutlationOnAdFree->activeSelf()) << "not before its 3 s";
+    game->runFor(0.2);
     EXPECT_FALSE(screen.CongratutlationOnAdFree->activeSelf());
 
     timer->RemoveADStop();
+    EXPECT_FALSE(timer->TIMERIMAGE->activeSelf());
     game->step();
     EXPECT_FALSE(screen.TimerImageRemoveads->activeSelf());
+    EXPECT_FALSE(countdownShown());
     EXPECT_GT(screen.buttonRefreshes, 0);
+}
+
+TEST_F(AdFreePeriod, AGameplayScreenThatIsGoneIsNoLongerReached) {
+    bl::SceneManager& scenes = game->engine().scenes();
+    scenes.registerScene("Gameplay", 4, [](bl::World&) {});
+    scenes.activateNow("Gameplay");
+    bl::GameObject& hud = game->world().createObject("Hud");
+    GameplayScreen& screen = hud.addComponent<GameplayScreen>();
+    AdsTimerManager::GameplayScreen = &screen;
+    make(*game);
+    game->world().destroy(hud);  // gone without unregistering
+    game->step();
+    EXPECT_FALSE(AdsTimerManager::GameplayScreen);
+    timer->RemoveAdfor15mins();
+    game->clock().advance(4s);
+    game->step();
+    EXPECT_EQ(text->text, "14:56");
+    timer->RemoveADStop();
+    game->step();
+    EXPECT_FALSE(countdownShown());
 }
 
 }  // namespace

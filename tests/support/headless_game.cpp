@@ -43,9 +43,9 @@ GameObject& HeadlessGame::object(std::string_view path) {
     GameObject* o = tryObject(path);
     if (!o) {
         ADD_FAILURE() << "no object at '" << path << "'";
-        static GameObject* none = nullptr;
-        if (!none) none = &world().createObject("(missing)");
-        return *none;
+        // A stand-in of this game's own world, so the failing test reads on safely.
+        if (!missing_) missing_ = &world().createObject("(missing)");
+        return *missing_;
     }
     return *o;
 }

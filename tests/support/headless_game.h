@@ -42,6 +42,7 @@ class HeadlessGame {
     void init(EngineConfig config);
     ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;
+    Ref<GameObject> missing_;  // made on the first lookup that fails
 };
 
 }  // namespace bl::test

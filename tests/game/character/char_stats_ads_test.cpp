@@ -27,7 +27,7 @@ class WithAds : public AdsFixture {
         officer->ChangePet();
     }
 
-    GameplayScene scene{game};
+    GameplayScene scene{game, journal};
     CharStats* officer = nullptr;
 };
 
@@ -107,19 +107,58 @@ TEST_F(WithAds, RepairingForAnAdAsksForTheInterstitialAndRepairsAtOnce) {
     EXPECT_FALSE(scene.health().RepairPanel->activeSelf());
 }
 
-TEST_F(WithAds, EnteringTheCarShowsAnInterstitialAndEveryButtonIsReported) {
-    scene.enterCar();
+// Each vehicle's buttons: the ad each asks for and the events each reports to each service.
+struct AdRide {
+    const char* name;
+    const char* boardAt;
+    const char* enterButton;
+    const char* enterEvent;  // sent to both services
+    const char* exitButton;
+    const char* exitEvent;  // sent to both services
+    const char* leftEvent;  // the cloud's own event on leaving, or null
+};
+
+void PrintTo(const AdRide& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class AdsAboard : public WithAds, public ::testing::WithParamInterface<AdRide> {};
+
+TEST_P(AdsAboard, EnteringShowsAnInterstitialLeavingTheSecondOneAndEveryButtonIsReported) {
+    const AdRide& r = GetParam();
+    scene.walkTo(r.boardAt);
+    ASSERT_TRUE(game.click(r.enterButton));
+    game.step(1);
     EXPECT_TRUE(asked(ADType::Interstitial));
-    EXPECT_EQ(journal->countOf("GP_Car_Enter_Btn", "cloud"), 1u);
-    EXPECT_EQ(journal->countOf("GP_Car_Enter_Btn", "game"), 1u);
+    EXPECT_EQ(journal->countOf(r.enterEvent, "cloud"), 1u);
+    EXPECT_EQ(journal->countOf(r.enterEvent, "game"), 1u);
     watch();
     game.runFor(ads->adCooldown);  // game time: the next interstitial may come
-    ASSERT_TRUE(game.click("VehicleHud/RccCanvas/ExitCarButton"));
+    ASSERT_TRUE(game.click(r.exitButton));
     EXPECT_TRUE(asked(ADType::AdmobInterstitial2));
-    EXPECT_EQ(journal->countOf("Car_Exit", "cloud"), 1u);
-    EXPECT_EQ(journal->countOf("Car_Exit", "game"), 0u);
+    EXPECT_EQ(journal->countOf(r.exitEvent, "cloud"), 1u);
+    EXPECT_EQ(journal->countOf(r.exitEvent, "game"), 1u);
+    if (r.leftEvent) {
+        EXPECT_EQ(journal->countOf(r.leftEvent, "cloud"), 1u);
+        EXPECT_EQ(journal->countOf(r.leftEvent, "game"), 0u);
+    }
     EXPECT_EQ(journal->countOf("Gameplay_Started", "cloud"), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Character, AdsAboard,
+    ::testing::Values(
+        AdRide{"PoliceCar", "PoliceCar/GetOutPos", "TpsCanvas/EnterCarButton", "GP_Car_Enter_Btn",
+               "VehicleHud/RccCanvas/ExitCarButton", "GP_Car_Exit_Btn", "Car_Exit"},
+        AdRide{"Motorbike", "PoliceBike/GetOutPosition", "TpsCanvas/EnterBikeButton",
+               "GP_Bike_Enter_Free_Btn", "VehicleHud/BikeCanvas/ExitBikeButton", "GP_Bike_Exit_Btn",
+               "Bike_Exit"},
+        AdRide{"Helicopter", "Helicopter/GetOutPosition", "TpsCanvas/EnterHelicopterButton",
+               "GP_Helicopter_Enter_Btn", "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
+               "GP_Helicopter_Exit_Btn", nullptr},
+        AdRide{"Boat", "BoatDock3", "TpsCanvas/EnterBoatButton", "GP_Boat_Enter_Free_Btn",
+               "VehicleHud/BoatCanvas/ExitBoatButton", "GP_Boat_Exit_Free_Btn", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bl::test

@@ -63,6 +63,7 @@ TEST_P(KnockSpeed, AKnockCostsFifteenPointsFromTwentyFiveKilometresAnHour) {
 INSTANTIATE_TEST_SUITE_P(Character, KnockSpeed,
                          ::testing::Values(Knock{"AtTwentyFour", 24, 100},
                                            Knock{"AtTwentyFive", 25.01f, 85},
+                                           Knock{"AtExactlyTwentyFive", 25, 85},
                                            Knock{"AtNinety", 90, 85}, Knock{"Reversing", -40, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 

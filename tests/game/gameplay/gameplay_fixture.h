@@ -20,6 +20,9 @@
 #include "game/gameplay/game_controller.h"
 #include "game/state/gameplay_events.h"
 #include "game/vehicles/bike_handler.h"
+#include "packages/analytics/cloud_analytics.h"
+#include "packages/analytics/event_journal.h"
+#include "packages/analytics/game_analytics.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 #include "tests/support/headless_game.h"
@@ -28,10 +31,14 @@ namespace bl::test {
 
 // The gameplay scene as the game builds it, on the test city without its drawing, navigation
 // mesh or traffic, loaded through the scene manager like the real one (with a bare main menu
-// to go back to). Saved values set before build() are what the scene starts from.
+// to go back to), with both analytics services writing to `journal` unless the test brought
+// its own. Saved values set before build() are what the scene starts from.
 class GameplayScene {
   public:
-    explicit GameplayScene(HeadlessGame& game) : game_(game) {
+    explicit GameplayScene(HeadlessGame& game,
+                           std::shared_ptr<analytics::EventJournal> events = nullptr)
+        : journal(events ? std::move(events) : std::make_shared<analytics::EventJournal>()),
+          game_(game) {
         SceneManager& scenes = game.engine().scenes();
         scenes.registerScene("MainMenu", 1, [](World& w) { w.createObject("MenuPage"); });
         scenes.registerScene("Gameplay", 4, [](World& w) {
@@ -45,8 +52,26 @@ class GameplayScene {
 
     KeyValueStore& store() { return game_.engine().store(); }
 
+    // The analytics events sent since `since` (a journal count), as "service:name".
+    std::vector<std::string> sent(std::size_t since = 0) const {
+        std::vector<std::string> out;
+        const auto all = journal->events();
+        for (std::size_t i = since; i < all.size(); ++i)
+            out.push_back(all[i].service + ":" + all[i].name);
+        return out;
+    }
+    std::shared_ptr<analytics::EventJournal> journal;
+
     // Builds the scene and runs its first frames (start, the first physics steps).
     void build() {
+        // A fixture that brings its own analytics services (the ad tests) keeps them.
+        Engine& e = game_.engine();
+        if (!e.system<analytics::CloudAnalytics>()) {
+            e.addSystem(std::make_unique<analytics::CloudAnalytics>(
+                e, analytics::EventOutputs{journal, {}}));
+            e.addSystem(std::make_unique<analytics::GameAnalytics>(
+                e, analytics::EventOutputs{journal, {}}));
+        }
         game_.engine().scenes().activateNow("Gameplay");
         game_.step(3);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
@@ -23,6 +25,13 @@ struct Ride {
     bool (GameController::*flag)() const;
     const char* camera;  // the object whose camera draws while aboard
     const char* hud;
+    const char* minimap;    // the minimap camera shown while aboard
+    float onFootHudAboard;  // the on-foot HUD's alpha aboard (its buttons under the vehicle's)
+    std::vector<const char*> shownAboard;   // and hidden again on leaving
+    std::vector<const char*> hiddenAboard;  // and shown again on leaving
+    // The notices published, and the analytics events sent (cloud and game) both ways.
+    std::vector<std::string> notices;
+    std::vector<std::string> analytics;
 };
 
 void PrintTo(const Ride& r, std::ostream* os) {
@@ -35,6 +44,7 @@ TEST_P(Boarding, EnteringAndLeavingSwitchCamerasHudsAndFlags) {
     const Ride& r = GetParam();
     GameController& gc = *this->gc;
     scene.walkTo(r.boardAt);
+    const std::size_t sentBefore = scene.journal->count();
     ASSERT_TRUE(scene.active(r.enterButton)) << "the zone shows the button";
     ASSERT_TRUE(game.click(r.enterButton));
     game.step(2);
@@ -46,7 +56,12 @@ TEST_P(Boarding, EnteringAndLeavingSwitchCamerasHudsAndFlags) {
     EXPECT_TRUE(scene.active(r.exitButton));
     ASSERT_NE(Camera::main(game.world()), nullptr);
     EXPECT_EQ(&Camera::main(game.world())->gameObject(), &scene.object(r.camera));
-    EXPECT_NE(gc.MiniMap->shownCamera(), gc.TpsMinimap.get());
+    EXPECT_EQ(&gc.MiniMap->shownCamera()->gameObject(), &scene.object(r.minimap));
+    EXPECT_FLOAT_EQ(gc.MyCanvasTps->alpha, r.onFootHudAboard);
+    for (const char* path : r.shownAboard)
+        EXPECT_TRUE(scene.object(path).activeSelf()) << path << " aboard";
+    for (const char* path : r.hiddenAboard)
+        EXPECT_FALSE(scene.object(path).activeSelf()) << path << " aboard";
 
     ASSERT_TRUE(game.click(r.exitButton));
     game.step(2);
@@ -62,24 +77,72 @@ TEST_P(Boarding, EnteringAndLeavingSwitchCamerasHudsAndFlags) {
     EXPECT_EQ(gc.MiniMap->shownCamera(), gc.TpsMinimap.get());
     // Put down beside the vehicle, he can get straight back in.
     EXPECT_TRUE(scene.active(r.enterButton));
+    for (const char* path : r.shownAboard)
+        EXPECT_FALSE(scene.object(path).activeSelf()) << path << " after leaving";
+    for (const char* path : r.hiddenAboard)
+        EXPECT_TRUE(scene.object(path).activeSelf()) << path << " after leaving";
+    EXPECT_EQ(events.lines, r.notices);
+    EXPECT_EQ(scene.sent(sentBefore), r.analytics);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gameplay, Boarding,
-    ::testing::Values(Ride{"PoliceCar", "PoliceCar/GetOutPos", "TpsCanvas/EnterCarButton",
-                           "VehicleHud/RccCanvas/ExitCarButton", &GameController::inCar,
-                           "RccCam/CarCamera", "VehicleHud/RccCanvas"},
-                      Ride{"Motorbike", "PoliceBike/GetOutPosition", "TpsCanvas/EnterBikeButton",
-                           "VehicleHud/BikeCanvas/ExitBikeButton", &GameController::OnBike,
-                           "BikeFollowCamera", "VehicleHud/BikeCanvas"},
-                      Ride{"Helicopter", "Helicopter/GetOutPosition",
+    ::testing::Values(Ride{"PoliceCar",
+                           "PoliceCar/GetOutPos",
+                           "TpsCanvas/EnterCarButton",
+                           "VehicleHud/RccCanvas/ExitCarButton",
+                           &GameController::inCar,
+                           "RccCam/CarCamera",
+                           "VehicleHud/RccCanvas",
+                           "CarMiniMap",
+                           1,
+                           {"VehicleHud/RccCanvas/CarJumpButton"},
+                           {},
+                           {"boarded Car", "left Car"},
+                           {"cloud:GP_Car_Enter_Btn", "game:GP_Car_Enter_Btn", "cloud:Car_Exit",
+                            "cloud:GP_Car_Exit_Btn", "game:GP_Car_Exit_Btn"}},
+                      Ride{"Motorbike",
+                           "PoliceBike/GetOutPosition",
+                           "TpsCanvas/EnterBikeButton",
+                           "VehicleHud/BikeCanvas/ExitBikeButton",
+                           &GameController::OnBike,
+                           "BikeFollowCamera",
+                           "VehicleHud/BikeCanvas",
+                           "BikeMiniMap",
+                           1,
+                           {},
+                           {},
+                           {"boarded Motorbike", "left Motorbike"},
+                           {"cloud:GP_Bike_Enter_Free_Btn", "game:GP_Bike_Enter_Free_Btn",
+                            "cloud:Bike_Exit", "cloud:GP_Bike_Exit_Btn", "game:GP_Bike_Exit_Btn"}},
+                      Ride{"Helicopter",
+                           "Helicopter/GetOutPosition",
                            "TpsCanvas/EnterHelicopterButton",
                            "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
-                           &GameController::InHelicopter, "Helicopter/HelicopterCamera",
-                           "VehicleHud/HelicopterCanvas"},
-                      Ride{"Boat", "BoatDock3", "TpsCanvas/EnterBoatButton",
-                           "VehicleHud/BoatCanvas/ExitBoatButton", &GameController::InBoat,
-                           "BoatMainCamera", "VehicleHud/BoatCanvas"}),
+                           &GameController::InHelicopter,
+                           "Helicopter/HelicopterCamera",
+                           "VehicleHud/HelicopterCanvas",
+                           "HeliMinimap",
+                           0,
+                           {"VehicleHud/HelicopterCanvas/ExitHelicopterButton"},
+                           {"TopHud/ResetButton"},
+                           {"boarded Helicopter", "left Helicopter"},
+                           {"cloud:GP_Helicopter_Enter_Btn", "game:GP_Helicopter_Enter_Btn",
+                            "cloud:GP_Helicopter_Exit_Btn", "game:GP_Helicopter_Exit_Btn"}},
+                      Ride{"Boat",
+                           "BoatDock3",
+                           "TpsCanvas/EnterBoatButton",
+                           "VehicleHud/BoatCanvas/ExitBoatButton",
+                           &GameController::InBoat,
+                           "BoatMainCamera",
+                           "VehicleHud/BoatCanvas",
+                           "BoatMinimap",
+                           0,
+                           {"VehicleHud/BoatCanvas/ExitBoatButton"},
+                           {"TopHud/ResetButton"},
+                           {"boarded Boat", "left Boat"},
+                           {"cloud:GP_Boat_Enter_Free_Btn", "game:GP_Boat_Enter_Free_Btn",
+                            "cloud:GP_Boat_Exit_Free_Btn", "game:GP_Boat_Exit_Free_Btn"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Vehicles = InGameplay;

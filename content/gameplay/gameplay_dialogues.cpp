@@ -1,9 +1,11 @@
 #include "content/gameplay/gameplay_dialogues.h"
 
+#include "content/frontend/loading_overlay.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "game/character/health_manager.h"
+#include "game/frontend/load_scene.h"
 #include "game/gameplay/game_controller.h"
 
 namespace content {
@@ -13,7 +15,6 @@ namespace {
 using bl::GameObject;
 
 constexpr int kDialogOrder = 50;
-constexpr int kLoadingOrder = 80;
 
 // A dialog: a dimmed layer over everything (it takes every touch) with a panel in the middle.
 GameObject& dialog(GameObject& canvas, const char* name, const char* title, bl::Vector2 size) {
@@ -112,12 +113,7 @@ void buildDialogues(GameplayBuild& b) {
     game.Game_Elements.levelFailedText = &timeUp.gameObject();
     timeUp.gameObject().setActive(false);
 
-    GameObject& loading = ui::canvas(b.world, "LoadingScreen", kLoadingOrder);
-    loading.addComponent<bl::Image>().color = bl::Color::hex(0x0b1230);
-    ui::dial(ui::rect(loading, "Spinner", {{0.5f, 0.5f}, {0, -40}, {110, 110}}), "Dial");
-    ui::label(loading, "Loading", "Loading...", {{0.5f, 0.5f}, {0, 70}, {600, 60}}, 40);
-    loading.setActive(false);
-    game.Game_Elements.LoadingScreen = &loading;
+    game.Game_Elements.LoadingScreen = &buildLoadingOverlay(b.world).gameObject();
 }
 
 }  // namespace content

@@ -6,8 +6,8 @@ class World;
 
 namespace content {
 
-// The main menu. For now a title screen with the Play button into the city; the front end's
-// own screens grow from here.
+// The main menu: the title screen with Play, the counters, the garage's way in, settings,
+// profile, store, daily reward and fortune wheel, the exit dialogue and the loading overlay.
 void buildMainMenu(bl::World& world);
 
 }  // namespace content

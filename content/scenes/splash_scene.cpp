@@ -1,5 +1,6 @@
 #include "content/scenes/splash_scene.h"
 
+#include "content/scenes/privacy_scene.h"
 #include "content/scenes/services_objects.h"
 #include "content/scenes/sound_manager_object.h"
 #include "content/ui/ui_kit.h"
@@ -22,7 +23,7 @@ void buildSplash(bl::World& world) {
     bl::GameObject& panel = ui::rect(canvas, "SplashPanel", {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
                                      bl::Color::hex(0x0b1230));
     auto& splash = panel.addComponent<SplashPanel>();
-    splash.NextScene = 1;
+    splash.NextScene = kPrivacyBuildIndex;
     splash.time = GameInitializer::kSplashSeconds;
     ui::image(panel, "Badge", {{0.5f, 0.5f}, {0, -90}, {180, 180}}, bl::Color::hex(0x2f6bff),
               "badge");
@@ -33,7 +34,9 @@ void buildSplash(bl::World& world) {
     ui::label(panel, "Loading", "Loading...", {{0.5f, 1}, {0, -40}, {600, 40}}, 26,
               ui::palette::dim);
 
-    world.createObject("GameInitializer").addComponent<GameInitializer>();
+    // The splash hands over to the privacy step, which leads on to the main menu.
+    world.createObject("GameInitializer").addComponent<GameInitializer>().NextSceneIndex =
+        kPrivacyBuildIndex;
     buildSoundManager(world);
     buildServiceObjects(world);
 }

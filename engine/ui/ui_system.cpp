@@ -197,6 +197,14 @@ void UiSystem::processPointer(const Input& input) {
     }
 }
 
+GameObject* UiSystem::focused() const {
+    return focused_.get();
+}
+
+void UiSystem::setFocused(GameObject* object) {
+    focused_ = object;
+}
+
 bool UiSystem::click(GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     Component* handler = handlerFor(object);

@@ -55,6 +55,11 @@ class UiSystem {
     bool release(GameObject& object);
     bool drag(GameObject& object, Vector2 canvasDelta);
 
+    // The control that keyboard and gamepad navigation has reached (drawn with a focus ring),
+    // or null.
+    GameObject* focused() const;
+    void setFocused(GameObject* object);
+
   private:
     struct Pointer {
         int id;
@@ -72,6 +77,7 @@ class UiSystem {
     Vector2 screen_{1280, 720};
     std::vector<Pointer> pointers_;
     int nextScriptedPointer_ = 100;
+    Ref<GameObject> focused_;
 };
 
 }  // namespace bl

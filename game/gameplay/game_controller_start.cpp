@@ -9,6 +9,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
 #include "game/ads/ads_manager.h"
+#include "game/frontend/load_scene.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/police_car_hooks.h"
 #include "game/rewards/ads_timer_manager.h"
@@ -242,9 +243,8 @@ void GameController::restart() {
 }
 
 void GameController::loadThroughOverlay(const std::string& scene) {
-    // Until the game has its loading overlay, the loading screen loads the scene itself.
-    engine().time().setTimeScale(1);
-    engine().scenes().loadSceneAsync(scene);
+    // The loading overlay, shown by the caller, loads the scene named here.
+    game::LoadScene::SceneName = scene;
 }
 
 void GameController::SettingInGamePlay() {

@@ -2,7 +2,7 @@
 
 #include "content/city/city_layout.h"
 #include "content/gameplay/gameplay_places.h"
-#include "content/scenes/main_menu_scene.h"
+#include "content/scenes/level_selection_scene.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -128,15 +128,14 @@ TEST_F(GameplaySceneContents, TheCarsTouchPedalsAndSteeringFeedThePackage) {
     game.engine().input().setAxis("SteeringWheel", 0);
 }
 
-TEST(MainMenuScene, PlayLoadsTheGameplayScene) {
+TEST(MainMenuScene, PlayFromTheModeSelectionLoadsTheGameplayScene) {
     HeadlessGame game;
     GameplayScene scene(game);
-    game.engine().scenes().registerScene("Menu", 9, content::buildMainMenu);
-    game.engine().scenes().activateNow("Menu");
+    game.engine().scenes().registerScene("Modes", 9, content::buildLevelSelection);
+    game.engine().scenes().activateNow("Modes");
     game.step(2);
-    ASSERT_TRUE(game.click("MainMenuCanvas/MenuPage/PlayButton"));
-    EXPECT_FALSE(game.click("MainMenuCanvas/MenuPage/PlayButton")) << "one press is enough";
-    game.step(5);
+    ASSERT_TRUE(game.click("ModeCanvas/ModePage/ModeSelection/Mode2/PlayButton"));
+    game.runFor(3.2);
     EXPECT_EQ(game.engine().scenes().activeScene().name, "Gameplay");
     EXPECT_NE(GameController::instance, nullptr);
 }

@@ -20,12 +20,12 @@ class Splash : public ::testing::Test {
     std::string scene() { return game.engine().scenes().activeScene().name; }
 };
 
-TEST_F(Splash, HandsOverToTheMainMenuTenSecondsAfterItStarts) {
+TEST_F(Splash, HandsOverToThePrivacyStepTenSecondsAfterItStarts) {
     game.runFor(9.95);
     EXPECT_EQ(scene(), "Splash");
     game.runFor(0.15);
-    EXPECT_EQ(scene(), "MainMenu");
-    EXPECT_TRUE(game.logged("scene change: Splash -> MainMenu at 10.0"));
+    EXPECT_EQ(scene(), "Privacy");
+    EXPECT_TRUE(game.logged("scene change: Splash -> Privacy at 10.0"));
 }
 
 TEST_F(Splash, HandsOverWhateverThePlayerDoes) {
@@ -33,7 +33,7 @@ TEST_F(Splash, HandsOverWhateverThePlayerDoes) {
     game.engine().applicationPause(true);
     game.engine().applicationPause(false);
     game.runFor(10.1);
-    EXPECT_EQ(scene(), "MainMenu");
+    EXPECT_EQ(scene(), "Privacy");
 }
 
 TEST_F(Splash, TheSoundManagerSurvivesTheHandOver) {

@@ -28,6 +28,13 @@ class AdsFixture : public ::testing::Test {
   protected:
     static constexpr double kLatency = 0.5;
     static constexpr double kShow = 2;
+    // The facade's waits of real time, and the moment a first interstitial has been dispatched.
+    static constexpr double kInterstitialWait = AdsManager::kInterstitialWait;
+    static constexpr double kInterstitialDispatched = kInterstitialWait + 0.1;
+    static constexpr double kRewardedWait = AdsManager::kRewardedWait;
+    static constexpr double kOnDemandWait = AdsManager::kOnDemandRewardedWait;
+    static constexpr double kBackToGame = AdsManager::kBackToGameSeconds;
+    static constexpr double kBlock = AdsManager::kAppOpenBlockSeconds;
 
     HeadlessGame game;
     std::shared_ptr<ads::AdAnswers> networkAnswers = answers();

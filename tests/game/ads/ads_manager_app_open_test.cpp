@@ -23,10 +23,10 @@ class AppOpen : public AdsFixture {
 
 TEST_F(AppOpen, ResumingThreeSecondsAfterAnAdShowsNoAppOpenAd) {
     AdsManager& m = startedFacade();
-    game.runFor(6);  // the block of the start-up load is over
+    game.runFor(kBlock + 1);  // the block of the start-up load is over
     ASSERT_NE(m.admobAppOpenAd, nullptr);
     m.ShowInterstitialWithLoading();
-    game.runFor(2.6 + 3);
+    game.runFor(kInterstitialDispatched + 3);
     resume();
     EXPECT_EQ(appOpenShows(), 0);
     game.runFor(2.5);  // 5 s after the last block began
@@ -38,13 +38,13 @@ TEST_F(AppOpen, ASuccessfulLoadBlocksAppOpenAdsForFiveSeconds) {
     AdsManager& m = startedFacade();
     ASSERT_NE(m.admobAppOpenAd, nullptr);
     EXPECT_FALSE(m.AppOpenAllowed());
-    game.runFor(5.1 - kLatency);
+    game.runFor(kBlock + 0.1 - kLatency);
     EXPECT_TRUE(m.AppOpenAllowed());
 }
 
 TEST_F(AppOpen, BlocksOverlapUntilTheLastOneEnds) {
     AdsManager& m = startedFacade();
-    game.runFor(6);
+    game.runFor(kBlock + 1);
     m.CanShowAppOpenAfterDelay();
     game.runFor(3);
     m.CanShowAppOpenAfterDelay();
@@ -59,14 +59,14 @@ TEST_F(AppOpen, BlocksOverlapUntilTheLastOneEnds) {
 TEST_F(AppOpen, ResumingWithNothingLoadedRequestsOneForTheNextResume) {
     fill(*networkAnswers, AdFormat::AppOpen, 0);
     AdsManager& m = startedFacade();
-    game.runFor(6);
+    game.runFor(kBlock + 1);
     int loads = asked(network->requests(), "load app_open");
     resume();
     EXPECT_EQ(appOpenShows(), 0);
     EXPECT_EQ(asked(network->requests(), "load app_open"), loads + 1);
     fill(*networkAnswers, AdFormat::AppOpen, 1);
     resume();
-    game.runFor(kLatency + 5.1);
+    game.runFor(kLatency + kBlock + 0.1);
     ASSERT_NE(m.admobAppOpenAd, nullptr);
     resume();
     EXPECT_EQ(appOpenShows(), 1);
@@ -74,7 +74,7 @@ TEST_F(AppOpen, ResumingWithNothingLoadedRequestsOneForTheNextResume) {
 
 TEST_F(AppOpen, ResumeNeedsTheMasterSwitchAndAConnection) {
     AdsManager& m = startedFacade();
-    game.runFor(6);
+    game.runFor(kBlock + 1);
     m.adSwitchFirebase = false;
     resume();
     EXPECT_EQ(appOpenShows(), 0);
@@ -94,7 +94,7 @@ TEST_F(AppOpen, TheTopBannersComeBackAfterTheAppOpenAdCloses) {
     m.ShowTopBannerWithMediation();
     game.runFor(kLatency + 0.1);
     m.ShowTopBannerWithMediation();
-    game.runFor(6);
+    game.runFor(kBlock + 1);
     ASSERT_TRUE(m.admobBannerView1->onScreen());
     resume();
     ASSERT_EQ(appOpenShows(), 1);
@@ -108,7 +108,7 @@ TEST_F(AppOpen, TheTopBannersComeBackAfterTheAppOpenAdCloses) {
 
 TEST_F(AppOpen, TheLoadingScreensCallTestsNeitherSwitchNorConnection) {
     AdsManager& m = startedFacade();
-    game.runFor(6);
+    game.runFor(kBlock + 1);
     m.adSwitchFirebase = false;
     m.ShowAdMobAppOpen();
     EXPECT_EQ(appOpenShows(), 1);

@@ -159,11 +159,11 @@ TEST_F(AdsFixture, TimeScaleAndVolumeReturnOneAndAHalfSecondsAfterTheDispatch) {
         game.engine().time().setTimeScale(scale);
         game.engine().audio().setMasterVolume(scale / 2);
         m.ShowInterstitialWithLoading();
-        game.runFor(2.5 + 0.05);
+        game.runFor(kInterstitialWait + 0.05);
         EXPECT_EQ(timeScale(), 0.0f);
         EXPECT_TRUE(panelUp());
         EXPECT_EQ(m.AdStatusText->text, "Back To Game...");
-        game.runFor(1.4);
+        game.runFor(kBackToGame - 0.1);
         EXPECT_EQ(timeScale(), 0.0f) << "not before its 1.5 s";
         EXPECT_TRUE(panelUp());
         game.runFor(0.1);
@@ -178,7 +178,7 @@ TEST_F(AdsFixture, InterstitialDecisionPrefersTheMediationAd) {
     AdsManager& m = startedFacade();
     ASSERT_TRUE(mediation->isReady(AdFormat::Interstitial, "max-inter"));
     m.ShowInterstitialWithLoading();
-    game.runFor(2.6);
+    game.runFor(kInterstitialDispatched);
     EXPECT_EQ(mediationShows("INTER"), 1);
     EXPECT_EQ(networkShows("interstitial"), 0);
 }
@@ -188,7 +188,7 @@ TEST_F(AdsFixture, InterstitialDecisionFallsBackToTheNetworkAndReloadsTheMediati
     AdsManager& m = startedFacade();
     int loads = bl::test::AdsFixture::asked(mediation->requests(), "load interstitial");
     m.ShowInterstitialWithLoading();
-    game.runFor(2.6);
+    game.runFor(kInterstitialDispatched);
     EXPECT_EQ(mediationShows("INTER"), 0);
     EXPECT_EQ(networkShows("interstitial"), 1);
     EXPECT_GT(asked(mediation->requests(), "load interstitial"), loads);
@@ -197,7 +197,7 @@ TEST_F(AdsFixture, InterstitialDecisionFallsBackToTheNetworkAndReloadsTheMediati
 TEST_F(AdsFixture, NetworkInterstitialIsRequestedAgainWhenItCloses) {
     AdsManager& m = startedFacade();
     m.ShowAdmobInterstitialWithLoading();
-    game.runFor(2.6);
+    game.runFor(kInterstitialDispatched);
     ASSERT_TRUE(adShowing());
     ASSERT_NE(m.admobInterstitial, nullptr);
     EXPECT_FALSE(m.admobInterstitial->canShow()) << "a shown ad is spent";
@@ -220,7 +220,7 @@ TEST_F(AdsFixture, AFailedNetworkInterstitialIsNotRetried) {
     EXPECT_TRUE(diagnosed("AdMob Interstitial Failed to Load: No fill."));
     ads->NextAdTimmer = false;
     ads->ShowAdmobInterstitialWithLoading();
-    game.runFor(2.6);
+    game.runFor(kInterstitialDispatched);
     EXPECT_FALSE(adShowing()) << "the empty unit shows nothing";
     EXPECT_EQ(networkShows("interstitial"), 0);
 }
@@ -267,11 +267,11 @@ TEST_F(AdsFixture, RewardedWithoutConnectionLeavesTheGameFrozenUntilThePanelClos
 TEST_F(AdsFixture, ARewardedRequestWithoutConnectionJustAfterAnAdKeepsTheGameFrozen) {
     AdsManager& m = startedFacade();
     m.ShowInterstitialWithLoading();
-    game.runFor(2.6);  // dispatched; its restore is due 1.5 s later
+    game.runFor(kInterstitialDispatched);  // dispatched; its restore is due 1.5 s later
     ASSERT_TRUE(adShowing());
     net->online = false;
     m.ShowRewardedWithLoading(countReward(), true);
-    game.runFor(1.6);  // the interstitial's restore time has passed
+    game.runFor(kBackToGame + 0.1);  // the interstitial's restore time has passed
     EXPECT_TRUE(m.NoInternetPanel->activeSelf());
     EXPECT_FALSE(panelUp()) << "the loading panel of the earlier ad closes";
     EXPECT_EQ(timeScale(), 0.0f) << "the game waits behind the no-internet panel";
@@ -312,7 +312,7 @@ TEST_F(AdsFixture, FacadeWorksWithoutAnyPanel) {
     m.LoadingAdPanel = nullptr;
     m.AdStatusText = nullptr;
     m.ShowRewardedWithLoading(countReward(), true);
-    game.runFor(3 + 1.5 + kShow + 0.5);
+    game.runFor(kRewardedWait + kBackToGame + kShow + 0.5);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -336,7 +336,7 @@ TEST_F(AdsFixture, ASecondRequestBehindThePanelKeepsTheValuesTheFirstSaved) {
     game.runFor(0.2);
     EXPECT_FALSE(m.AdYetToDisplayed);
     EXPECT_EQ(mediationShows("INTER"), 1);
-    game.runFor(1.5 + kShow + 1);
+    game.runFor(kBackToGame + kShow + 1);
     EXPECT_EQ(timeScale(), 0.5f) << "the game came back, not frozen";
     EXPECT_FLOAT_EQ(game.engine().audio().masterVolume(), 0.4f);
     EXPECT_FALSE(panelUp());
@@ -348,14 +348,15 @@ TEST_F(AdsFixture, ARequestMadeAsTheLastOneClosesWaitsItsWholeWait) {
     AdsManager& m = startedFacade();
     m.NextAdTimmer = false;
     m.ShowInterstitialWithLoading();
-    game.runFor(2.6);  // dispatched; the panel reads "Back To Game..." for 1.5 s
+    game.runFor(
+        kInterstitialDispatched);  // dispatched; the panel reads "Back To Game..." for 1.5 s
     m.ShowAdmobInterstitialWithLoading();
-    game.runFor(1.6);  // the first request's restore time has passed
+    game.runFor(kBackToGame + 0.1);  // the first request's restore time has passed
     EXPECT_TRUE(panelUp()) << "the waiting request keeps its panel";
     EXPECT_EQ(timeScale(), 0.0f);
     game.runFor(1.0);
     EXPECT_FALSE(m.AdYetToDisplayed);
-    game.runFor(1.6);
+    game.runFor(kBackToGame + 0.1);
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_FALSE(panelUp());
 }
@@ -366,7 +367,7 @@ TEST_F(AdsFixture, TheLoadingPanelAsksForTheMediumRectangleLayoutAndRestoresTheT
     m.ShowInterstitialWithLoading();
     EXPECT_TRUE(m.ShowingMediumRectNow);
     EXPECT_FALSE(m.AllowedToShowMediumRectAfterADPanel);
-    game.runFor(2.6);
+    game.runFor(kInterstitialDispatched);
     EXPECT_FALSE(m.ShowingMediumRectNow) << "back to the top banners after the wait";
 }
 

@@ -32,7 +32,7 @@ TEST_P(RewardedDecision, MediationFirstThenTheNetworkThenTheRewardAtOnce) {
     AdsManager& m = startedFacade();
 
     m.ShowRewardedWithLoading(countReward(), c.fallback);
-    game.runFor(10.1 + 1.5 + kShow + 0.5);
+    game.runFor(kOnDemandWait + 0.1 + kBackToGame + kShow + 0.5);
 
     EXPECT_EQ(mediationShows("REWARDED"), c.mediationShows);
     EXPECT_EQ(networkShows("rewarded"), c.networkShows);
@@ -55,7 +55,7 @@ TEST_F(AdsFixture, RewardedWaitsThreeSecondsWhenTheMediationAdIsReady) {
     AdsManager& m = startedFacade();
     ASSERT_TRUE(mediation->isReady(AdFormat::Rewarded, "max-rewarded"));
     m.ShowRewardedWithLoading(countReward(), true);
-    game.runFor(2.9);
+    game.runFor(kRewardedWait - 0.1);
     EXPECT_TRUE(m.AdYetToDisplayed);
     game.runFor(0.2);
     EXPECT_FALSE(m.AdYetToDisplayed);
@@ -78,7 +78,7 @@ TEST_F(AdsFixture, OnDemandRewardedWaitsTenSecondsWhenNothingLoads) {
     fill(*networkAnswers, AdFormat::Rewarded, 0);
     AdsManager& m = startedFacade();
     m.ShowRewardedWithLoading(countReward(), true);
-    game.runFor(9.9);
+    game.runFor(kOnDemandWait - 0.1);
     EXPECT_TRUE(m.AdYetToDisplayed);
     EXPECT_EQ(rewards, 0);
     game.runFor(0.2);
@@ -97,7 +97,7 @@ TEST_F(AdsFixture, TheFallbackRewardRunsOnceBeforeAnyInterstitial) {
             interstitialsAtReward = networkShows("interstitial");
         },
         true);
-    game.runFor(10.1 + 1.5 + kShow + 1);
+    game.runFor(kOnDemandWait + 0.1 + kBackToGame + kShow + 1);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(interstitialsAtReward, 0);
     EXPECT_EQ(networkShows("interstitial"), 1);
@@ -118,7 +118,7 @@ TEST_P(EarlyClose, ClosingARewardedAdBeforeItsRewardNeverRunsTheCallback) {
     mediationAnswers->queue("close-early");
     networkAnswers->queue("close-early");
     m.ShowRewardedWithLoading(countReward(), true);
-    game.runFor(10.1 + 1.5 + kShow + 1);
+    game.runFor(kOnDemandWait + 0.1 + kBackToGame + kShow + 1);
     EXPECT_EQ(mediationShows("REWARDED") + networkShows("rewarded"), 1);
     EXPECT_FALSE(adShowing());
     EXPECT_EQ(rewards, 0);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Facade, EarlyClose,
 TEST_F(AdsFixture, TheRewardRunsAtMostOnceAndOnlyAtTheRewardPoint) {
     AdsManager& m = startedFacade();
     m.ShowRewardedWithLoading(countReward(), true);
-    game.runFor(3.1);
+    game.runFor(kRewardedWait + 0.1);
     ASSERT_TRUE(adShowing());
     game.runFor(kShow - 0.2);
     EXPECT_EQ(rewards, 0) << "not before the reward point";
@@ -150,7 +150,7 @@ TEST_F(AdsFixture, ACallbackThatFailsIsLoggedAndTheGameGoesOn) {
     fill(*networkAnswers, AdFormat::Rewarded, 0);
     AdsManager& m = startedFacade();
     m.ShowRewardedWithLoading([] { throw std::runtime_error("reward screen gone"); }, true);
-    game.runFor(10.1 + 1.6);
+    game.runFor(kOnDemandWait + 0.1 + kBackToGame + 0.1);
     EXPECT_TRUE(game.logged("a reward callback failed: reward screen gone"));
     EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -166,7 +166,7 @@ TEST_F(AdsFixture, RewardedRequestsStillWorkInTheAdFreePeriodAndWithTheMasterSwi
     EXPECT_FALSE(m.AdYetToDisplayed);
     m.ShowRewardedWithLoading(countReward(), true);
     EXPECT_TRUE(m.AdYetToDisplayed);
-    game.runFor(10.1 + 1.5 + kShow + 1);
+    game.runFor(kOnDemandWait + 0.1 + kBackToGame + kShow + 1);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(networkShows("interstitial"), 1) << "the fallback's interstitial tests no switch";
 }
@@ -175,7 +175,7 @@ TEST_F(AdsFixture, RewardedInterstitialWithNothingLoadedGrantsTheRewardWithoutAn
     fill(*networkAnswers, AdFormat::RewardedInterstitial, 0);
     AdsManager& m = startedFacade();
     m.ShowAdRewardedInterstitialWithLoading(countReward());
-    game.runFor(10.1);
+    game.runFor(kOnDemandWait + 0.1);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(adShowing());
 }
@@ -197,7 +197,7 @@ TEST_F(AdsFixture, PreloadedRewardedUnitIsRequestedAgainAfterItCloses) {
     game.runFor(2 * kLatency + 0.2);
     ASSERT_NE(m.admobRewardedAd, nullptr);
     m.ShowRewardedWithLoading(countReward(), true);
-    game.runFor(3.1);
+    game.runFor(kRewardedWait + 0.1);
     EXPECT_TRUE(adShowing()) << "a preloaded ad waits only 3 s";
     game.runFor(kShow + kLatency + 0.3);
     EXPECT_EQ(rewards, 1);

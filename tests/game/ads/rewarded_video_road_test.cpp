@@ -89,7 +89,9 @@ TEST_F(RewardedVideoRoad, InTheWindowEscapeSkipsTheVideoAndForfeitsTheReward) {
 }
 
 TEST_F(RewardedVideoRoad, ServiceObjectsSurviveTheMainMenu) {
-    game.runFor(9);
+    // Privacy accepted before: the way in goes straight through the loading screen.
+    game.engine().store().setInt("PrivacyPolice", 1);
+    game.runFor(14);
     ASSERT_EQ(game.engine().scenes().activeScene().name, "MainMenu");
     EXPECT_NE(game.tryObject("AdsManager"), nullptr);
     EXPECT_NE(game.tryObject("MyFirebase"), nullptr);

@@ -124,8 +124,13 @@ TEST_F(GameplayLoop, MainMenuLoadsTheMenuBehindTheLoadingScreen) {
     ASSERT_TRUE(game.click("TopHud/PauseButton"));
     ASSERT_TRUE(game.click("GameDialogues/PauseMenu/Box/MainMenuButton"));
     EXPECT_TRUE(gc->Game_Elements.LoadingScreen->activeSelf());
+    // The overlay's first frame sets the game running again.
+    game.step();
     EXPECT_FLOAT_EQ(scene.timeScale(), 1);
-    game.step(5);
+    // The loading overlay holds the scene for its 3 s.
+    game.runFor(2.9);
+    EXPECT_EQ(game.engine().scenes().activeScene().name, "Gameplay");
+    game.runFor(0.3);
     EXPECT_EQ(game.engine().scenes().activeScene().name, "MainMenu");
     EXPECT_EQ(GameController::instance, nullptr);
 }
@@ -136,7 +141,10 @@ TEST_F(GameplayLoop, RestartLoadsTheSceneAfresh) {
     ASSERT_TRUE(game.click("TopHud/PauseButton"));
     ASSERT_TRUE(game.click("GameDialogues/PauseMenu/Box/RestartButton"));
     EXPECT_FLOAT_EQ(scene.timeScale(), 1);
-    game.step(5);
+    game.runFor(2.9);
+    ASSERT_NE(GameController::instance, nullptr);
+    EXPECT_TRUE(GameController::instance->inCar()) << "not yet started afresh";
+    game.runFor(0.3);
     EXPECT_EQ(game.engine().scenes().activeScene().name, "Gameplay");
     ASSERT_NE(GameController::instance, nullptr);
     EXPECT_FALSE(GameController::instance->PlayingMission);

@@ -148,6 +148,7 @@ TEST(EventCatalogue, BuildsNamesFromTheirParts) {
     EXPECT_EQ(AnalyticsEvents::PetEnvName("Rex"), "Pet_Env_NameRex");
     EXPECT_EQ(AnalyticsEvents::PetMblName("Rex"), "Pet_Mbl_NameRex");
     EXPECT_EQ(AnalyticsEvents::LevelStarted("Race", 3), "LevelStarted_Race_Level_3");
+    EXPECT_STREQ(AnalyticsEvents::DayClaim(1)->name, "DR_Day_1_Claim");
     EXPECT_STREQ(AnalyticsEvents::DayClaim(7)->name, "DR_Day_7_Claim");
     EXPECT_EQ(AnalyticsEvents::DayClaim(0), nullptr);
     EXPECT_EQ(AnalyticsEvents::DayClaim(8), nullptr);

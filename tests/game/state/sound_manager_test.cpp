@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/scene_registry.h"
+#include "content/scenes/sound_manager_object.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas_group.h"
@@ -38,9 +39,12 @@ TEST_F(SoundManagerTest, StartsWithTheMenuMusicAndSwitchesToExactlyOneTrack) {
 }
 
 TEST_F(SoundManagerTest, LoadingTheMenuAgainKeepsTheFirstManagerAndItsMusic) {
+    // A scene that brings its own sound manager and nothing that changes the music.
+    game.engine().scenes().registerScene("SoundOnly", 90,
+                                         [](bl::World& w) { content::buildSoundManager(w); });
     SoundManager* first = SoundManager::instance.get();
     first->playGarageSound();
-    game.engine().scenes().loadScene("MainMenu");
+    game.engine().scenes().loadScene("SoundOnly");
     game.step(3);
     EXPECT_EQ(SoundManager::instance, first);
     EXPECT_EQ(game.world().findObjectsOfType<SoundManager>().size(), 1u);

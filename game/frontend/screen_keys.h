@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace game {
+
+// The keys of the screen in view, as the controls overlay (F1) lists them: one row per action,
+// with its keyboard keys and gamepad buttons. The overlay lists the rows of the active screen
+// whose object is active, else the game's general controls.
+class ScreenKeys : public bl::Component {
+  public:
+    struct Row {
+        std::string action;
+        std::string keyboard;
+        std::string gamepad;
+    };
+    std::string title;
+    std::vector<Row> rows;
+
+    // The rows every front-end screen shares (move the focus, press, back), after `own`.
+    static std::vector<Row> WithNavigation(std::vector<Row> own);
+};
+
+}  // namespace game

@@ -1,5 +1,9 @@
 #include "app/game_session.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -20,11 +24,34 @@ namespace bl::app {
 
 namespace {
 
+constexpr const char* kScratchPrefix = "bluelight-run-";
+
+// Scratch directories of runs that died before removing theirs: each name holds its process id.
+void removeAbandonedScratch(const std::filesystem::path& temp) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(temp, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(kScratchPrefix, 0) != 0 || !entry.is_directory(ec)) continue;
+        std::string rest = name.substr(std::char_traits<char>::length(kScratchPrefix));
+        char* end = nullptr;
+        long pid = std::strtol(rest.c_str(), &end, 10);
+        // Only names this code makes: a process id, a dash and mkdtemp's letters.
+        if (pid <= 0 || end == rest.c_str() || *end != '-') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove_all(entry.path(), ec);
+        }
+    }
+}
+
 // A fresh private directory under the system's temporary one, or empty when none can be made.
 std::filesystem::path makeScratchDirectory() {
     std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "bluelight-XXXXXX").string();
-    if (ec || !::mkdtemp(pattern.data())) return {};
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    removeAbandonedScratch(temp);
+    std::string pattern =
+        (temp / (kScratchPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) return {};
     return pattern;
 }
 
@@ -89,7 +116,13 @@ GameSession::~GameSession() {
 bool GameSession::begin(std::string& error) {
     std::string first = options_.scene.empty() ? sceneName(Scenes::Splash) : options_.scene;
     if (!engine_->scenes().hasScene(first)) {
-        error = "unknown scene '" + first + "'";
+        std::string names;
+        for (int i = 0; i < 64; ++i) {
+            std::string name = engine_->scenes().sceneName(i);
+            if (name.empty()) continue;
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        error = "unknown scene '" + first + "'; the scenes are " + names;
         return false;
     }
     engine_->scenes().activateNow(first);

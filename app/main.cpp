@@ -1,10 +1,12 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_session.h"
 #include "app/headless_loop.h"
 #include "app/options.h"
+#include "app/script/input_recorder.h"
 #include "app/script/scripted_play.h"
 #include "app/window/window_loop.h"
 
@@ -34,13 +36,31 @@ int main(int argc, char** argv) {
     GameSession session(options);
     // Recording starts before the first scene is built, so it holds the saves and wall clock
     // the game starts from.
-    if (!options.record.empty()) startRecording(session);
+    std::shared_ptr<InputRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder = startRecording(session);
+        if (!recorder->recording()) {
+            std::fprintf(stderr, "bluelight: %s\n", recorder->problem().c_str());
+            return 2;
+        }
+    }
     std::string error;
     if (!session.begin(error)) {
-        std::fprintf(stderr, "bluelight: %s\n%s", error.c_str(), usage().c_str());
+        std::fprintf(stderr, "bluelight: %s\n", error.c_str());
         return 2;
     }
-    if (!options.screenshot.empty()) return runScreenshot(session);
-    if (options.headless) return runHeadless(session);
-    return runWindow(session);
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        code = runScreenshot(session);
+    } else if (options.headless) {
+        code = runHeadless(session);
+    } else {
+        code = runWindow(session);
+    }
+    session.shutdown();
+    if (recorder && !recorder->problem().empty()) {
+        std::fprintf(stderr, "bluelight: %s\n", recorder->problem().c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }

@@ -121,12 +121,14 @@ const std::vector<OptionRule>& rules() {
          }},
         {"--offline", nullptr, "act as if the network were unreachable",
          [](Options& o, const std::string&) { return o.offline = true; }},
-        {"--remote-config", "SRC", "remote configuration from a JSON file or http:// address",
+        {"--remote-config", "SRC", "remote configuration from a JSON file or https:// address",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;
              o.remoteConfig = v;
              return true;
          }},
+        {"--allow-http", nullptr, "let --remote-config fetch over plain http (a local test server)",
+         [](Options& o, const std::string&) { return o.allowHttp = true; }},
         {"--probe-url", "URL", "address the connectivity probe asks",
          [](Options& o, const std::string& v) {
              if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) return false;
@@ -211,6 +213,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             result.error = std::string("bad value '") + value + "' for " + rule->name;
             return result;
         }
+    }
+    // Switches that steer ads are not fetched where anyone on the way can rewrite them.
+    if (result.options.remoteConfig.rfind("http://", 0) == 0 && !result.options.allowHttp) {
+        result.error =
+            "--remote-config fetches over https only; add --allow-http for a local "
+            "test server";
     }
     return result;
 }

@@ -34,7 +34,8 @@ struct Options {
 
     // Online services and the ad stand-ins.
     bool offline = false;
-    std::string remoteConfig;  // a JSON file or an http:// address; empty: the fetch fails
+    std::string remoteConfig;  // a JSON file or an https:// address; empty: the fetch fails
+    bool allowHttp = false;    // the remote configuration may come over plain http
     std::string probeUrl = "https://www.google.com/generate_204";
     std::optional<double> adFill;     // 0..1, every format
     std::optional<double> adLatency;  // seconds an ad takes to load

@@ -20,9 +20,10 @@ struct PlatformHooks {
     std::function<bool(const std::string& name, const std::string& service, std::size_t since)>
         eventSent;
     std::function<std::size_t()> eventCount;
-    // Renders the current frame offscreen and writes it as a PNG; false when this build or
-    // machine cannot.
-    std::function<bool(const std::filesystem::path& file)> screenshot;
+    // Renders the current frame offscreen and writes it as a PNG. Empty when written;
+    // kNoRenderer when this build or machine cannot render; else why the file was not written.
+    std::function<std::string(const std::filesystem::path& file)> screenshot;
+    static constexpr const char* kNoRenderer = "no offscreen OpenGL ES context here";
 };
 
 }  // namespace bl::app

@@ -218,9 +218,12 @@ Outcome CommandRunner::expectLog(const std::string& text, bool present) {
 
 Outcome CommandRunner::screenshot(const std::string& file) {
     const auto& shoot = session_.hooks.screenshot;
-    if (!shoot || !shoot(file)) {
+    std::string error = shoot ? shoot(file) : PlatformHooks::kNoRenderer;
+    if (error == PlatformHooks::kNoRenderer) {
         logInfo("screenshot ", file, " skipped: this build has no offscreen renderer");
+        return Outcome::done();
     }
+    if (!error.empty()) return Outcome::fail(error);
     return Outcome::done();
 }
 

@@ -16,17 +16,35 @@
 
 namespace bl::app {
 
+std::string InputRecorder::refusal(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0)
+        return "";
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("bluelight-recording", 0) == 0) return "";
+        break;
+    }
+    return "refusing to overwrite '" + file.string() + "': it is not a recording";
+}
+
 InputRecorder::InputRecorder(GameSession& session, const std::filesystem::path& file,
                              std::string comment)
     : session_(session),
       file_(file),
-      out_(file, std::ios::trunc),
+      problem_(refusal(file)),
       comment_(std::move(comment)),
       last_(Recording::restingInput()),
       frameTime_(session.options().frameTime) {
     Engine& engine = session_.engine();
-    if (!out_) {
-        logError("cannot write the recording '", file.string(), "'; nothing is recorded");
+    if (problem_.empty()) {
+        out_.open(file, std::ios::trunc);
+        if (!out_) problem_ = "cannot write the recording '" + file.string() + "'";
+    }
+    if (!problem_.empty()) {
+        logError(problem_, "; nothing is recorded");
+        out_.close();
         return;
     }
     startTime_ = engine.clock().now();
@@ -119,6 +137,11 @@ void InputRecorder::finish() {
     std::fflush(stdout);
     write("end " + std::to_string(session_.frame()) + " " + StateHash::hex(hash));
     out_.close();
+    if (!out_) {
+        problem_ = "writing the recording '" + file_.string() + "' failed; it is incomplete";
+        logError(problem_);
+        return;
+    }
     logInfo("recorded ", session_.frame(), " frames to ", file_.string());
 }
 

@@ -28,6 +28,11 @@ class InputRecorder : public std::enable_shared_from_this<InputRecorder> {
     InputRecorder(GameSession& session, const std::filesystem::path& file, std::string comment);
 
     bool recording() const { return out_.is_open(); }
+    // Why nothing is recorded, or why the recording is incomplete (a write failed); empty
+    // while all is well.
+    const std::string& problem() const { return problem_; }
+    // Why `file` must not be recorded over (an existing file that is not a recording), or empty.
+    static std::string refusal(const std::filesystem::path& file);
     // Hooks into the session's frames and its closing; the hooks keep the recorder alive.
     void attach();
     // A scripted act (PlayActions::performed) done before the coming frame.
@@ -44,6 +49,7 @@ class InputRecorder : public std::enable_shared_from_this<InputRecorder> {
     GameSession& session_;
     std::filesystem::path file_;
     std::ofstream out_;
+    std::string problem_;
     std::string comment_;
     WallTime startTime_;
     std::vector<std::pair<std::string, StoreValue>> startStore_;

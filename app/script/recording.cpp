@@ -232,6 +232,7 @@ std::vector<std::vector<std::string>> Recording::optionLines(const Options& o) {
     const Options defaults;
     if (o.offline) lines.push_back({"--offline"});
     if (!o.remoteConfig.empty()) lines.push_back({"--remote-config", o.remoteConfig});
+    if (o.allowHttp) lines.push_back({"--allow-http"});
     if (o.probeUrl != defaults.probeUrl) lines.push_back({"--probe-url", o.probeUrl});
     if (o.adFill) lines.push_back({"--ad-fill", ScriptValue::write(*o.adFill)});
     if (o.adLatency) lines.push_back({"--ad-latency", ScriptValue::write(*o.adLatency)});
@@ -241,16 +242,40 @@ std::vector<std::vector<std::string>> Recording::optionLines(const Options& o) {
 }
 
 bool Recording::applyOptions(Options& o, std::string& error) const {
+    // Only what optionLines writes: the rest of a replay comes from the recording itself.
+    static const char* const kTaken[] = {"--offline",   "--remote-config", "--allow-http",
+                                         "--probe-url", "--ad-fill",       "--ad-latency",
+                                         "--ad-show",   "--ad-close-early"};
     Words args;
-    for (const Words& line : options)
+    for (const Words& line : options) {
+        std::string name = line[0].substr(0, line[0].find('='));
+        if (std::find_if(std::begin(kTaken), std::end(kTaken),
+                         [&](const char* t) { return name == t; }) == std::end(kTaken)) {
+            error = "the recording's option " + name +
+                    " is not one a replay takes (it takes --offline, --remote-config, "
+                    "--allow-http, --probe-url and the --ad- options)";
+            return false;
+        }
         args.insert(args.end(), line.begin(), line.end());
+    }
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         error = "the recording's options are not understood: " + parsed.error;
         return false;
     }
     const Options& p = parsed.options;
+    // A file named in a recording is read only when the replay's own command line names it:
+    // a recording from elsewhere must not choose what this machine reads.
+    const bool webAddress =
+        p.remoteConfig.rfind("https://", 0) == 0 || p.remoteConfig.rfind("http://", 0) == 0;
+    if (!p.remoteConfig.empty() && !webAddress && p.remoteConfig != o.remoteConfig) {
+        error = "the recording read its remote configuration from the file '" + p.remoteConfig +
+                "'; a replay reads it only when its own command line gives the same "
+                "--remote-config";
+        return false;
+    }
     o.offline = p.offline;
+    o.allowHttp = p.allowHttp;
     o.remoteConfig = p.remoteConfig;
     o.probeUrl = p.probeUrl;
     o.adFill = p.adFill;

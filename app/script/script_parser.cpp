@@ -78,6 +78,16 @@ struct VerbRule {
     Collect collect;
 };
 
+// Every key name, in the order of the keyboard enum.
+std::string keyNameList() {
+    std::string all;
+    for (std::size_t i = 1; i < static_cast<std::size_t>(Key::Count); ++i) {
+        if (!all.empty()) all += ", ";
+        all += keyName(static_cast<Key>(i));
+    }
+    return all;
+}
+
 // Argument checks: each reads one argument into `out` or records what is wrong with it.
 bool wholeNumber(ArgReader& r, const char* what, std::vector<std::string>& out, std::int64_t min,
                  std::int64_t max) {
@@ -204,7 +214,10 @@ const std::vector<VerbRule>& rules() {
         {"key", "key NAME down|up|tap", false, true,
          [](ArgReader& r, Args& a) {
              if (!allButLast(r, "NAME down|up|tap", a)) return false;
-             if (!keyFromName(a[0])) return r.fail("'" + a[0] + "' is not a key name");
+             if (!keyFromName(a[0])) {
+                 return r.fail("'" + a[0] + "' is not a key name (the keys: " + keyNameList() +
+                               ")");
+             }
              return choice(r, "down|up|tap", a, {"down", "up", "tap"});
          }},
         {"axis", "axis NAME VALUE", false, true,

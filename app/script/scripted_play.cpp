@@ -1,8 +1,8 @@
 #include "app/script/scripted_play.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/game_session.h"
 #include "app/script/command_runner.h"
@@ -12,6 +12,7 @@
 #include "app/script/script_parser.h"
 #include "app/script/script_value.h"
 #include "app/stop_signal.h"
+#include "engine/io/input_file.h"
 #include "engine/time/time.h"
 
 namespace bl::app {
@@ -32,12 +33,16 @@ std::string rerecordCommand(const Options& o) {
     return command + " --record " + o.record.string();
 }
 
-// Opens a script or recording; false, with a line on standard error, when it cannot be read.
-bool open(std::ifstream& file, const std::filesystem::path& path, const char* what) {
-    file.open(path);
-    if (file) return true;
-    std::fprintf(stderr, "bluelight: cannot read the %s '%s'\n", what, path.string().c_str());
-    return false;
+// Reads a script or recording; false, with a line on standard error, when it cannot be read.
+bool readInput(const std::filesystem::path& path, const char* what, std::istringstream& in) {
+    std::string text, error;
+    if (!InputFile::read(path, text, error)) {
+        std::fprintf(stderr, "bluelight: cannot read the %s '%s': %s\n", what,
+                     path.string().c_str(), error.c_str());
+        return false;
+    }
+    in.str(std::move(text));
+    return true;
 }
 
 bool beginSession(GameSession& session) {
@@ -51,8 +56,8 @@ bool beginSession(GameSession& session) {
 
 int runScript(const Options& options) {
     const std::string name = options.script.string();
-    std::ifstream file;
-    if (!open(file, options.script, "script")) return 2;
+    std::istringstream file;
+    if (!readInput(options.script, "script", file)) return 2;
     ScriptParser::Result script =
         ScriptParser(ScriptParser::Grammar::Script, options.frameTime).parse(file);
     if (script.errorLine > 0) {
@@ -72,9 +77,8 @@ int runScript(const Options& options) {
     std::shared_ptr<InputRecorder> recorder;
     if (!o.record.empty()) {
         recorder = startRecording(session);
-        if (!recorder) {
-            std::fprintf(stderr, "bluelight: cannot write the recording '%s'\n",
-                         o.record.string().c_str());
+        if (!recorder->recording()) {
+            std::fprintf(stderr, "bluelight: %s\n", recorder->problem().c_str());
             return 2;
         }
     }
@@ -105,6 +109,10 @@ int runScript(const Options& options) {
     const long long frames = runner.frames();
     const double gameTime = session.engine().time().time();
     session.shutdown();
+    if (recorder && !recorder->problem().empty()) {
+        std::fprintf(stderr, "bluelight: %s\n", recorder->problem().c_str());
+        return 1;
+    }
     if (StopSignal::requested()) {
         std::printf(
             "%s: stopped by signal %d in round %lld after %lld frames (%.2f s of game "
@@ -128,8 +136,8 @@ int runScript(const Options& options) {
 
 int runReplay(const Options& options) {
     const std::string name = options.replay.string();
-    std::ifstream file;
-    if (!open(file, options.replay, "recording")) return 2;
+    std::istringstream file;
+    if (!readInput(options.replay, "recording", file)) return 2;
     Recording recording;
     std::string error;
     if (!recording.read(file, error)) {
@@ -160,7 +168,6 @@ std::shared_ptr<InputRecorder> startRecording(GameSession& session) {
     std::string comment =
         o.script.empty() ? "Recorded from live play." : "Re-record: " + rerecordCommand(o);
     auto recorder = std::make_shared<InputRecorder>(session, o.record, comment);
-    if (!recorder->recording()) return nullptr;
     recorder->attach();
     return recorder;
 }

@@ -17,7 +17,8 @@ int runScript(const Options& options);
 // cannot be read or is malformed.
 int runReplay(const Options& options);
 // Starts writing every frame's input to the options' recording file. Call before the session
-// begins. Returns the recorder (which the session's hooks keep), or null when nothing is recorded.
+// begins. Returns the recorder (which the session's hooks keep); when the file cannot be
+// written it records nothing and says why in its problem().
 std::shared_ptr<InputRecorder> startRecording(GameSession& session);
 
 }  // namespace bl::app

@@ -1,6 +1,9 @@
 #include "app/ui/ui_fonts.h"
 
 #include <filesystem>
+#include <string>
+
+#include <SDL.h>
 
 #include <imgui.h>
 
@@ -19,12 +22,26 @@ const ImWchar kAscii[] = {0x0020, 0x007E, 0};
 
 constexpr float kSizes[] = {18, 24, 32, 44, 60, 80, 100};
 
+// The installed copy beside the executable when there is one, else the system's.
+std::string fontFile(const char* installedName, const char* systemPath) {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path installed =
+            std::filesystem::path(base) / BL_DATA_FROM_BIN / "fonts" / installedName;
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(installed, ec)) return installed.string();
+    }
+    return systemPath;
+}
+
 }  // namespace
 
 void UiFonts::load(ImFontAtlas& atlas) {
     fonts_.clear();
-    const char* regular = BL_FONT_REGULAR;
-    const char* bold = BL_FONT_BOLD;
+    const std::string regularFile = fontFile("DejaVuSans.ttf", BL_FONT_REGULAR);
+    const std::string boldFile = fontFile("DejaVuSans-Bold.ttf", BL_FONT_BOLD);
+    const char* regular = regularFile.c_str();
+    const char* bold = boldFile.c_str();
     if (!std::filesystem::exists(regular) || !std::filesystem::exists(bold)) {
         logWarning("the interface font is missing (", regular,
                    "; install fonts-dejavu-core); using a plain built-in font");

@@ -1,5 +1,7 @@
 #include "app/window/png_file.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <stb_image_write.h>
@@ -29,15 +31,43 @@ std::vector<std::uint8_t> PngFile::readFramebuffer(int width, int height) {
     return pixels;
 }
 
-bool PngFile::write(const std::filesystem::path& file, int width, int height,
-                    const std::vector<std::uint8_t>& rgba) {
+std::string PngFile::refusal(const std::filesystem::path& file) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!stbi_write_png(file.string().c_str(), width, height, 4, rgba.data(), width * 4)) {
-        logError("cannot write the screenshot ", file.string());
-        return false;
+    if (!std::filesystem::is_regular_file(file, ec)) return "";
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[8] = {};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::size_t got = f ? std::fread(head, 1, sizeof head, f) : 0;
+    if (f) std::fclose(f);
+    if (got == 0 && std::filesystem::file_size(file, ec) == 0) return "";
+    if (got == sizeof head && std::memcmp(head, kSignature, sizeof head) == 0) return "";
+    return "refusing to overwrite '" + file.string() + "': it is not a PNG";
+}
+
+std::string PngFile::write(const std::filesystem::path& file, int width, int height,
+                           const std::vector<std::uint8_t>& rgba) {
+    if (std::string why = refusal(file); !why.empty()) return why;
+    std::vector<unsigned char> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        auto* bytes = static_cast<unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4))
+        return "cannot encode the screenshot";
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::string error;
+    if (!f) {
+        error = std::strerror(errno);
+    } else {
+        // A full disk shows only when the data is pushed out: check every step.
+        bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+        ok = std::fflush(f) == 0 && ok;
+        if (!ok) error = std::strerror(errno);
+        if (std::fclose(f) != 0 && error.empty()) error = std::strerror(errno);
     }
-    return true;
+    if (!error.empty()) return "cannot write the screenshot '" + file.string() + "': " + error;
+    return "";
 }
 
 }  // namespace bl::app

@@ -42,7 +42,9 @@ void Presenter::releaseTarget() {
     targetWidth_ = targetHeight_ = 0;
 }
 
-bool Presenter::capture(Engine& engine, int width, int height, const std::filesystem::path& file) {
+std::string Presenter::capture(Engine& engine, int width, int height,
+                               const std::filesystem::path& file) {
+    if (std::string why = PngFile::refusal(file); !why.empty()) return why;
     if (width != targetWidth_ || height != targetHeight_) {
         releaseTarget();
         glGenFramebuffers(1, &target_);
@@ -56,10 +58,10 @@ bool Presenter::capture(Engine& engine, int width, int height, const std::filesy
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            logError("cannot draw a ", width, "x", height, " screenshot offscreen");
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             releaseTarget();
-            return false;
+            return "cannot draw a " + std::to_string(width) + "x" + std::to_string(height) +
+                   " screenshot offscreen";
         }
         targetWidth_ = width;
         targetHeight_ = height;

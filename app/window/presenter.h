@@ -36,7 +36,8 @@ class Presenter {
     // Draws the frame into `framebuffer` (0: the window's back buffer).
     void draw(Engine& engine, int width, int height, GLuint framebuffer = 0);
     // Draws the frame offscreen at `width` x `height` and writes it to `file`.
-    bool capture(Engine& engine, int width, int height, const std::filesystem::path& file);
+    // Empty when the frame was drawn and written to `file`, else why not.
+    std::string capture(Engine& engine, int width, int height, const std::filesystem::path& file);
 
   private:
     void releaseTarget();

@@ -34,7 +34,7 @@ struct OffscreenCamera {
         presenter.reset();
     }
 
-    bool capture(GameSession& session, const std::filesystem::path& file) {
+    std::string capture(GameSession& session, const std::filesystem::path& file) {
         const Options& o = session.options();
         if (!presenter && !failed) {
             window =
@@ -47,7 +47,7 @@ struct OffscreenCamera {
                 logError("screenshots are not possible here: no offscreen OpenGL ES context");
             }
         }
-        if (!presenter) return false;
+        if (!presenter) return PlatformHooks::kNoRenderer;
         window->makeCurrent();
         session.engine().ui().setScreenSize(
             {static_cast<float>(o.width), static_cast<float>(o.height)});
@@ -207,11 +207,15 @@ int runScreenshot(GameSession& session) {
     auto presenter = std::make_unique<Presenter>();
     bool ok = window && presenter->init(*window);
     if (!ok) logError("cannot take the screenshot: no offscreen OpenGL ES context");
-    ok = ok && presenter->capture(engine, o.width, o.height, o.screenshot);
+    std::string error = ok ? presenter->capture(engine, o.width, o.height, o.screenshot) : "";
     presenter.reset();
-    if (ok) logInfo("screenshot of frame ", frames, " written to ", o.screenshot.string());
+    if (ok && error.empty()) {
+        logInfo("screenshot of frame ", frames, " written to ", o.screenshot.string());
+    } else if (ok) {
+        logError(error);
+    }
     session.shutdown();
-    return ok ? 0 : 1;
+    return ok && error.empty() ? 0 : 1;
 }
 
 }  // namespace bl::app

@@ -316,20 +316,20 @@ void buildResults(GameplayBuild& b, Parts& p) {
         ui::panel(complete, "Box", {{0.5f, 0.5f}, {0, 0}, {560, 520}}, "MISSION COMPLETE");
     ui::image(box, "Badge", {{0.5f, 0}, {0, 80}, {110, 110}}, ui::palette::gold, "badge");
     GameObject& reward =
-        ui::rect(box, "Reward", {{0.5f, 0}, {0, 206}, {320, 70}}, ui::palette::panel);
+        ui::rect(box, "Reward", {{0.5f, 0}, {0, 196}, {320, 70}}, ui::palette::panel);
     ui::image(reward, "Coin", {{0, 0.5f}, {16, 0}, {50, 50}}, ui::palette::gold, "coin");
     d.levelCompleteReward =
         &ui::label(reward, "levelCompleteReward", "0", {{1, 0.5f}, {-20, 0}, {220, 64}}, 48,
                    ui::palette::gold, bl::TextAlign::Right);
     d.gameCompleteRewardCoinsObj = &reward;
     bl::Button& twice = ui::button(box, "DoubleRewardButton", "2x REWARD (VIDEO)",
-                                   {{0.5f, 1}, {0, -190}, {400, 76}}, ui::palette::gold, 28);
+                                   {{0.5f, 1}, {0, -150}, {400, 76}}, ui::palette::gold, 28);
     onClick(twice, results, &MissionResults::doubleRewardBtn);
     d.doubleRewardBtn = &twice.gameObject();
-    onClick(ui::button(box, "ContinueButton", "CONTINUE", {{0.5f, 1}, {-105, -100}, {190, 76}},
+    onClick(ui::button(box, "ContinueButton", "CONTINUE", {{0.5f, 1}, {-105, -52}, {190, 76}},
                        ui::palette::accept, 28),
             results, &MissionResults::ContinueBtn);
-    onClick(ui::button(box, "NextButton", "NEXT", {{0.5f, 1}, {105, -100}, {190, 76}},
+    onClick(ui::button(box, "NextButton", "NEXT", {{0.5f, 1}, {105, -52}, {190, 76}},
                        ui::palette::button, 28),
             results, &MissionResults::NextBtn);
     d.LevelComplete = &hidden(complete);

@@ -44,6 +44,16 @@ Log& Log::current() {
 }
 
 void Log::write(LogLevel level, std::string text) {
+    // A value from a file or the network can be any length; its line says how much was cut.
+    if (text.size() > kLineLimit) {
+        std::size_t cut = kLineLimit;
+        // Not inside a UTF-8 sequence.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        std::size_t rest = text.size() - cut;
+        text.resize(cut);
+        text += "... (" + std::to_string(rest) + " more characters)";
+    }
     LogLine line{level, clock_ ? clock_() : 0.0, std::move(text)};
     if (echo_ && level >= echoLevel_) {
         std::fprintf(stderr, "[%9.3f] %-7s %s\n", line.time, logLevelName(level),

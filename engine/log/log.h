@@ -23,6 +23,11 @@ struct LogLine {
 // (the newest `capacity`) so tests and scripts can look for them.
 class Log {
   public:
+    // Longer texts are cut to this many bytes.
+    static constexpr std::size_t kLineLimit = 1000;
+    // Lines kept in memory.
+    static constexpr std::size_t kCapacity = 4096;
+
     Log();
     ~Log();
     Log(const Log&) = delete;
@@ -51,7 +56,7 @@ class Log {
     bool registered_;
     std::deque<LogLine> lines_;
     // Enough for any scenario's expectations; a long run keeps only its recent past.
-    std::size_t capacity_ = 4096;
+    std::size_t capacity_ = kCapacity;
     LogLevel echoLevel_ = LogLevel::Info;
     bool echo_ = true;
     std::function<double()> clock_;

@@ -159,6 +159,14 @@ void MissionCutScenes::showStaged(int mission) {
 }
 
 void MissionCutScenes::showCaption(const char* caption) {
+    // The HUD goes while the staged shot plays, and what was up comes back after it.
+    hiddenHud_.clear();
+    for (const bl::Ref<bl::GameObject>& panel : AllPanelCanvas) {
+        if (panel && panel->activeSelf()) {
+            hiddenHud_.push_back(panel);
+            panel->setActive(false);
+        }
+    }
     show(EndSceneCanvas, true);
     if (EndSceneCaption) EndSceneCaption->text = caption;
 }
@@ -252,6 +260,9 @@ void MissionCutScenes::CutScenesOff() {
     for (const bl::Ref<bl::GameObject>& scene : CutSceneMissions)
         show(scene, false);
     show(EndSceneCanvas, false);
+    for (const bl::Ref<bl::GameObject>& panel : hiddenHud_)
+        show(panel, true);
+    hiddenHud_.clear();
     holdPlayer(false);
     playing_ = false;
     if (game && game->inCar()) show(game->Rcc_cam, true);

@@ -78,5 +78,6 @@ class MissionCutScenes : public bl::Component {
     // The player's vehicle stands still while the staged shot plays.
     void holdPlayer(bool held);
     bool playing_ = false;
+    std::vector<bl::Ref<bl::GameObject>> hiddenHud_;  // the HUD put away for an end scene
     EventSubscriptions subscriptions_;
 };

@@ -177,7 +177,8 @@ void AutoAdWithSpin::SimpleBack() {
     runClock(kBackSeconds);
     show(PauseBg, true);
     show(Coin, true);
-    show(Tps, true);
+    // The on-foot controls, when the player is on foot: in a vehicle they stay away.
+    if (!game || game->mode == VehicleMode::OnFoot) show(Tps, true);
     holdPlayerVehicle(false);
     hideOfferPictures();
 }
@@ -186,7 +187,8 @@ void AutoAdWithSpin::WhileMissionBack() {
     engine().time().setTimeScale(1);
     show(PauseBg, true);
     show(Coin, true);
-    show(Tps, true);
+    // The on-foot controls, when the player is on foot: in a vehicle they stay away.
+    if (!game || game->mode == VehicleMode::OnFoot) show(Tps, true);
     holdPlayerVehicle(false);
     hideOfferPictures();
 }

@@ -4,11 +4,15 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/io/input_file.h"
 #include "engine/log/log.h"
 
 namespace bl::ads {
 
 namespace {
+
+// The settings are a few lines; anything much larger is not them.
+constexpr std::size_t kFileLimit = 64u << 10;
 
 void note(std::string* problems, const std::string& text) {
     if (!problems) return;
@@ -86,8 +90,8 @@ AdSettings AdSettings::fromJson(const net::Json& document, std::string* problems
 }
 
 AdSettings AdSettings::loadOrCreate(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code exists;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, exists))) {
         AdSettings defaults;
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -100,10 +104,13 @@ AdSettings AdSettings::loadOrCreate(const std::filesystem::path& file) {
         }
         return defaults;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error;
-    net::Json document = net::Json::parse(text.str(), &error);
+    // Something the player put there is never replaced, only not used.
+    std::string text, error;
+    if (!InputFile::read(file, text, error, kFileLimit)) {
+        logError("ads: ", file.string(), " ", error, "; using the default test-ad settings");
+        return AdSettings();
+    }
+    net::Json document = net::Json::parse(text, &error);
     if (!error.empty()) {
         logError("ads: ", file.string(), " is not valid JSON (", error,
                  "); using the default test-ad settings");

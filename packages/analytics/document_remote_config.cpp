@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/io/input_file.h"
 #include "engine/log/log.h"
 #include "packages/network/network.h"
 
@@ -14,6 +13,8 @@ namespace bl::analytics {
 namespace {
 
 constexpr double kDocumentTimeoutSeconds = 10;
+// A configuration is a few switches; a larger document is refused unread.
+constexpr std::size_t kDocumentLimit = 1u << 20;
 
 bool webAddress(const std::string& source) {
     return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
@@ -70,14 +71,12 @@ std::shared_ptr<Task> DocumentRemoteConfig::fetch(double) {
             }
             return;
         }
-        std::ifstream in(source_, std::ios::binary);
-        if (!in) {
-            fetched(task, "", "cannot read " + source_);
+        std::string text, error;
+        if (!InputFile::read(source_, text, error, kDocumentLimit)) {
+            fetched(task, "", "cannot read " + source_ + ": " + error);
             return;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        fetched(task, text.str(), "");
+        fetched(task, text, "");
     });
     return task;
 }

@@ -66,7 +66,7 @@ Picture OffscreenFrame::shoot(Engine& engine, const std::string& name) {
     window_->makeCurrent();
     engine.ui().setScreenSize({kWidth, kHeight});
     std::filesystem::path file = std::filesystem::path("screenshots") / (name + ".png");
-    EXPECT_TRUE(presenter_->capture(engine, kWidth, kHeight, file));
+    EXPECT_EQ(presenter_->capture(engine, kWidth, kHeight, file), "");
     return Picture::load(file);
 }
 

@@ -28,7 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ZeroFrameTime", {"--frame-time", "0"}, "bad value '0' for --frame-time"},
         BadLine{"FlagWithValue", {"--headless=yes"}, "option --headless takes no value"},
         BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"},
-        BadLine{"NegativeRepeat", {"--repeat", "-1"}, "bad value '-1' for --repeat"}),
+        BadLine{"NegativeRepeat", {"--repeat", "-1"}, "bad value '-1' for --repeat"},
+        BadLine{"PlainHttpConfig",
+                {"--remote-config", "http://config.test/rc"},
+                "--remote-config fetches over https only; add --allow-http for a local test "
+                "server"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Options, GoodCommandLine) {
@@ -43,6 +47,12 @@ TEST(Options, GoodCommandLine) {
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_EQ(r.options.scene, "MainMenu");
     EXPECT_EQ(r.options.repeat, 0);
+}
+
+TEST(Options, PlainHttpConfigWithItsSwitch) {
+    ParseResult r = parseOptions({"--remote-config", "http://localhost:8080/rc", "--allow-http"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.allowHttp);
 }
 
 TEST(Options, DefaultDataDirFollowsXdg) {

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "app/script/recording.h"
@@ -138,10 +139,71 @@ TEST(Recording, OptionsThatChangeTheGameComeBack) {
     EXPECT_TRUE(replayed.adCloseEarly);
     EXPECT_EQ(replayed.probeUrl, "http://localhost:9/probe");
 
-    r.options = {{"--warp"}};
+    r.options = {{"--ad-fill", "lots"}};
     EXPECT_FALSE(r.applyOptions(replayed, error));
-    EXPECT_EQ(error, "the recording's options are not understood: unknown option '--warp'");
+    EXPECT_EQ(error, "the recording's options are not understood: bad value 'lots' for --ad-fill");
 }
+
+struct RecordedOption {
+    const char* name;
+    std::vector<std::string> line;  // the recording's option line
+    std::string commandLine;        // --remote-config given to the replay
+    const char* error;              // empty when the replay takes it
+};
+
+void PrintTo(const RecordedOption& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecordedOptions : public ::testing::TestWithParam<RecordedOption> {};
+
+// A recording only carries what changes the game; what a replay reads or runs for comes from
+// the replay itself.
+TEST_P(RecordedOptions, AreTakenOnlyWhenTheyChangeTheGame) {
+    Recording r;
+    r.options = {GetParam().line};
+    Options replayed;
+    replayed.remoteConfig = GetParam().commandLine;
+    std::string error;
+    EXPECT_EQ(r.applyOptions(replayed, error), std::string(GetParam().error).empty());
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordedOptions,
+    ::testing::Values(
+        RecordedOption{"Frames",
+                       {"--frames", "5"},
+                       "",
+                       "the recording's option --frames is not one a replay takes (it takes "
+                       "--offline, --remote-config, --allow-http, --probe-url and the --ad- "
+                       "options)"},
+        RecordedOption{"DataDir",
+                       {"--data-dir=/home/officer"},
+                       "",
+                       "the recording's option --data-dir is not one a replay takes (it takes "
+                       "--offline, --remote-config, --allow-http, --probe-url and the --ad- "
+                       "options)"},
+        RecordedOption{"Unknown",
+                       {"--warp"},
+                       "",
+                       "the recording's option --warp is not one a replay takes (it takes "
+                       "--offline, --remote-config, --allow-http, --probe-url and the --ad- "
+                       "options)"},
+        RecordedOption{"ConfigFileNotGiven",
+                       {"--remote-config", "/etc/shadow"},
+                       "",
+                       "the recording read its remote configuration from the file "
+                       "'/etc/shadow'; a replay reads it only when its own command line gives "
+                       "the same --remote-config"},
+        RecordedOption{"ConfigFileGiven", {"--remote-config", "rc.json"}, "rc.json", ""},
+        RecordedOption{"ConfigAddress", {"--remote-config", "https://config.test/rc"}, "", ""},
+        RecordedOption{"PlainHttpNeedsItsSwitch",
+                       {"--remote-config", "http://localhost:8/rc"},
+                       "",
+                       "the recording's options are not understood: --remote-config fetches "
+                       "over https only; add --allow-http for a local test server"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bl::app

@@ -205,8 +205,40 @@ TEST(Recorder, ARecordingThatCannotBeWrittenIsRefused) {
     o.record = std::filesystem::path(::testing::TempDir()) / "no" / "such" / "dir.rec";
     std::shared_ptr<InputRecorder> recorder;
     auto session = test::fixtureSession(o, [&](GameSession& s) { recorder = startRecording(s); });
-    EXPECT_FALSE(recorder);
+    ASSERT_TRUE(recorder);
+    EXPECT_FALSE(recorder->recording());
+    EXPECT_EQ(recorder->problem(), "cannot write the recording '" + o.record.string() + "'");
     EXPECT_TRUE(session->engine().log().contains("cannot write the recording"));
+    EXPECT_FALSE(std::filesystem::exists(o.record.parent_path()));
+}
+
+TEST(Recorder, NeverOverwritesAFileThatIsNotARecording) {
+    Options o = test::scriptedOptions();
+    o.record = std::filesystem::path(::testing::TempDir()) / "notes.txt";
+    std::ofstream(o.record) << "my notes\n";
+    std::shared_ptr<InputRecorder> recorder;
+    auto session = test::fixtureSession(o, [&](GameSession& s) { recorder = startRecording(s); });
+    ASSERT_TRUE(recorder);
+    EXPECT_FALSE(recorder->recording());
+    EXPECT_EQ(recorder->problem(),
+              "refusing to overwrite '" + o.record.string() + "': it is not a recording");
+    std::ifstream kept(o.record);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "my notes");
+}
+
+TEST(Recorder, AFailedWriteIsReportedNotHidden) {
+    Options o = test::scriptedOptions();
+    o.record = "/dev/full";
+    std::shared_ptr<InputRecorder> recorder;
+    auto session = test::fixtureSession(o, [&](GameSession& s) { recorder = startRecording(s); });
+    ASSERT_TRUE(recorder);
+    ASSERT_TRUE(recorder->recording());
+    for (int i = 0; i < 10; ++i)
+        session->step(1.0 / 60);
+    session->shutdown();
+    EXPECT_EQ(recorder->problem(), "writing the recording '/dev/full' failed; it is incomplete");
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(SessionShot, ScriptedPlayCanShootTheCurrentFrame) {
     session.step(1.0 / 60);
     ASSERT_TRUE(session.hooks.screenshot);
     std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "hook.png";
-    ASSERT_TRUE(session.hooks.screenshot(file));
+    ASSERT_EQ(session.hooks.screenshot(file), "");
     Picture p = Picture::load(file);
     EXPECT_EQ(p.width, 640);
     EXPECT_EQ(p.height, 360);

@@ -137,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NotANumber", "axis Horizontal left",
                 "'left' is not a number (usage: axis NAME VALUE)"},
         BadLine{"UnknownKey", "key hyperspace down",
-                "'hyperspace' is not a key name (usage: key NAME down|up|tap)"},
+                "'hyperspace' is not a key name (the keys: a, b, c, d, e, f, g, h, i, j, k, l, "
+                "m, n, o, p, q, r, s, t, u, v, w, x, y, z, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, space, "
+                "enter, escape, tab, backspace, up, down, left, right, left shift, right shift, "
+                "left ctrl, right ctrl, left alt, right alt, f1, f2, f3, f4, f5, f6, f7, f8, f9, "
+                "f10, f11, f12) (usage: key NAME down|up|tap)"},
         BadLine{"BadChoice", "key e pressed",
                 "'pressed' is not one of down|up|tap (usage: key NAME down|up|tap)"},
         BadLine{"UnknownService", "expect-event StartGame firebase",

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -225,9 +226,17 @@ TEST_F(Runner, PlatformHooksAnswerWhenTheServicesAreInstalled) {
 }
 
 TEST_F(Runner, AScreenshotWithoutARendererIsSkippedNotFailed) {
-    session->hooks.screenshot = [](const std::filesystem::path&) { return false; };
+    session->hooks.screenshot = [](const std::filesystem::path&) {
+        return std::string(PlatformHooks::kNoRenderer);
+    };
     EXPECT_EQ(run("screenshot shot.png"), "");
     EXPECT_EQ(run("expect-log screenshot shot.png skipped"), "");
+    // A file that could not be written is a failure, with its reason.
+    session->hooks.screenshot = [](const std::filesystem::path& f) {
+        return "cannot write the screenshot '" + f.string() + "': Permission denied";
+    };
+    EXPECT_EQ(run("screenshot /shot.png"),
+              "cannot write the screenshot '/shot.png': Permission denied");
 }
 
 TEST_F(Runner, AScreenshotIsWrittenWhereAnOffscreenContextCanBeMade) {
@@ -235,6 +244,23 @@ TEST_F(Runner, AScreenshotIsWrittenWhereAnOffscreenContextCanBeMade) {
     std::filesystem::remove(file);
     EXPECT_EQ(run("screenshot " + file.string()), "");
     bool skipped = session->engine().log().contains("skipped: this build has no offscreen");
+    // Never over a file that is not a picture, nor into a folder that is not there.
+    std::filesystem::path notes = std::filesystem::path(::testing::TempDir()) / "notes.txt";
+    std::ofstream(notes) << "my notes";
+    if (!skipped) {
+        EXPECT_EQ(run("screenshot " + notes.string()),
+                  "refusing to overwrite '" + notes.string() + "': it is not a PNG");
+        std::ifstream kept(notes);
+        std::string text;
+        std::getline(kept, text);
+        EXPECT_EQ(text, "my notes");
+        std::filesystem::path nowhere =
+            std::filesystem::path(::testing::TempDir()) / "no" / "x.png";
+        EXPECT_EQ(
+            run("screenshot " + nowhere.string()),
+            "cannot write the screenshot '" + nowhere.string() + "': No such file or directory");
+        EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
+    }
     EXPECT_NE(std::filesystem::exists(file), skipped) << "written, or said to be skipped";
 }
 

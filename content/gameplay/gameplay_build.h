@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 
@@ -31,13 +32,32 @@ struct GameplayBuild {
     bl::Ref<bl::motorbike::BikeCameraHud> bikeHud;
 };
 
-// Clicking `button` runs `fn` on `target` while the target exists.
+// Clicking `button` runs `fn` on `target` while the target exists. Returns the button's
+// object, for the builder to hold.
 template <class T>
-void onClick(bl::Button& button, T& target, void (T::*fn)()) {
+bl::GameObject& onClick(bl::Button& button, T& target, void (T::*fn)()) {
     bl::Ref<T> ref(&target);
     button.onClick.add([ref, fn] {
         if (ref) ((*ref).*fn)();
     });
+    return button.gameObject();
 }
+
+using ButtonRef = bl::Ref<bl::GameObject>;
+
+// The on-screen buttons that keys and gamepad buttons press, as their builders made them.
+struct OnFootButtons {
+    ButtonRef enterCar, enterBike, enterHelicopter, enterBoat, unlock, changePet, changeCharacter;
+};
+struct VehicleButtons {
+    ButtonRef exitCar, exitBike, exitHelicopter, exitBoat, swapCar;
+};
+struct TopBarButtons {
+    ButtonRef reset, pause;
+};
+struct DialogueButtons {
+    ButtonRef resume, restart, mainMenu, settingsSave, repairOnAd, repairOnCash, damageFail,
+        failedRestart, failedMainMenu;
+};
 
 }  // namespace content

@@ -44,15 +44,18 @@ void show(GameObject& o, bool active) {
 
 }  // namespace
 
-void buildDialogues(GameplayBuild& b) {
+DialogueButtons buildDialogues(GameplayBuild& b) {
+    DialogueButtons keys;
     GameController& game = b.game;
     GameObject& canvas = ui::canvas(b.world, "GameDialogues", kDialogOrder);
 
     GameObject& pause = dialog(canvas, "PauseMenu", "PAUSED", {480, 500});
-    onClick(row(pause, "ResumeButton", "RESUME", 0, ui::palette::accept), game,
-            &GameController::resume);
-    onClick(row(pause, "RestartButton", "RESTART", 1), game, &GameController::restart);
-    onClick(row(pause, "MainMenuButton", "MAIN MENU", 2), game, &GameController::mainMenu);
+    keys.resume = &onClick(row(pause, "ResumeButton", "RESUME", 0, ui::palette::accept), game,
+                           &GameController::resume);
+    keys.restart =
+        &onClick(row(pause, "RestartButton", "RESTART", 1), game, &GameController::restart);
+    keys.mainMenu =
+        &onClick(row(pause, "MainMenuButton", "MAIN MENU", 2), game, &GameController::mainMenu);
     bl::Button& openSettings = row(pause, "SettingsButton", "SETTINGS", 3);
     game.Game_Elements.PauseMenu = &pause;
 
@@ -80,6 +83,7 @@ void buildDialogues(GameplayBuild& b) {
     }
     bl::Button& save = ui::button(panel, "SettingsSaveButton", "SAVE",
                                   {{0.5f, 1}, {0, -24}, {260, 76}}, ui::palette::accept, 30);
+    keys.settingsSave = &save.gameObject();
     bl::Ref<GameObject> settingsRef(&settings), pauseRef(&pause);
     save.onClick.add([ref, settingsRef, pauseRef] {
         if (ref) ref->SettingSaveGamePlay();
@@ -93,18 +97,22 @@ void buildDialogues(GameplayBuild& b) {
     });
 
     GameObject& repair = dialog(canvas, "RepairPanel", "CAR WRECKED", {520, 420});
-    onClick(row(repair, "RepairOnAddButton", "REPAIR FREE (AD)", 0, ui::palette::accept), b.health,
-            &HealthManager::RepairOnAdd);
-    onClick(row(repair, "RepairOnCashButton", "REPAIR   500", 1, ui::palette::gold), b.health,
-            &HealthManager::RepairOnCash);
-    onClick(row(repair, "DamageFailButton", "GIVE UP", 2, ui::palette::decline), b.health,
-            &HealthManager::DamageFail);
+    keys.repairOnAd =
+        &onClick(row(repair, "RepairOnAddButton", "REPAIR FREE (AD)", 0, ui::palette::accept),
+                 b.health, &HealthManager::RepairOnAdd);
+    keys.repairOnCash =
+        &onClick(row(repair, "RepairOnCashButton", "REPAIR   500", 1, ui::palette::gold), b.health,
+                 &HealthManager::RepairOnCash);
+    keys.damageFail = &onClick(row(repair, "DamageFailButton", "GIVE UP", 2, ui::palette::decline),
+                               b.health, &HealthManager::DamageFail);
     b.health.RepairPanel = &repair;
 
     GameObject& failed = dialog(canvas, "LevelFailed", "MISSION FAILED", {480, 330});
-    onClick(row(failed, "FailedRestartButton", "RESTART", 0, ui::palette::accept), game,
-            &GameController::restart);
-    onClick(row(failed, "FailedMainMenuButton", "MAIN MENU", 1), game, &GameController::mainMenu);
+    keys.failedRestart =
+        &onClick(row(failed, "FailedRestartButton", "RESTART", 0, ui::palette::accept), game,
+                 &GameController::restart);
+    keys.failedMainMenu = &onClick(row(failed, "FailedMainMenuButton", "MAIN MENU", 1), game,
+                                   &GameController::mainMenu);
     game.Game_Elements.LevelFailed = &failed;
     b.health.failPanel = &failed;
 
@@ -114,6 +122,7 @@ void buildDialogues(GameplayBuild& b) {
     timeUp.gameObject().setActive(false);
 
     game.Game_Elements.LoadingScreen = &buildLoadingOverlay(b.world).gameObject();
+    return keys;
 }
 
 }  // namespace content

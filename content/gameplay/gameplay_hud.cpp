@@ -82,7 +82,7 @@ GameObject& hidden(GameObject& o) {
 
 }  // namespace
 
-void buildOnFootHud(GameplayBuild& b) {
+OnFootButtons buildOnFootHud(GameplayBuild& b) {
     GameController& game = b.game;
     CharStats& officer = b.officer;
     GameObject& hud = ui::canvas(b.world, "TpsCanvas", 10);
@@ -117,9 +117,10 @@ void buildOnFootHud(GameplayBuild& b) {
         ui::panel(hud, "UnlockPanel", {{0.5f, 1}, {0, -30}, {520, 190}}, "LOCKED CAR");
     ui::label(unlock, "Message", "Watch a short video to unlock it",
               {{0.5f, 0}, {0, 70}, {480, 40}}, 26, ui::palette::dim);
-    onClick(ui::button(unlock, "UnlockButton", "UNLOCK", {{0.5f, 1}, {0, -18}, {240, 70}},
-                       ui::palette::gold, 30),
-            officer, &CharStats::UnlockThroughAD);
+    GameObject& unlockButton =
+        onClick(ui::button(unlock, "UnlockButton", "UNLOCK", {{0.5f, 1}, {0, -18}, {240, 70}},
+                           ui::palette::gold, 30),
+                officer, &CharStats::UnlockThroughAD);
     officer.UnlockPanel = &hidden(unlock);
 
     bl::Button& pet = ui::button(hud, "ChangePetButton", "TAKE PET",
@@ -136,9 +137,16 @@ void buildOnFootHud(GameplayBuild& b) {
     officer._Name =
         &ui::label(name, "Name", "", {{0.5f, 0.5f}, {0, 0}, {420, 60}}, 32, ui::palette::gold);
     officer.PetName = &hidden(name);
+    return {officer.EnterBtn,
+            officer.MoterCycleEnterBtn,
+            officer.HelicopterEnterBtn,
+            officer.BoatEnterBtn,
+            &unlockButton,
+            officer.ChangePetBtn,
+            officer.ChangeCharacterBtn};
 }
 
-void buildTopBar(GameplayBuild& b) {
+TopBarButtons buildTopBar(GameplayBuild& b) {
     GameController& game = b.game;
     GameObject& bar = ui::canvas(b.world, "TopHud", 20);
 
@@ -167,9 +175,10 @@ void buildTopBar(GameplayBuild& b) {
     game.Game_Elements.objectiveText =
         &ui::label(objective, "Objective", "Patrol the city", {{0, 0.5f}, {14, 0}, {280, 36}}, 24,
                    ui::palette::text, bl::TextAlign::Left);
+    return {&reset.gameObject(), &pause.gameObject()};
 }
 
-void buildVehicleHud(GameplayBuild& b) {
+VehicleButtons buildVehicleHud(GameplayBuild& b) {
     GameController& game = b.game;
     GameObject& hud = ui::canvas(b.world, "VehicleHud", 10);
     game.MyCanvas = hud.getComponent<bl::CanvasGroup>();
@@ -184,9 +193,10 @@ void buildVehicleHud(GameplayBuild& b) {
     auto& speed = dial.addComponent<CarSpeedLabel>();
     speed.label = &ui::label(dial, "Speed", "0", {{0.5f, 0}, {0, 4}, {200, 70}}, 60);
     ui::label(dial, "Unit", "km/h", {{0.5f, 1}, {0, -6}, {200, 30}}, 22, ui::palette::dim);
-    onClick(ui::button(car, "ExitCarButton", "GET OUT", {{1, 0.5f}, {-30, -30}, {190, 96}},
-                       ui::palette::decline, 30),
-            game, &GameController::ExitCar);
+    GameObject& exitCar =
+        onClick(ui::button(car, "ExitCarButton", "GET OUT", {{1, 0.5f}, {-30, -30}, {190, 96}},
+                           ui::palette::decline, 30),
+                game, &GameController::ExitCar);
     bl::Button& swap = ui::button(car, "SwapCarButton", "SWAP CAR",
                                   {{1, 0.5f}, {-30, 80}, {190, 80}}, ui::palette::gold, 26);
     onClick(swap, game, &GameController::carSwiped);
@@ -229,9 +239,10 @@ void buildVehicleHud(GameplayBuild& b) {
         ui::rect(bike, "Speedometer", {{0.5f, 1}, {0, -24}, {210, 110}}, ui::palette::panel);
     bikeHud.speedText = &ui::label(bikeDial, "Speed", "0", {{0.5f, 0}, {0, 4}, {200, 70}}, 60);
     ui::label(bikeDial, "Unit", "km/h", {{0.5f, 1}, {0, -6}, {200, 30}}, 22, ui::palette::dim);
-    onClick(ui::button(bike, "ExitBikeButton", "GET OFF", {{1, 0.5f}, {-30, -30}, {190, 96}},
-                       ui::palette::decline, 30),
-            game, &GameController::ExitFromMotorCycle);
+    GameObject& exitBike =
+        onClick(ui::button(bike, "ExitBikeButton", "GET OFF", {{1, 0.5f}, {-30, -30}, {190, 96}},
+                           ui::palette::decline, 30),
+                game, &GameController::ExitFromMotorCycle);
     bl::Button& bikeJump = ui::button(bike, "BikeJumpButton", "JUMP",
                                       {{1, 1}, {-40, -40}, {150, 150}}, ui::palette::button, 30);
     game.BikeJumpText = &badge(bikeJump.gameObject(), "BikeJumpText");
@@ -272,6 +283,7 @@ void buildVehicleHud(GameplayBuild& b) {
                    ui::palette::decline, 30);
     onClick(leaveBoat, game, &GameController::ExitFromBoat);
     game.BoatExitBtn = &hidden(leaveBoat.gameObject());
+    return {&exitCar, &exitBike, game.HelicopterExitBtn, game.BoatExitBtn, &swap.gameObject()};
 }
 
 }  // namespace content

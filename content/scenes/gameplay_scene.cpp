@@ -242,44 +242,27 @@ void buildTraffic(GameplayBuild& b, const City& city, int count) {
 }
 
 // The gamepad comes in as these keys (its Y as E, Start and B as Escape) and its A as "Jump",
-// which also confirms a dialog's first choice.
-void buildKeyBindings(GameplayBuild& b, GameObject& on) {
+// which also confirms a dialog's first choice. Each key presses the buttons its builders hold,
+// in order of preference.
+HudKeyBindings& buildKeyBindings(GameObject& on, const OnFootButtons& foot,
+                                 const VehicleButtons& vehicle, const TopBarButtons& top,
+                                 const DialogueButtons& dialogs) {
     using bl::Key;
     auto& keys = on.addComponent<HudKeyBindings>();
-    bl::World& w = b.world;
-    auto at = [&w](std::initializer_list<const char*> paths) {
-        std::vector<bl::Ref<GameObject>> out;
-        for (const char* p : paths) {
-            GameObject* o = w.findIncludingInactive(p);
-            if (!o) bl::logError("gameplay scene: no button ", p, " to bind a key to");
-            out.emplace_back(o);
-        }
-        return out;
-    };
     keys.bind({Key::E}, "",
-              at({"TpsCanvas/EnterCarButton", "TpsCanvas/EnterBikeButton",
-                  "TpsCanvas/EnterHelicopterButton", "TpsCanvas/EnterBoatButton",
-                  "TpsCanvas/UnlockPanel/UnlockButton", "VehicleHud/RccCanvas/ExitCarButton",
-                  "VehicleHud/BikeCanvas/ExitBikeButton",
-                  "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
-                  "VehicleHud/BoatCanvas/ExitBoatButton"}));
-    keys.bind({Key::F}, "", at({"TpsCanvas/ChangePetButton", "TpsCanvas/ChangeCharacterButton"}));
-    keys.bind({Key::Tab}, "", at({"VehicleHud/RccCanvas/SwapCarButton"}));
-    keys.bind({Key::R}, "", at({"TopHud/ResetButton"}));
-    keys.bind({Key::Escape}, "",
-              at({"GameDialogues/SettingsPanel/Box/SettingsSaveButton",
-                  "GameDialogues/PauseMenu/Box/ResumeButton", "TopHud/PauseButton"}));
-    keys.bind({Key::Enter}, "Jump",
-              at({"GameDialogues/PauseMenu/Box/ResumeButton",
-                  "GameDialogues/RepairPanel/Box/RepairOnAddButton",
-                  "GameDialogues/LevelFailed/Box/FailedRestartButton"}));
-    keys.bind({Key::Digit1}, "", at({"GameDialogues/RepairPanel/Box/RepairOnAddButton"}));
-    keys.bind({Key::Digit2}, "", at({"GameDialogues/RepairPanel/Box/RepairOnCashButton"}));
-    keys.bind({Key::Digit3}, "", at({"GameDialogues/RepairPanel/Box/DamageFailButton"}));
-    keys.bind({Key::Backspace}, "", at({"GameDialogues/PauseMenu/Box/RestartButton"}));
-    keys.bind({Key::M}, "",
-              at({"GameDialogues/PauseMenu/Box/MainMenuButton",
-                  "GameDialogues/LevelFailed/Box/FailedMainMenuButton"}));
+              {foot.enterCar, foot.enterBike, foot.enterHelicopter, foot.enterBoat, foot.unlock,
+               vehicle.exitCar, vehicle.exitBike, vehicle.exitHelicopter, vehicle.exitBoat});
+    keys.bind({Key::F}, "", {foot.changePet, foot.changeCharacter});
+    keys.bind({Key::Tab}, "", {vehicle.swapCar});
+    keys.bind({Key::R}, "", {top.reset});
+    keys.bind({Key::Escape}, "", {dialogs.settingsSave, dialogs.resume, top.pause});
+    keys.bind({Key::Enter}, "Jump", {dialogs.resume, dialogs.repairOnAd, dialogs.failedRestart});
+    keys.bind({Key::Digit1}, "", {dialogs.repairOnAd});
+    keys.bind({Key::Digit2}, "", {dialogs.repairOnCash});
+    keys.bind({Key::Digit3}, "", {dialogs.damageFail});
+    keys.bind({Key::Backspace}, "", {dialogs.restart});
+    keys.bind({Key::M}, "", {dialogs.mainMenu, dialogs.failedMainMenu});
+    return keys;
 }
 
 }  // namespace
@@ -313,17 +296,17 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     game.CharPlayer = &officerObject;
     buildCameras(b);
     buildOfficer(b);
-    buildVehicleHud(b);
+    const VehicleButtons vehicleButtons = buildVehicleHud(b);
     buildPlayers(b);
     buildHelicopter(b);
     buildBoats(b);
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
-    buildOnFootHud(b);
+    const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
-    buildTopBar(b);
-    buildDialogues(b);
+    const TopBarButtons topButtons = buildTopBar(b);
+    const DialogueButtons dialogueButtons = buildDialogues(b);
     buildMinimap(b);
     buildPhone(b);
     hideVehicleCameras(game);
@@ -335,7 +318,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.size = 3;
     game.trafficExplosion = &blast;
 
-    buildKeyBindings(b, hub);
+    buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
     buildMissions(b, options.renderers);
     guardPanels(b);
     buildSoundManager(world);

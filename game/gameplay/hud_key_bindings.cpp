@@ -12,6 +12,15 @@ void HudKeyBindings::bind(std::vector<bl::Key> keys, std::string inputButton,
     bindings.push_back({std::move(keys), std::move(inputButton), std::move(targets)});
 }
 
+std::size_t HudKeyBindings::missingTargets() const {
+    std::size_t missing = 0;
+    for (const Binding& b : bindings) {
+        for (const bl::Ref<bl::GameObject>& target : b.targets)
+            missing += !target;
+    }
+    return missing;
+}
+
 bl::GameObject* HudKeyBindings::pressable(const Binding& binding) const {
     bl::UiSystem& ui = engine().ui();
     for (const bl::Ref<bl::GameObject>& target : binding.targets) {

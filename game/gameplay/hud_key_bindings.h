@@ -21,6 +21,8 @@ class HudKeyBindings : public bl::Component {
 
     void bind(std::vector<bl::Key> keys, std::string inputButton,
               std::vector<bl::Ref<bl::GameObject>> targets);
+    // How many bound buttons are absent: a scene built whole has none.
+    std::size_t missingTargets() const;
 
     // The first target of `binding` that a finger could press now, or null.
     bl::GameObject* pressable(const Binding& binding) const;

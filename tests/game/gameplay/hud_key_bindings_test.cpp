@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "game/gameplay/hud_key_bindings.h"
 #include "game/state/save_data.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
 
@@ -24,6 +26,19 @@ class KeyBindings : public InGameplay {
         game.step(1);
     }
 };
+
+TEST_F(KeyBindings, EveryKeyPressesButtonsTheSceneBuilt) {
+    auto* keys = scene.object("GameController").getComponent<HudKeyBindings>();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(keys->missingTargets(), 0u);
+    for (const HudKeyBindings::Binding& binding : keys->bindings) {
+        EXPECT_FALSE(binding.targets.empty());
+        for (const auto& target : binding.targets) {
+            ASSERT_TRUE(target);
+            EXPECT_NE(target->getComponent<Button>(), nullptr) << target->name();
+        }
+    }
+}
 
 TEST_F(KeyBindings, EEntersTheVehicleAtHandAndLeavesIt) {
     scene.walkTo("PoliceCar/GetOutPos");

@@ -18,6 +18,8 @@ const std::vector<Binding>& defaultBindings() {
         {"Confirm a dialog", "Enter", "A"},
         {"Repair: ad, 500 coins, give up", "1, 2, 3", ""},
         {"Restart, main menu", "Backspace, M", ""},
+        {"Phone (pauses)", "P", ""},
+        {"On the phone: a page's buttons, back", "1 to 9, Backspace", ""},
         {"City map (pauses)", "N", ""},
         {"On the map: route, clear, turn", "1 2, 3, H", ""},
         {"Fire: machine gun (held)", "left Ctrl, left mouse button", "X"},

@@ -109,8 +109,13 @@ void place(GameObject& o, GameplayPlaces::Spawn at) {
 GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colour,
                            GameplayPlaces::Spawn at, bool locked) {
     GameObject& car = b.world.createObject(name);
-    car.setTag("Player");
     place(car, at);
+    fitPoliceCar(b, car, colour, locked);
+    return car;
+}
+
+void fitPoliceCar(GameplayBuild& b, GameObject& car, Color colour, bool locked) {
+    car.setTag("Player");
     bl::carphysics::CarSpec setup;
     setup.model = bl::models::policeCar;
     setup.colour = colour;
@@ -149,14 +154,18 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
         stats.CarUnlockObj = &padlock;
     }
     entryZone(car, "Player", {0, 1.1f, 0}, {6.4f, 2.4f, 6.6f});
-    return car;
 }
 
 GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color colour,
                             GameplayPlaces::Spawn at, int riders) {
     GameObject& bike = b.world.createObject(name);
-    bike.setTag("MotorCycle");
     place(bike, at);
+    fitPoliceBike(b, bike, colour, riders);
+    return bike;
+}
+
+void fitPoliceBike(GameplayBuild& b, GameObject& bike, Color colour, int riders) {
+    bike.setTag("MotorCycle");
     bl::motorbike::BikeSpec setup;
     setup.colour = colour;
     bl::motorbike::buildBike(bike, setup);
@@ -185,7 +194,6 @@ GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color col
     }
     handler.bikeCamera = b.bikeCamera;
     entryZone(bike, "MotorCycle", {0, 1, 0}, {4, 2.2f, 4.2f});
-    return bike;
 }
 
 GameObject& buildHelicopter(GameplayBuild& b) {

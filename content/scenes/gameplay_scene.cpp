@@ -12,7 +12,9 @@
 #include "content/gameplay/gameplay_hud.h"
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_panel_guards.h"
 #include "content/gameplay/gameplay_pets.h"
+#include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/service_panels.h"
@@ -342,6 +344,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     const DialogueButtons dialogueButtons = buildDialogues(b);
     buildServicePanels(b);
     buildMinimap(b);
+    buildPhone(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
@@ -355,6 +358,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
         buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
     bindServicePanels(world, keys);
     buildMissions(b, options.renderers);
+    guardPanels(b);
     buildSoundManager(world);
 }
 

@@ -174,6 +174,8 @@ void InputMapper::applySticks() {
     // Sticks push up as negative y; the game's "Vertical" and "Mouse Y" are positive up.
     input.setAxis("Horizontal", left.x);
     input.setAxis("Vertical", std::clamp(-left.y + throttle, -1.0f, 1.0f));
+    // The helicopter's throttle lever reads the triggers on their own.
+    input.setAxis("Lift", throttle);
     float look = kStickLookPixels * kLookPerPixel;
     input.setAxis("Mouse X", right.x * look);
     input.setAxis("Mouse Y", -right.y * look);

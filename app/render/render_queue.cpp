@@ -60,8 +60,15 @@ Matrix4 rotationAbout(Vector3 pivot, Quaternion q) {
     return Matrix4::translation(pivot) * Matrix4::rotation(q) * Matrix4::translation(-pivot);
 }
 
+// How far a model's rotors have turned (degrees). A renderer whose material carries
+// "_MainRotorAngle" and "_TailRotorAngle" is turned by its scripts; any other spins on its own.
+struct RotorAngles {
+    float main, tail;
+};
+
 // The pose of a moving part: spun, rolled or swung from its resting place.
-Matrix4 posed(const ModelPart& p, const Model& m, const MotionState& motion, float time) {
+Matrix4 posed(const ModelPart& p, const Model& m, const MotionState& motion, float time,
+              RotorAngles rotors) {
     Matrix4 rest = Matrix4::trs(p.center, Quaternion::euler(p.rotation), p.size);
     // Legs complete a stride cycle every 0.75 of the model's height walked.
     float stride = std::fmax(0.2f, m.size.y * 0.75f);
@@ -71,10 +78,9 @@ Matrix4 posed(const ModelPart& p, const Model& m, const MotionState& motion, flo
         case Motion::None:
             return rest;
         case Motion::Rotor:
-            return rotationAbout(p.pivot, Quaternion::angleAxis(time * 1260.0f, Vector3::up())) *
-                   rest;
+            return rotationAbout(p.pivot, Quaternion::angleAxis(rotors.main, Vector3::up())) * rest;
         case Motion::TailRotor:
-            return rotationAbout(p.pivot, Quaternion::angleAxis(time * 2160.0f, Vector3::right())) *
+            return rotationAbout(p.pivot, Quaternion::angleAxis(rotors.tail, Vector3::right())) *
                    rest;
         case Motion::Wheel: {
             float radius = std::fmax(0.05f, p.size.x * 0.5f);
@@ -125,8 +131,11 @@ void RenderQueue::expand(const MeshRenderer& r, const MotionState& motion, float
     }
     Matrix4 base = world * Matrix4::translation(r.offset) * Matrix4::scaling(modelScale(r, *m)) *
                    Matrix4::translation(-m->center);
+    const Material& material = materialOf(r);
+    const RotorAngles rotors{material.getFloat("_MainRotorAngle", time * 1260.0f),
+                             material.getFloat("_TailRotorAngle", time * 2160.0f)};
     for (const ModelPart& p : m->parts)
-        out(p.mesh, base * posed(p, *m, motion, time), look.part(p, time));
+        out(p.mesh, base * posed(p, *m, motion, time, rotors), look.part(p, time));
 }
 
 void RenderQueue::collect(const World& world, const FrameView& view, MotionTracker& motion,

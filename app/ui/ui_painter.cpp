@@ -330,8 +330,11 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
     } else if (sprite == "badge") {
         badge(l, box, color, a, s);
     } else if (sprite == "slider") {
-        float h = std::min(box.height, 14 * s);
-        Rect track{box.x, box.y + (box.height - h) / 2, box.width, h};
+        // A track taller than wide stands upright.
+        const bool upright = box.height > box.width;
+        float h = std::min(upright ? box.width : box.height, 14 * s);
+        Rect track = upright ? Rect{box.x + (box.width - h) / 2, box.y, h, box.height}
+                             : Rect{box.x, box.y + (box.height - h) / 2, box.width, h};
         l.AddRectFilled(lo(track), hi(track), col(color, a), h / 2);
     } else if (sprite == "circle") {
         l.AddCircleFilled({box.x + box.width / 2, box.y + box.height / 2},
@@ -354,14 +357,19 @@ void UiPainter::control(const Context& c, const Selectable& sel, const Rect& r) 
     bool disabled = !sel.isInteractable();
     float dim = disabled ? 0.5f : 1.0f;
     if (const auto* slider = dynamic_cast<const Slider*>(&sel)) {
-        float h = std::min(r.height, 14 * s);
         float t = mathf::clamp01(slider->normalizedValue());
-        Rect done{r.x, r.y + (r.height - h) / 2, r.width * t, h};
-        if (done.width > 0) {
+        const bool upright = slider->direction == Slider::Direction::BottomToTop;
+        float h = std::min(upright ? r.width : r.height, 14 * s);
+        // The filled part of the track, from its start to the knob.
+        Rect done = upright
+                        ? Rect{r.x + (r.width - h) / 2, r.y + r.height * (1 - t), h, r.height * t}
+                        : Rect{r.x, r.y + (r.height - h) / 2, r.width * t, h};
+        if (done.width > 0 && done.height > 0) {
             gradientRect(l, done, h / 2, lighten(kAccent, 0.2f), kAccent, a * dim);
         }
-        float knob = std::min(r.height * 0.5f, 16 * s);
-        ImVec2 at{r.x + r.width * t, r.y + r.height / 2};
+        float knob = std::min((upright ? r.width : r.height) * 0.5f, 16 * s);
+        ImVec2 at = upright ? ImVec2{r.x + r.width / 2, r.y + r.height * (1 - t)}
+                            : ImVec2{r.x + r.width * t, r.y + r.height / 2};
         l.AddCircleFilled({at.x, at.y + 2 * s}, knob, col(Color{0, 0, 0, 0.35f}, a), 32);
         l.AddCircleFilled(at, knob, col(slider->isPressed() ? lighten(kAccent, 0.6f) : kWhite, a),
                           32);

@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 
 class CharStats;
+class GameCanvas;
+class RadarSystem;
 class GameController;
 class HealthManager;
 namespace bl {
@@ -30,6 +32,11 @@ struct GameplayBuild {
     bl::Ref<bl::carphysics::CarCamera> carCamera;
     bl::Ref<bl::motorbike::BikeFollowCamera> bikeCamera;
     bl::Ref<bl::motorbike::BikeCameraHud> bikeHud;
+    // The HUDs of the helicopter and of the boats, with their radars.
+    bl::Ref<GameCanvas> heliCanvas;
+    bl::Ref<GameCanvas> boatCanvas;
+    bl::Ref<RadarSystem> heliRadar;
+    bl::Ref<RadarSystem> boatRadar;
 };
 
 // Clicking `button` runs `fn` on `target` while the target exists. Returns the button's

@@ -268,9 +268,11 @@ VehicleButtons buildVehicleHud(GameplayBuild& b) {
                    ui::palette::decline, 30);
     onClick(leaveHeli, game, &GameController::ExitFromHelicopter);
     game.HelicopterExitBtn = &hidden(leaveHeli.gameObject());
-    GameObject& gauge = ui::rect(heli, "HelicopterRaceValue", {{0, 0.5f}, {40, 0}, {60, 300}});
-    ui::label(gauge, "Caption", "LIFT", {{0.5f, 0}, {0, -40}, {100, 30}}, 22, ui::palette::dim);
-    auto& lift = ui::slider(gauge, "Slider", {{0.5f, 0.5f}, {0, 0}, {40, 300}}, 0);
+    // The throttle stands beside the stick, under the same thumb; it fills upward.
+    GameObject& gauge = ui::rect(heli, "HelicopterRaceValue", {{0, 1}, {300, -50}, {70, 250}});
+    ui::label(gauge, "Caption", "LIFT", {{0.5f, 0}, {0, -34}, {100, 30}}, 22, ui::palette::dim);
+    auto& lift = ui::slider(gauge, "Slider", {{0.5f, 0.5f}, {0, 0}, {50, 250}}, 0);
+    lift.direction = bl::Slider::Direction::BottomToTop;
     lift.maxValue = 100;
     game.HelicopterRaceValue = &lift.gameObject();
     game.HeliExitWarning = &message(heli, "HeliExitWarning", "Too high! Land to get out.");

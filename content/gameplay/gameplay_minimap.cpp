@@ -106,7 +106,7 @@ void buildMinimap(GameplayBuild& b) {
 
     const CityBox pad = CityLayout::helipad();
     GameObject& helipad = place(world, "MapHelipad", pad.center, MinimapIconKind::Helipad);
-    GameObject* dock = world.find("BoatDock1");
+    GameObject* dock = world.findIncludingInactive("BoatDock1");
     const bl::Vector3 quay = dock
                                  ? dock->transform().position()
                                  : GameplayPlaces::boatBerth(0).position + bl::Vector3{-4.6f, 0, 0};
@@ -124,9 +124,12 @@ void buildMinimap(GameplayBuild& b) {
     }
 
     // The corner map, under the pause and reset buttons; a touch opens the full map.
-    GameObject& hud = ui::canvas(world, "MinimapHud", kMinimapOrder);
-    auto& corner = mapView(hud, "MinimapButton", {{1, 0}, {-24, 128}, {170, 170}}, *map);
-    corner.radius = 140;
+    // It comes and goes with the top bar (hidden in cut scenes).
+    GameObject* bar = world.findIncludingInactive("TopHud");
+    GameObject& hud =
+        bar ? ui::layer(*bar, "MinimapHud") : ui::canvas(world, "MinimapHud", kMinimapOrder);
+    auto& corner = mapView(hud, "MinimapButton", {{1, 0}, {-24, 124}, {156, 156}}, *map);
+    corner.radius = 130;
     corner.gameObject().addComponent<bl::Button>();
 
     GameObject& full = ui::canvas(world, "FullMap", kFullMapOrder);

@@ -15,6 +15,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/state/boat_handler.h"
 #include "game/vehicles/bike_handler.h"
+#include "game/vehicles/follow_target_camera.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_builder.h"
 #include "packages/carphysics/car_controller.h"
@@ -108,8 +109,13 @@ void place(GameObject& o, GameplayPlaces::Spawn at) {
 GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colour,
                            GameplayPlaces::Spawn at, bool locked) {
     GameObject& car = b.world.createObject(name);
-    car.setTag("Player");
     place(car, at);
+    fitPoliceCar(b, car, colour, locked);
+    return car;
+}
+
+void fitPoliceCar(GameplayBuild& b, GameObject& car, Color colour, bool locked) {
+    car.setTag("Player");
     bl::carphysics::CarSpec setup;
     setup.model = bl::models::policeCar;
     setup.colour = colour;
@@ -148,14 +154,18 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
         stats.CarUnlockObj = &padlock;
     }
     entryZone(car, "Player", {0, 1.1f, 0}, {6.4f, 2.4f, 6.6f});
-    return car;
 }
 
 GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color colour,
                             GameplayPlaces::Spawn at, int riders) {
     GameObject& bike = b.world.createObject(name);
-    bike.setTag("MotorCycle");
     place(bike, at);
+    fitPoliceBike(b, bike, colour, riders);
+    return bike;
+}
+
+void fitPoliceBike(GameplayBuild& b, GameObject& bike, Color colour, int riders) {
+    bike.setTag("MotorCycle");
     bl::motorbike::BikeSpec setup;
     setup.colour = colour;
     bl::motorbike::buildBike(bike, setup);
@@ -184,7 +194,6 @@ GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color col
     }
     handler.bikeCamera = b.bikeCamera;
     entryZone(bike, "MotorCycle", {0, 1, 0}, {4, 2.2f, 4.2f});
-    return bike;
 }
 
 GameObject& buildHelicopter(GameplayBuild& b) {
@@ -197,10 +206,16 @@ GameObject& buildHelicopter(GameplayBuild& b) {
     hull.setSize({2.6f, 2.6f, 9});
     hull.setCenter({0, 1.3f, -0.6f});
     auto& body = heli.addComponent<bl::Rigidbody>();
-    body.setMass(2600);
+    // The flight model's arcade lift is the body's mass times the engine force, held at three
+    // times that height: at this mass full throttle climbs to 60 m, clear of the tallest roofs.
+    body.setMass(5);
+    body.setAngularDrag(1.5f);
     body.setIsKinematic(true);
-    draw(child(heli, "Body", {0, 1.4f, 0}), bl::models::helicopter, {2.6f, 2.8f, 11},
-         Color::hex(0x1f3f9a));
+    bl::MeshRenderer& model = draw(child(heli, "Body", {0, 1.4f, 0}), bl::models::helicopter,
+                                   {2.6f, 2.8f, 11}, Color::hex(0x1f3f9a));
+    // Still until the rotor controllers turn them.
+    model.material().setFloat("_MainRotorAngle", 0);
+    model.material().setFloat("_TailRotorAngle", 0);
     // The model spins its own rotors; these are the rotor controllers' places.
     GameObject& main = child(heli, "MainRotor", {0, 3, 0});
     GameObject& tail = child(heli, "TailRotor", {0.3f, 2.2f, -5.6f});
@@ -212,10 +227,14 @@ GameObject& buildHelicopter(GameplayBuild& b) {
     stats.HeliTrans = &heli;
     entryZone(heli, "Helicopter", {2, 2, 0}, {11, 4, 12});
 
-    GameObject& rig = child(heli, "HelicopterCamera", {0, 6.5f, -19});
-    rig.transform().setLocalEulerAngles({14, 0, 0});
+    // The outside camera trails a point behind and above, level while the helicopter banks.
+    GameObject& follow = child(heli, "CameraFollowPoint", {0, 6.5f, -19});
+    GameObject& rig = b.world.createObject("HelicopterCamera");
     auto& cam = rig.addComponent<bl::Camera>();
     cam.farClip = 900;
+    auto& trail = rig.addComponent<FollowTargetCamera>();
+    trail.Target = &follow;
+    trail.Pitch = 14;
     rig.setActive(false);
 
     GameObject& park = b.world.createObject("HelicopterStartPosition");

@@ -22,6 +22,9 @@ bl::GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, bl::Co
 // A police motorbike with its riders (one per outfit).
 bl::GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, bl::Color colour,
                                 GameplayPlaces::Spawn at, int riders);
+// The same fitted onto an object already placed (a template's copy, a car called by phone).
+void fitPoliceCar(GameplayBuild& b, bl::GameObject& car, bl::Color colour, bool locked = false);
+void fitPoliceBike(GameplayBuild& b, bl::GameObject& bike, bl::Color colour, int riders);
 // The helicopter on the helipad, with its camera and its parking place.
 bl::GameObject& buildHelicopter(GameplayBuild& b);
 // The boats at their berths along the quay, with their parking places.

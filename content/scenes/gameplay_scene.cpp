@@ -4,14 +4,20 @@
 
 #include "content/city/city_builder.h"
 #include "content/city/city_layout.h"
+#include "content/gameplay/armed_hud.h"
+#include "content/gameplay/armed_vehicles.h"
+#include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_hud.h"
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
+#include "content/gameplay/gameplay_panel_guards.h"
 #include "content/gameplay/gameplay_pets.h"
+#include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
+#include "content/gameplay/service_panels.h"
 #include "content/missions/missions_build.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
@@ -263,6 +269,32 @@ HudKeyBindings& buildKeyBindings(GameObject& on, const OnFootButtons& foot,
     return keys;
 }
 
+// Enter takes what a freezing service panel offers; in the helicopter (no reset there) R takes
+// the reload or repair its panels offer while it flies on.
+void bindServicePanels(bl::World& world, HudKeyBindings& keys) {
+    auto at = [&world](std::initializer_list<const char*> paths) {
+        std::vector<bl::Ref<GameObject>> out;
+        for (const char* p : paths) {
+            GameObject* o = world.findIncludingInactive(p);
+            if (!o) bl::logError("gameplay scene: no button ", p, " to bind a key to");
+            out.emplace_back(o);
+        }
+        return out;
+    };
+    keys.bind({bl::Key::Enter}, "Jump",
+              at({"ServicePanels/HeliFuelPanel/Box/HeliRefuelButton",
+                  "ServicePanels/BoatRepairPanel/Box/BoatRepairButton",
+                  "ServicePanels/BoatFuelPanel/Box/BoatRefuelButton",
+                  "ServicePanels/BoatMissilePanel/Box/BoatMissileButton",
+                  "ServicePanels/BoatMachineGunPanel/Box/BoatMachineGunButton",
+                  "ServicePanels/BikeRefuelPanel/Box/BikeRefuelButton",
+                  "ServicePanels/BikeHealthPanel/Box/BikeHealthButton"}));
+    keys.bind({bl::Key::R}, "",
+              at({"ServicePanels/HeliRepairPanel/HeliRepairButton",
+                  "ServicePanels/HeliMissilePanel/HeliMissileButton",
+                  "ServicePanels/HeliMachineGunPanel/HeliMachineGunButton"}));
+}
+
 }  // namespace
 
 void buildGameplay(bl::World& world) {
@@ -287,7 +319,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     GameObject& officerObject = world.createObject("CharPlayer");
     auto& officer = officerObject.addComponent<CharStats>();
     auto& health = world.createObject("HealthManager").addComponent<HealthManager>();
-    GameplayBuild b{world, game, officer, health, {}, {}, {}};
+    GameplayBuild b{world, game, officer, health, {}, {}, {}, {}, {}, {}, {}};
 
     game.Env = city.root;
     game.Water = city.water;
@@ -298,6 +330,11 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildPlayers(b);
     buildHelicopter(b);
     buildBoats(b);
+    buildHelicopterHud(b);
+    buildBoatHud(b);
+    armHelicopter(b);
+    armBoats(b);
+    buildEnemyUnits(b);
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
@@ -305,7 +342,9 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildPetPlay(b);
     const TopBarButtons topButtons = buildTopBar(b);
     const DialogueButtons dialogueButtons = buildDialogues(b);
+    buildServicePanels(b);
     buildMinimap(b);
+    buildPhone(b);
     hideVehicleCameras(game);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
@@ -315,8 +354,11 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     blast.size = 3;
     game.trafficExplosion = &blast;
 
-    buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
+    HudKeyBindings& keys =
+        buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
+    bindServicePanels(world, keys);
     buildMissions(b, options.renderers);
+    guardPanels(b);
     buildSoundManager(world);
 }
 

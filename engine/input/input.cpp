@@ -16,6 +16,9 @@ Input::Input()
     bindAxis("Vertical", Key::Down, Key::Up);
     bindButton("Fire1", Key::LeftControl);
     bindButtonToMouse("Fire1", 0);
+    // The second weapon: the right mouse button, or Q (a gamepad's left shoulder).
+    bindButton("Fire2", Key::Q);
+    bindButtonToMouse("Fire2", 1);
     bindButton("Jump", Key::Space);
 }
 

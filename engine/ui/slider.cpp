@@ -38,6 +38,11 @@ void Slider::dragTo(const PointerEvent& e) {
     const RectTransform* rt = getComponent<RectTransform>();
     if (!rt) return;
     Rect r = engine().ui().canvasRect(*rt);
+    if (direction == Direction::BottomToTop) {
+        if (r.height <= 0) return;
+        setNormalizedValue(mathf::clamp01((r.y + r.height - e.position.y) / r.height));
+        return;
+    }
     if (r.width <= 0) return;
     setNormalizedValue(mathf::clamp01((e.position.x - r.x) / r.width));
 }

@@ -5,9 +5,11 @@
 
 namespace bl {
 
-// A value between `minValue` and `maxValue`, dragged left to right.
+// A value between `minValue` and `maxValue`, dragged left to right (or bottom to top).
 class Slider : public Selectable {
   public:
+    enum class Direction { LeftToRight, BottomToTop };
+    Direction direction = Direction::LeftToRight;
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;

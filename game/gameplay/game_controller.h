@@ -161,6 +161,19 @@ class GameController : public bl::Component {
     bl::Ref<bl::GameObject> CurrentActiveBike;
     bl::Ref<bl::GameObject> MyActiveBoat;
 
+    // --- Service panels of the helicopter, the boat and the motorbike ------------------------
+
+    bl::Ref<bl::GameObject> HeliRepairPanel;
+    bl::Ref<bl::GameObject> HeliFuelPanel;
+    bl::Ref<bl::GameObject> HeliMissilePanel;
+    bl::Ref<bl::GameObject> HeliMachineGunPanel;
+    bl::Ref<bl::GameObject> BoatRepairPanel;
+    bl::Ref<bl::GameObject> BoatFuelPanel;
+    bl::Ref<bl::GameObject> BoatMissilePanel;
+    bl::Ref<bl::GameObject> BoatMachineGunPanel;
+    // The helicopter's fuel panel is open: its tank raises it once.
+    bool HeliFuelOnetime = false;
+
     // The highest speed (km/h, either way) at which the car or motorbike may be left or swapped.
     static constexpr float kExitSpeed = 10;
     // The highest ground height (metres) from which the helicopter may be left.
@@ -236,6 +249,29 @@ class GameController : public bl::Component {
     void ActiveCharFromBike();
     void ActiveCharFromHeli();
     void ActiveCharFromBoat();
+
+    // Service panels: the vehicles open them when they run out of fuel, health or ammunition;
+    // each button refills at once, then shows an interstitial and logs its event.
+    void HeliMissilePanelTrue();
+    void HeliMissileBtn();
+    void HeliMachinePanelTrue();
+    void HeliMachineGunBtn();
+    void HeliRepairPanelTrue();
+    void HeliRepairOnAdd();
+    void HeliRepairAfterAdd();
+    void HeliFuelRefilPanel();
+    void HeliRefilOnAdd();
+    void HeliRefilAfterAdd();
+    void BoatMissilePanelTrue();
+    void BoatMissileBtn();
+    void BoatMachinePanelTrue();
+    void BoatMachineGunBtn();
+    void BoatRepairPanelTrue();
+    void BoatHealthAfterAds();
+    void BoatRefuelPanelTrue();
+    void BoatRefuelAfterAds();
+    void BikeRefuelAfterAds();
+    void BikeHealthAfterAds();
 
     // Timed steps.
     void HeliTransAfterExit();

@@ -1,10 +1,15 @@
 #include "game/vehicles/helicopter_stats.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
+#include "game/gameplay/game_controller.h"
+#include "game/vehicles/helicopter_controller.h"
 
 bl::Ref<HelicopterStats> HelicopterStats::instancce;
 
@@ -12,8 +17,46 @@ void HelicopterStats::awake() {
     instancce = this;
 }
 
+void HelicopterStats::start() {
+    ShowHealth();
+}
+
 void HelicopterStats::update() {
     HelicopterHeightRayInt = GetHeightFromGround();
+    if (HeightText) {
+        HeightText->text =
+            HelicopterHeightRayInt < 0 ? "--- m" : std::to_string(HelicopterHeightRayInt) + " m";
+    }
+}
+
+void HelicopterStats::ShowHealth() {
+    if (HeliHealth) HeliHealth->setFillAmount(bl::mathf::clamp01(HeliCurrentHealth / 100));
+    if (HeliHealthPer) {
+        HeliHealthPer->text =
+            std::to_string(static_cast<int>(std::nearbyint(HeliCurrentHealth))) + "%";
+    }
+}
+
+void HelicopterStats::GotHit() {
+    if (HeliCurrentHealth <= 0.1f) {
+        if (GameController::instance) GameController::instance->HeliRepairPanelTrue();
+        return;
+    }
+    HeliCurrentHealth = std::max(HeliCurrentHealth - 10, 0.0f);
+    ShowHealth();
+}
+
+void HelicopterStats::onCollisionEnter(const bl::Collision&) {
+    const GameController* game = GameController::instance.get();
+    const HelicopterController* flight = HelicopterController::Instance.get();
+    if (game && game->InHelicopter() && flight && flight->EffectiveHeight > 50 && OneTime) {
+        GotHit();
+        OneTime = false;
+    }
+}
+
+void HelicopterStats::onTriggerExit(bl::Collider&) {
+    OneTime = true;
 }
 
 int HelicopterStats::GetHeightFromGround() const {

@@ -5,7 +5,8 @@
 #include "engine/ui/text.h"
 
 // The helicopter's health as shown to the player, and its height above the ground, measured
-// each frame. One helicopter per scene: `instancce` is set when it wakes.
+// each frame, and the shown height label. One helicopter per scene: `instancce` is set when it
+// wakes.
 class HelicopterStats : public bl::Component {
   public:
     static bl::Ref<HelicopterStats> instancce;
@@ -15,6 +16,7 @@ class HelicopterStats : public bl::Component {
     bl::Ref<bl::GameObject> HeliTrans;
     bl::Ref<bl::Image> HeliHealth;
     bl::Ref<bl::Text> HeliHealthPer;
+    bl::Ref<bl::Text> HeightText;  // the HUD's height read-out; may be absent
     float HeliCurrentHealth = 100;
     bool OneTime = true;
     // Metres from the helicopter straight down to whatever is below it, rounded to the
@@ -23,7 +25,16 @@ class HelicopterStats : public bl::Component {
 
     // The distance down to the ground now, as HelicopterHeightRayInt holds it.
     int GetHeightFromGround() const;
+    // A knock: 10 off the shown health, or the repair panel when nothing is left.
+    void GotHit();
+    // The health bar and its percentage from HeliCurrentHealth.
+    void ShowHealth();
 
     void awake() override;
+    void start() override;
     void update() override;
+    // A crash while flying high costs health once, until the helicopter leaves a trigger
+    // volume again.
+    void onCollisionEnter(const bl::Collision& collision) override;
+    void onTriggerExit(bl::Collider& other) override;
 };

@@ -240,6 +240,24 @@ TEST_F(Widgets, DraggingASliderMovesIt) {
     EXPECT_NEAR(s.value(), 0.75f, 0.01f);
 }
 
+// The helicopter's throttle stands upright: up is more, whatever the finger does sideways.
+TEST_F(Widgets, AnUprightSliderFollowsTheFingerUpAndDown) {
+    Slider& s = content::ui::slider(*canvas, "Lift", {{0, 0.5f}, {40, 0}, {50, 300}}, 0);
+    s.direction = Slider::Direction::BottomToTop;
+    s.maxValue = 100;
+    Rect r = rectOf(s.gameObject());
+    Vector2 bottom{r.center().x, r.y + r.height - 1};
+    Vector2 high{r.x + 2, r.y + r.height * 0.25f};
+    frame({mouseButton(bottom, true)});
+    EXPECT_NEAR(s.value(), 0, 1);
+    frame({mouseMove(high, high - bottom)});
+    EXPECT_NEAR(s.value(), 75, 1);
+    Vector2 above{r.center().x, r.y - 40};
+    frame({mouseMove(above, above - high)});
+    EXPECT_NEAR(s.value(), 100, 0.01f);
+    frame({mouseButton(above, false)});
+}
+
 TEST_F(Widgets, TypingGoesToTheFocusedFieldNotTheGame) {
     GameObject& o = game.world().createObject("Name", &canvas->transform());
     o.addComponent<RectTransform>().place({0.5f, 1}, {0, -60}, {400, 60});

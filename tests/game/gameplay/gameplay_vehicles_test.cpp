@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "TpsCanvas/EnterHelicopterButton",
                            "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
                            &GameController::InHelicopter,
-                           "Helicopter/HelicopterCamera",
+                           "HelicopterCamera",
                            "VehicleHud/HelicopterCanvas",
                            "HeliMinimap",
                            0,

@@ -23,7 +23,7 @@ class MapScreenTest : public InGameplay {
     }
     minimap::MinimapRoute& route() { return *gc->Route; }
     minimap::Minimap& map() { return *gc->MiniMap; }
-    MapScreen& screen() { return *scene.object("MinimapHud").getComponent<MapScreen>(); }
+    MapScreen& screen() { return *scene.object("TopHud/MinimapHud").getComponent<MapScreen>(); }
     std::string destination() {
         return route().destination ? route().destination->name() : std::string("none");
     }
@@ -71,7 +71,7 @@ TEST_F(MapScreenTest, KeysOpenTheMapRouteToAPlaceAndCloseIt) {
 
 TEST_F(MapScreenTest, TouchingTheCornerMapOpensItAndClosingRestoresTheSpeedItHad) {
     game.engine().time().setTimeScale(0.5f);
-    ASSERT_TRUE(game.click("MinimapHud/MinimapButton"));
+    ASSERT_TRUE(game.click("TopHud/MinimapHud/MinimapButton"));
     EXPECT_TRUE(scene.active("FullMap"));
     EXPECT_FLOAT_EQ(scene.timeScale(), 0);
     ASSERT_TRUE(game.click("FullMap/Box/CloseMapButton"));

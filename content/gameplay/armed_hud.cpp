@@ -1,0 +1,199 @@
+#include "content/gameplay/armed_hud.h"
+
+#include <string>
+
+#include "content/gameplay/gameplay_build.h"
+#include "content/ui/ui_kit.h"
+#include "engine/core/world.h"
+#include "game/gameplay/game_controller.h"
+#include "game/vehicles/game_canvas.h"
+#include "game/vehicles/helicopter_stats.h"
+#include "game/vehicles/radar_item.h"
+#include "game/vehicles/radar_system.h"
+#include "game/vehicles/speedometer_script.h"
+#include "packages/touchinput/touch_button.h"
+#include "packages/touchinput/touch_stick.h"
+
+namespace content {
+
+namespace {
+
+using bl::GameObject;
+using ui::Place;
+
+constexpr bl::Color kBarBack{0.05f, 0.07f, 0.12f, 0.8f};
+constexpr bl::Color kHealth{0.25f, 0.85f, 0.35f, 1};
+constexpr bl::Color kFuel{1.0f, 0.65f, 0.15f, 1};
+constexpr bl::Color kGun{0.85f, 0.45f, 0.10f, 1};
+constexpr bl::Color kMissile{0.80f, 0.16f, 0.20f, 1};
+constexpr bl::Color kEnemyBlip{1.0f, 0.2f, 0.2f, 1};
+constexpr bl::Color kAmmoBlip{1.0f, 0.85f, 0.2f, 1};
+constexpr bl::Color kFuelBlip{0.3f, 0.9f, 0.4f, 1};
+
+GameObject& stick(GameObject& page) {
+    bl::Image& base =
+        ui::image(page, "Joystick", {{0, 1}, {50, -50}, {230, 230}}, {1, 1, 1, 0.18f}, "stick");
+    bl::Image& knob = ui::image(base.gameObject(), "Knob", {{0.5f, 0.5f}, {0, 0}, {100, 100}},
+                                {1, 1, 1, 0.45f}, "knob");
+    knob.raycastTarget = false;
+    base.gameObject().addComponent<bl::touchinput::TouchStick>().knob = &knob.gameObject();
+    return base.gameObject();
+}
+
+// A fire button, held down to keep firing, with its ammunition count on it.
+GameObject& fireButton(GameObject& page, const char* name, const char* caption, Place place,
+                       bl::Color colour, bl::Text*& count) {
+    bl::Image& face = ui::image(page, name, place, colour, "button");
+    ui::label(face.gameObject(), "Label", caption, {{0.5f, 0.5f}, {0, -18}, place.size}, 28);
+    count = &ui::label(face.gameObject(), "Ammo", "0", {{0.5f, 0.5f}, {0, 26}, {place.size.x, 40}},
+                       30, ui::palette::gold);
+    // Held for the canvas to read, not to feed an input button.
+    face.gameObject().addComponent<bl::touchinput::TouchButton>();
+    return face.gameObject();
+}
+
+bl::Image& bar(GameObject& page, const char* name, const char* caption, Place place,
+               bl::Color colour) {
+    GameObject& frame = ui::rect(page, name, place, kBarBack);
+    ui::label(frame, "Caption", caption, {{0, 0.5f}, {-128, 0}, {120, place.size.y}}, 20,
+              ui::palette::dim, bl::TextAlign::Right);
+    bl::Image& fill =
+        ui::image(frame, "Fill", {{0, 0.5f}, {3, 0}, {place.size.x - 6, place.size.y - 6}}, colour);
+    fill.fillMethod = bl::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    return fill;
+}
+
+RadarSystem& radar(GameObject& page, GameObject& camera) {
+    GameObject& frame = ui::rect(page, "RadarUI", {{0, 0}, {24, 150}, {190, 190}});
+    bl::Image& back = ui::image(frame, "Background", {{0.5f, 0.5f}, {0, 0}, {190, 190}},
+                                {0.05f, 0.20f, 0.12f, 0.75f}, "circle");
+    back.raycastTarget = false;
+    bl::Image& view = ui::image(frame, "PlayerView", {{0.5f, 0.5f}, {0, -30}, {60, 60}},
+                                {0.6f, 1, 0.7f, 0.25f}, "");
+    view.raycastTarget = false;
+    ui::image(frame, "Player", {{0.5f, 0.5f}, {0, 0}, {14, 14}}, ui::palette::text, "circle")
+        .raycastTarget = false;
+    GameObject& root = ui::rect(frame, "Root", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+    GameObject& holder = page.world().createObject("Radar", &frame.transform());
+    auto& system = holder.addComponent<RadarSystem>();
+    system.Background = &back;
+    system.PlayerView = &view;
+    system.Root = &root;
+    system.PlayerCamera = &camera;
+    system.RadarDistance = 280;
+    system.RadarTypeInfo = {{RadarItem::Type::Enemy, kEnemyBlip},
+                            {RadarItem::Type::Collactable_Ammo, kAmmoBlip},
+                            {RadarItem::Type::Collactable_Gas, kFuelBlip}};
+    return system;
+}
+
+}  // namespace
+
+void buildHelicopterHud(GameplayBuild& b) {
+    GameController& game = b.game;
+    GameObject& page = *game.HelicopterCanvas;
+    auto& canvas = page.addComponent<GameCanvas>();
+    b.heliCanvas = &canvas;
+    canvas.GameUI = &page;
+    canvas.joystick = stick(page).getComponent<bl::touchinput::TouchStick>();
+    canvas.slider_Propeller = game.HelicopterRaceValue->getComponent<bl::Slider>();
+
+    bl::Text* bullets = nullptr;
+    bl::Text* missiles = nullptr;
+    canvas.button_Machinegun = &fireButton(page, "MachineGunButton", "GUN",
+                                           {{1, 1}, {-40, -40}, {170, 170}}, kGun, bullets);
+    canvas.button_Missile = &fireButton(page, "MissileButton", "MISSILE",
+                                        {{1, 1}, {-230, -40}, {150, 150}}, kMissile, missiles);
+    canvas.Text_Ammo_Machinegun = bullets;
+    canvas.Text_Ammo_Missile = missiles;
+    bl::Button& camera = ui::button(page, "CameraButton", "CAMERA", {{1, 0}, {-24, 130}, {170, 70}},
+                                    ui::palette::panel, 24);
+    onClick(camera, canvas, &GameCanvas::Click_Button_CameraSwitch);
+    canvas.button_CameraChange = &camera.gameObject();
+
+    GameObject& gas = ui::layer(page, "GasolineUI");
+    canvas.GasolineUI = &gas;
+    canvas.Image_CurrentFuel =
+        &bar(gas, "FuelBar", "FUEL", {{0.5f, 0}, {60, 124}, {360, 22}}, kFuel);
+    canvas.Rem_CurrentFuel = &ui::label(gas, "FuelLeft", "100%", {{0.5f, 0}, {290, 118}, {100, 34}},
+                                        24, ui::palette::text, bl::TextAlign::Left);
+    bl::Image& health =
+        bar(page, "HeliHealthBar", "HELI", {{0.5f, 0}, {60, 90}, {360, 28}}, kHealth);
+    bl::Text& healthText =
+        ui::label(page, "HeliHealthPer", "100%", {{0.5f, 0}, {290, 86}, {100, 34}}, 24,
+                  ui::palette::text, bl::TextAlign::Left);
+    if (HelicopterStats* stats = game.HelicopterModel->getComponent<HelicopterStats>()) {
+        stats->HeliHealth = &health;
+        stats->HeliHealthPer = &healthText;
+    }
+
+    // The instruments: placed under the top bar from outside, moved away in the cockpit.
+    GameObject& cockpit =
+        ui::rect(page, "CockpitUI", {{0.5f, 0}, {0, 150}, {230, 56}}, ui::palette::panel);
+    canvas.CockpitUI = cockpit.getComponent<bl::RectTransform>();
+    ui::label(cockpit, "Caption", "HEIGHT", {{0, 0.5f}, {12, 0}, {100, 40}}, 20, ui::palette::dim,
+              bl::TextAlign::Left);
+    canvas.Text_Height = &ui::label(cockpit, "Height", "0 m", {{1, 0.5f}, {-12, 0}, {120, 50}}, 34,
+                                    ui::palette::text, bl::TextAlign::Right);
+    if (HelicopterStats* stats = game.HelicopterModel->getComponent<HelicopterStats>()) {
+        stats->HeightText = canvas.Text_Height;
+    }
+
+    RadarSystem& scope = radar(page, *game.HelicopterCameraMain);
+    canvas.RadarUI = &scope.gameObject().transform().parent()->gameObject();
+    b.heliRadar = &scope;
+}
+
+void buildBoatHud(GameplayBuild& b) {
+    GameController& game = b.game;
+    GameObject& page = *game.BoatCanvas;
+    auto& canvas = page.addComponent<GameCanvas>();
+    b.boatCanvas = &canvas;
+    canvas.GameUI = &page;
+    canvas.joystick = stick(page).getComponent<bl::touchinput::TouchStick>();
+
+    bl::Text* bullets = nullptr;
+    bl::Text* missiles = nullptr;
+    canvas.button_Machinegun = &fireButton(page, "MachineGunButton", "GUN",
+                                           {{1, 1}, {-40, -40}, {170, 170}}, kGun, bullets);
+    canvas.button_Missile = &fireButton(page, "MissileButton", "MISSILE",
+                                        {{1, 1}, {-230, -40}, {150, 150}}, kMissile, missiles);
+    canvas.Text_Ammo_Machinegun = bullets;
+    canvas.Text_Ammo_Missile = missiles;
+    bl::Button& camera = ui::button(page, "CameraButton", "CAMERA", {{1, 0}, {-24, 130}, {170, 70}},
+                                    ui::palette::panel, 24);
+    onClick(camera, canvas, &GameCanvas::Click_Button_CameraSwitch);
+    canvas.button_CameraChange = &camera.gameObject();
+
+    GameObject& gas = ui::layer(page, "GasolineUI");
+    canvas.GasolineUI = &gas;
+    bl::Slider& fuel = ui::slider(gas, "FuelSlider", {{0.5f, 0}, {60, 124}, {360, 22}}, 100);
+    fuel.maxValue = 100;
+    fuel.interactable = false;
+    canvas.Slider_CurrentFuel = &fuel;
+    ui::label(gas, "Caption", "FUEL", {{0.5f, 0}, {-185, 118}, {120, 34}}, 20, ui::palette::dim,
+              bl::TextAlign::Right);
+    canvas.Text_CurrentFuel = &ui::label(gas, "FuelLeft", "100", {{0.5f, 0}, {290, 118}, {100, 34}},
+                                         24, ui::palette::text, bl::TextAlign::Left);
+    canvas.Health_Value =
+        &bar(page, "BoatHealthBar", "BOAT", {{0.5f, 0}, {60, 90}, {360, 28}}, kHealth);
+    canvas.Text_Health =
+        &ui::label(page, "HealthText", "HEALTH: 100", {{0.5f, 0}, {330, 86}, {180, 34}}, 22,
+                   ui::palette::text, bl::TextAlign::Left);
+
+    GameObject& dial =
+        ui::rect(page, "Speedometer", {{0.5f, 1}, {0, -24}, {210, 110}}, ui::palette::panel);
+    canvas.Text_Speed = &ui::label(dial, "Speed", "0", {{0.5f, 0}, {0, 4}, {200, 70}}, 60);
+    ui::label(dial, "Unit", "km/h", {{0.5f, 1}, {0, -6}, {200, 30}}, 22, ui::palette::dim);
+    bl::Image& needle =
+        ui::image(dial, "Needle", {{0.5f, 1}, {0, -4}, {6, 60}}, ui::palette::decline, "");
+    needle.raycastTarget = false;
+    needle.gameObject().addComponent<SpeedometerScript>();
+
+    RadarSystem& scope = radar(page, *game.BoatMainCamera);
+    canvas.RadarUI = &scope.gameObject().transform().parent()->gameObject();
+    b.boatRadar = &scope;
+}
+
+}  // namespace content

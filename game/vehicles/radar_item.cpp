@@ -1,0 +1,8 @@
+#include "game/vehicles/radar_item.h"
+
+#include "game/vehicles/radar_system.h"
+
+void RadarItem::start() {
+    RadarSystem* system = radar ? radar.get() : RadarSystem::Instance.get();
+    if (system) system->AddTarget(*this);
+}

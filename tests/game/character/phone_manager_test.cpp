@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/city/city_layout.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "game/character/phone_manager.h"
+#include "game/vehicles/helicopter_stats.h"
+#include "packages/carphysics/car_controller.h"
+#include "packages/carphysics/car_physics.h"
+#include "tests/game/ads/ads_fixture.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+namespace bl::test {
+namespace {
+
+class PhoneTest : public AdsFixture {
+  protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        startedFacade();
+        game.world().dontDestroyOnLoad(ads->gameObject());
+        scene.build();
+        gc = &scene.controller();
+        phone = PhoneManager::instance.get();
+        ASSERT_NE(phone, nullptr);
+        // Out on the open plaza, where nothing stands in front of the officer.
+        scene.walkTo(plaza());
+    }
+    // The middle of the plaza block (column 4, row 3).
+    static Vector3 plaza() { return content::CityLayout::blockCentre(4, 3) + Vector3{0, 0.3f, 0}; }
+    // A wall 1.5 m ahead of where a called vehicle would stand.
+    void blockTheSpot() {
+        const Transform& spot = scene.object("CharPlayer/PhoneSpawn").transform();
+        GameObject& wall = game.world().createObject("Wall");
+        wall.transform().setPositionAndRotation(
+            spot.position() + spot.forward() * 1.5f + Vector3{0, 1, 0}, spot.rotation());
+        wall.addComponent<BoxCollider>().setSize({4, 2, 0.3f});
+        Physics::syncTransforms();
+    }
+    void watch() { game.runFor(AdsManager::kOnDemandRewardedWait + kShow + 2); }
+    bool askedVideo() { return ads->AdYetToDisplayed && ads->AdTypeToCall == ADType::Rewarded; }
+    std::size_t sent(const std::string& name) { return journal->countOf(name, "cloud"); }
+    bool exists(const char* name) { return game.world().find(name) != nullptr; }
+
+    GameplayScene scene{game};
+    GameController* gc = nullptr;
+    PhoneManager* phone = nullptr;
+};
+
+// Each call as the player sees it: the video asked for, what he ends up in, what was called
+// into the street, the events, and the phone put away.
+TEST_F(PhoneTest, EachCallWithAndWithoutItsReward) {
+    struct Case {
+        const char* name;
+        int product;  // -1: the helicopter
+        bool rewarded;
+        VehicleMode mode;
+        const char* called;  // the object called into the street, or null
+        const char* event;   // the vehicle's own event, or null
+    };
+    const std::vector<Case> cases = {
+        {"car 4 watched", 4, true, VehicleMode::Car, "CalledCar5", "Car5"},
+        {"car 4 closed early", 4, false, VehicleMode::OnFoot, nullptr, nullptr},
+        {"motorbike 10 watched", 10, true, VehicleMode::Motorbike, "CalledBike11", "Bike1"},
+        {"motorbike 10 closed early", 10, false, VehicleMode::OnFoot, nullptr, nullptr},
+        {"helicopter watched", -1, true, VehicleMode::Helicopter, nullptr, nullptr},
+        {"helicopter closed early", -1, false, VehicleMode::OnFoot, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mediationAnswers->settings.closeEarly = !c.rewarded;
+        networkAnswers->settings.closeEarly = !c.rewarded;
+        ASSERT_TRUE(game.click("TopHud/PhoneButton"));
+        EXPECT_TRUE(scene.active("Phone"));
+        EXPECT_FLOAT_EQ(scene.timeScale(), 0);
+        const std::size_t carEvents = c.event ? sent(c.event) : 0;
+        const std::size_t fromPhone = sent("Get_Car_From_Mobile");
+        const std::size_t heliCalls = sent("GP_Mobile_Spawan_Helicopter");
+        if (c.product < 0) {
+            phone->SpawanHelicopter();
+        } else {
+            phone->CarClicked(c.product);
+        }
+        EXPECT_TRUE(askedVideo());
+        watch();
+        EXPECT_EQ(gc->mode, c.mode);
+        if (c.called) {
+            EXPECT_TRUE(exists(c.called));
+        }
+        if (c.event) {
+            EXPECT_EQ(sent(c.event), carEvents + 1);
+        }
+        EXPECT_EQ(sent("Get_Car_From_Mobile"), fromPhone + (c.rewarded && c.product >= 0 ? 1 : 0));
+        EXPECT_EQ(sent("GP_Mobile_Spawan_Helicopter"), heliCalls + (c.product < 0 ? 1 : 0));
+        if (c.rewarded) {
+            EXPECT_FALSE(scene.active("Phone")) << "put away after the call";
+            EXPECT_FLOAT_EQ(scene.timeScale(), 1);
+        }
+        if (c.mode == VehicleMode::Helicopter) {
+            const Vector3 spot = scene.object("CharPlayer/PhoneSpawn").transform().position();
+            EXPECT_LT(Vector3::distance(gc->HelicopterModel->transform().position(), spot), 1.5f);
+            gc->ExitFromHelicopterAfterAd();
+        } else if (c.mode == VehicleMode::Car) {
+            gc->ExitAfterAd();
+        } else if (c.mode == VehicleMode::Motorbike) {
+            gc->ExitFromMotorCycleAfterAd();
+        }
+        if (scene.active("Phone")) phone->DisableWannaWatch();
+        game.step(5);
+        // On along the plaza, away from what was called.
+        scene.walkTo(plaza() +
+                     Vector3{-40 + 16.0f * static_cast<float>(&c - cases.data() + 1), 0, 0});
+    }
+}
+
+TEST_F(PhoneTest, ATakenSpotShowsTheMessageForThreeSecondsAndCostsNoVideo) {
+    blockTheSpot();
+    ASSERT_TRUE(game.click("TopHud/PhoneButton"));
+    EXPECT_FALSE(phone->CanSpawnHere());
+    phone->CarClicked(0);
+    EXPECT_FALSE(askedVideo());
+    EXPECT_TRUE(scene.active("Phone/Screen/ChangePostion"));
+    game.runFor(2.9);
+    EXPECT_TRUE(scene.active("Phone/Screen/ChangePostion"));
+    game.runFor(0.2);
+    EXPECT_FALSE(scene.active("Phone/Screen/ChangePostion"));
+    phone->SpawanHelicopter();
+    EXPECT_FALSE(askedVideo());
+    EXPECT_TRUE(scene.active("Phone/Screen/ChangePostion"));
+    EXPECT_EQ(sent("GP_Mobile_Spawan_Helicopter"), 1u) << "reported in every case";
+    EXPECT_EQ(gc->mode, VehicleMode::OnFoot);
+}
+
+TEST_F(PhoneTest, TheFreeSpotCheck) {
+    struct Case {
+        const char* name;
+        Vector3 offset;  // from the spot, in its own axes
+        Vector3 size;
+        bool trigger;
+        bool free;
+    };
+    const std::vector<Case> cases = {
+        {"nothing there", {0, 0, 0}, {0, 0, 0}, false, true},
+        {"a wall 2 m ahead", {0, 1, 2}, {4, 2, 0.3f}, false, false},
+        {"a wall 3.5 m ahead", {0, 1, 3.5f}, {4, 2, 0.3f}, false, true},
+        {"a post on the spot", {0.6f, 1, 0}, {0.3f, 2, 0.3f}, false, false},
+        {"a trigger on the spot", {0, 1, 0}, {3, 2, 3}, true, true},
+    };
+    const Transform& spot = scene.object("CharPlayer/PhoneSpawn").transform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* thing = nullptr;
+        if (c.size.x > 0) {
+            thing = &game.world().createObject("Thing");
+            thing->transform().setPositionAndRotation(spot.transformPoint(c.offset),
+                                                      spot.rotation());
+            auto& box = thing->addComponent<BoxCollider>();
+            box.setSize(c.size);
+            box.setIsTrigger(c.trigger);
+            Physics::syncTransforms();
+        }
+        EXPECT_EQ(phone->CanSpawnHere(), c.free);
+        if (thing) game.world().destroyImmediate(*thing);
+        Physics::syncTransforms();
+    }
+}
+
+TEST_F(PhoneTest, ACarCalledFromTheDriversSeatTakesOverAndTheOldOneStaysSwitchedOff) {
+    scene.enterCar();
+    game.step(5);
+    auto& package = carphysics::CarPhysics::of(game.engine());
+    carphysics::CarController* old = package.activePlayerVehicle();
+    ASSERT_NE(old, nullptr);
+    const Vector3 parked = old->transform().position();
+    ASSERT_TRUE(game.click("TopHud/PhoneButton"));
+    phone->CarClicked(2);
+    watch();
+    EXPECT_EQ(gc->mode, VehicleMode::Car);
+    ASSERT_NE(package.activePlayerVehicle(), old);
+    EXPECT_EQ(package.activePlayerVehicle()->gameObject().name(), "CalledCar3");
+    EXPECT_FALSE(old->enabled());
+    EXPECT_FALSE(old->canControl);
+    EXPECT_LT(Vector3::distance(old->transform().position(), parked), 1.0f);
+    EXPECT_EQ(sent("Car3"), 1u);
+}
+
+TEST_F(PhoneTest, ThePhoneOpensOnlyOnFootOrInACar) {
+    gc->EnterInHelicopterAfterAd();
+    game.step(2);
+    ASSERT_TRUE(game.click("TopHud/PhoneButton"));
+    EXPECT_FALSE(scene.active("Phone"));
+    EXPECT_FLOAT_EQ(scene.timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace bl::test

@@ -223,6 +223,9 @@ void GameController::mainMenu() {
     if (SoundManager* sound = SoundManager::instance.get()) {
         sound->onButtonClickSound(sound->buttonMainSound);
     }
+    // Left from the pause menu at time scale 0: the interstitial's close would put that back
+    // after the menu has started, freezing the menu.
+    engine().time().setTimeScale(1);
     if (handler) {
         handler->ShowTopBannerWithMediation();
         if (handler->ResumeAd) handler->ShowInterstitialWithLoading();

@@ -65,6 +65,9 @@ void OffscreenFrame::TearDown() {
 Picture OffscreenFrame::shoot(Engine& engine, const std::string& name) {
     window_->makeCurrent();
     engine.ui().setScreenSize({kWidth, kHeight});
+    // A screenshot makes no folders, so the test gives them their own.
+    std::error_code ignored;
+    std::filesystem::create_directories("screenshots", ignored);
     std::filesystem::path file = std::filesystem::path("screenshots") / (name + ".png");
     EXPECT_EQ(presenter_->capture(engine, kWidth, kHeight, file), "");
     return Picture::load(file);

@@ -1,6 +1,11 @@
 # Shared settings for every Bluelight target.
 function(bl_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # GCC 12 at -O2 and above reports overlapping copies inside std::string's own assignments
+    # and concatenations that cannot overlap; the check is trustworthy again from GCC 13.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(BL_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

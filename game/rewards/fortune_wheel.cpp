@@ -67,7 +67,11 @@ int FortuneWheel::SegmentAt(float angle, int count, float perReward) {
     return index % count;
 }
 
-std::string FortuneWheel::RewardText(int segment, const std::vector<std::int32_t>& prizes) {
+namespace {
+
+// The segment's label with its prize multiplied by `factor`; free spin and try again have no
+// amount.
+std::string PrizeText(int segment, const std::vector<std::int32_t>& prizes, int factor) {
     const int p = segment >= 0 && segment < static_cast<int>(prizes.size())
                       ? prizes[static_cast<std::size_t>(segment)]
                       : 0;
@@ -78,27 +82,20 @@ std::string FortuneWheel::RewardText(int segment, const std::vector<std::int32_t
             return "TRY AGAIN";
         case 3:
         case 7:
-            return std::to_string(p) + " Gems";
+            return std::to_string(factor * p) + " Gems";
         default:
-            return std::to_string(p);
+            return std::to_string(factor * p);
     }
 }
 
+}  // namespace
+
+std::string FortuneWheel::RewardText(int segment, const std::vector<std::int32_t>& prizes) {
+    return PrizeText(segment, prizes, 1);
+}
+
 std::string FortuneWheel::DoubledText(int segment, const std::vector<std::int32_t>& prizes) {
-    const int p = segment >= 0 && segment < static_cast<int>(prizes.size())
-                      ? prizes[static_cast<std::size_t>(segment)]
-                      : 0;
-    switch (segment) {
-        case 1:
-            return "FREE SPIN";
-        case 5:
-            return "TRY AGAIN";
-        case 3:
-        case 7:
-            return std::to_string(2 * p) + " Gems";
-        default:
-            return std::to_string(2 * p);
-    }
+    return PrizeText(segment, prizes, 2);
 }
 
 void FortuneWheel::setSelectedReward(int value) {

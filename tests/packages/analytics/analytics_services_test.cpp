@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,13 +25,16 @@ using bl::net::Json;
 class TempFolder {
   public:
     TempFolder() {
-        path_ =
-            fs::temp_directory_path() /
-            ("bl-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path_ = fs::temp_directory_path() /
+                ("bl-analytics-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path_);
     }
-    ~TempFolder() { fs::remove_all(path_); }
+    // Another run's files (or a late write) must not abort the test on the way out.
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
     const fs::path& path() const { return path_; }
 
   private:

@@ -112,7 +112,11 @@ void CrimeMissions::update() {
 void CrimeMissions::Accept(int m) {
     const CrimeRule* rule = crimeRule(m);
     if (!rule) {
-        unavailable(m);
+        if (bl::Ref<MissionPlay> play = playOf(m)) {
+            play->acceptMission(m);
+        } else {
+            unavailable(m);
+        }
         return;
     }
     engine().time().setTimeScale(1);
@@ -125,11 +129,28 @@ void CrimeMissions::Decline(int m) {
     const CrimeRule* rule = crimeRule(m);
     engine().time().setTimeScale(1);
     if (handler) handler->ShowAdmobInterstitial2WithLoading();
-    declineTwin(m);
-    if (rule) Analytics::Log(rule->decline);
+    backToRoaming(m);
+    if (rule) {
+        Analytics::Log(rule->decline);
+    } else if (bl::Ref<MissionPlay> play = playOf(m)) {
+        play->missionDeclined(m);
+    }
 }
 
-void CrimeMissions::declineTwin(int m) {
+void CrimeMissions::attach(int m, MissionPlay& play) {
+    if (m < 0 || m >= kMissionCount || isCrime(m)) {
+        bl::logError("CrimeMissions: mission ", m, " cannot be attached");
+        return;
+    }
+    plays_[static_cast<std::size_t>(m)] = bl::Ref<MissionPlay>(play);
+}
+
+bl::Ref<MissionPlay> CrimeMissions::playOf(int m) const {
+    if (m < 0 || m >= kMissionCount) return {};
+    return plays_[static_cast<std::size_t>(m)];
+}
+
+void CrimeMissions::backToRoaming(int m) {
     if (SoundManager::instance) SoundManager::instance->callOff();
     if (m >= 0 && m < kMissionCount) show(records[static_cast<std::size_t>(m)].panel, false);
     if (offers) offers->MissionBack();
@@ -138,7 +159,7 @@ void CrimeMissions::declineTwin(int m) {
 void CrimeMissions::unavailable(int m) {
     bl::logWarning("Mission ", m, " is not available yet");
     engine().time().setTimeScale(1);
-    declineTwin(m);
+    backToRoaming(m);
 }
 
 void CrimeMissions::AcceptMissionBankRobberyCar() {
@@ -184,25 +205,25 @@ void CrimeMissions::DeclineSmuggling_Fun() {
     Decline(9);
 }
 void CrimeMissions::DeclineBankRobberyAfetrAd() {
-    declineTwin(0);
+    backToRoaming(0);
 }
 void CrimeMissions::DeclinePlaneCrashFunAfterAd() {
-    declineTwin(1);
+    backToRoaming(1);
 }
 void CrimeMissions::DeclineKidnapFunAfetrAd() {
-    declineTwin(3);
+    backToRoaming(3);
 }
 void CrimeMissions::DeclineAccidentCar_AfetrAd() {
-    declineTwin(4);
+    backToRoaming(4);
 }
 void CrimeMissions::DeclinePersonDrug_AfetrAd() {
-    declineTwin(6);
+    backToRoaming(6);
 }
 void CrimeMissions::DeclineBombBlast_AfetrAd() {
-    declineTwin(7);
+    backToRoaming(7);
 }
 void CrimeMissions::DeclineSmuggling_FunAfetrAd() {
-    declineTwin(9);
+    backToRoaming(9);
 }
 void CrimeMissions::BankRobberyCar() {
     startCrime(0);
@@ -227,19 +248,19 @@ void CrimeMissions::Smuggling_Fun() {
 }
 
 void CrimeMissions::AcceptMissionSPEEDONE() {
-    unavailable(2);
+    Accept(2);
 }
 void CrimeMissions::AcceptMissionSPEEDtwo() {
-    unavailable(5);
+    Accept(5);
 }
 void CrimeMissions::AcceptMissionSPEEDthree() {
-    unavailable(8);
+    Accept(8);
 }
 void CrimeMissions::HelicopterMissions() {
-    unavailable(missionNumber());
+    Accept(missionNumber());
 }
 void CrimeMissions::BoatMissions() {
-    unavailable(missionNumber());
+    Accept(missionNumber());
 }
 void CrimeMissions::DeclineMissionSPEEDONE() {
     Decline(2);
@@ -388,15 +409,6 @@ void CrimeMissions::startCrime(int m) {
     cp::CarController* car = activeCar(engine());
     if (!car && !g.OnBike()) return;
     g.LevelInstantiate();
-    // The clock shows the full time through the hold and runs from its end (PlayNowSPEEDthree):
-    // started now, it would count the hold, or run out at once from an empty time.
-    g.LevelTime = kMissionSeconds;
-    g.TimerPaused = false;
-    countdownPending_ = rule->countdown;
-    if (g.Game_Elements.Timer_txt) {
-        g.Game_Elements.Timer_txt->text = "05:00";
-        g.Game_Elements.Timer_txt->color = bl::Color::white();
-    }
     ParkingAndchasing* chase =
         g.CurrentLevelClone ? g.CurrentLevelClone->getComponentInChildren<ParkingAndchasing>()
                             : nullptr;
@@ -409,7 +421,6 @@ void CrimeMissions::startCrime(int m) {
     g.misionNumber = rule->arrest;
     if (Arrest) Arrest->setFillAmount(0);
     if (!rule->escort) show(Helicopter, false);
-    engine().time().setTimeScale(1);
     if (car && !g.OnBike()) {
         if (bl::GameObject* at = startPointOf(m)) placeAt(car->gameObject(), *at);
     } else if (g.CurrentActiveBike) {
@@ -419,24 +430,7 @@ void CrimeMissions::startCrime(int m) {
         }
         if (BnakRobberTransform) placeAt(*g.CurrentActiveBike, *BnakRobberTransform);
     }
-    if (g.isTimerEnabled) {
-        bl::Ref<GameController> ref = game;
-        invokeRepeating("GameTimer", 0, 1, [ref] {
-            if (ref) ref->GameTimer();
-        });
-    }
-    g.PlayingMission = true;
-    GameplayEvents::of(engine()).missionStarted.invoke({m});
-    show(records[static_cast<std::size_t>(m)].panel, false);
-    show(MissionStatObj, true);
-    if (MissionTarget) MissionTarget->text = records[static_cast<std::size_t>(m)].targetText;
-    if (m != 0 && SoundManager::instance) SoundManager::instance->callOff();
-    PlayerKinematic();
-    show(StartTimer, true);
-    holdLeft_ = kHoldSeconds;
-    if (StartTimerText) StartTimerText->text = "5";
-    invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
-    show(ExitBtn, false);
+    beginTimedMission(m, records[static_cast<std::size_t>(m)].targetText, rule->countdown);
     if (rule->escort && Helicopter) {
         Helicopter->setActive(true);
         if (auto* follow = Helicopter->getComponent<HelicopterFollow>()) {
@@ -453,7 +447,41 @@ void CrimeMissions::startCrime(int m) {
                 AiContainer ? AiContainer->getComponent<cp::WaypointContainer>() : nullptr;
         }
     }
-    if (m == 0 && SoundManager::instance) SoundManager::instance->callOff();
+}
+
+void CrimeMissions::beginTimedMission(int m, const std::string& target, bool countdown) {
+    if (!game || m < 0 || m >= kMissionCount) return;
+    GameController& g = *game;
+    // The clock shows the full time through the hold and runs from its end (PlayNowSPEEDthree):
+    // started now, it would count the hold, or run out at once from an empty time.
+    g.LevelTime = kMissionSeconds;
+    g.TimerPaused = false;
+    countdownPending_ = countdown;
+    if (g.Game_Elements.Timer_txt) {
+        g.Game_Elements.Timer_txt->text = "05:00";
+        g.Game_Elements.Timer_txt->color = bl::Color::white();
+    }
+    engine().time().setTimeScale(1);
+    cancelInvoke("GameTimer");
+    if (g.isTimerEnabled) {
+        bl::Ref<GameController> ref = game;
+        invokeRepeating("GameTimer", 0, 1, [ref] {
+            if (ref) ref->GameTimer();
+        });
+    }
+    g.PlayingMission = true;
+    GameplayEvents::of(engine()).missionStarted.invoke({m});
+    show(records[static_cast<std::size_t>(m)].panel, false);
+    show(MissionStatObj, true);
+    if (MissionTarget) MissionTarget->text = target;
+    if (SoundManager::instance) SoundManager::instance->callOff();
+    PlayerKinematic();
+    show(StartTimer, true);
+    holdLeft_ = kHoldSeconds;
+    if (StartTimerText) StartTimerText->text = "5";
+    cancelInvoke("PlayNowSPEEDthree");
+    invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
+    show(ExitBtn, false);
 }
 
 void CrimeMissions::PlayerKinematic() {

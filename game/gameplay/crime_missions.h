@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/mission_play.h"
 #include "game/gameplay/mission_record.h"
 #include "game/services/analytics_events.h"
 
@@ -25,8 +27,9 @@ class MissionResults;
 // Mission m is 0..4 on the motorbike, 5..9 in the car, 10..19 in the helicopter and 20..24 in
 // a boat; its number is saved under "MissionRandomValue" before its offer shows.
 //
-// The speed, helicopter and boat missions are not in this build: accepting one says so in the
-// log and goes back to roaming as a decline does.
+// The speed, helicopter and boat missions are played by scripts of their own (`MissionPlay`)
+// that attach to their numbers here; a number with nobody attached says so in the log when
+// accepted and goes back to roaming as a decline does.
 class CrimeMissions : public bl::Component {
   public:
     static constexpr int kMissionCount = 25;
@@ -101,7 +104,8 @@ class CrimeMissions : public bl::Component {
     void BombBlast_Fun();
     void Smuggling_Fun();
 
-    // The missions other issues bring: each says it is not available and goes back to roaming.
+    // The missions played by an attached `MissionPlay` (until one attaches, each says it is
+    // not available and goes back to roaming).
     void AcceptMissionSPEEDONE();
     void AcceptMissionSPEEDtwo();
     void AcceptMissionSPEEDthree();
@@ -116,6 +120,22 @@ class CrimeMissions : public bl::Component {
     // The accept and decline buttons of mission `m`'s panel.
     void Accept(int m);
     void Decline(int m);
+
+    // `play` plays mission m from now on (it replaces whoever played m). Out-of-range numbers
+    // and the crime missions are refused with a log line.
+    void attach(int m, MissionPlay& play);
+    // Who plays mission m: absent for the crime missions and for numbers nobody attached.
+    bl::Ref<MissionPlay> playOf(int m) const;
+
+    // The steps every timed mission shares once the player is in its vehicle: the countdown
+    // set to 05:00 and started when the five-second hold ends (unless `countdown` is false),
+    // `PlayingMission`, `missionStarted`, the offer panel hidden, the mission box with
+    // `target`, the ring tone off, `PlayerKinematic`, the hold and `PlayNowSPEEDthree`, the
+    // exit button hidden.
+    void beginTimedMission(int m, const std::string& target, bool countdown = true);
+    // The decline's way back: ring tone off, mission m's offer panel hidden, the offer clock
+    // runs again.
+    void backToRoaming(int m);
 
     // Puts the player in mission m's vehicle ("MissionRandomValue").
     void SwitchMissions();
@@ -133,12 +153,12 @@ class CrimeMissions : public bl::Component {
 
   private:
     void startCrime(int m);
-    void declineTwin(int m);
     void unavailable(int m);
     bl::GameObject* startPointOf(int m) const;
     void leaveVehicleFor(int m);
     void hidePlayers();
     void placeAt(bl::GameObject& vehicle, const bl::GameObject& at);
+    std::array<bl::Ref<MissionPlay>, kMissionCount> plays_;
     float holdLeft_ = 0;
     bool countdownPending_ = false;  // the countdown starts when the hold ends
 };

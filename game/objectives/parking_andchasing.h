@@ -3,9 +3,14 @@
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 
+namespace game {
 class CrimeMissions;
 class GameController;
 class MissionCutScenes;
+}  // namespace game
+using game::CrimeMissions;
+using game::GameController;
+using game::MissionCutScenes;
 
 // The arrest zone that travels with a getaway car. While the player's car or motorbike keeps
 // the car inside the zone, the arrest meter fills over `requiredTime` seconds; full, the

@@ -4,13 +4,10 @@
 #include "engine/math/color.h"
 
 namespace game {
+
 class CrimeMissions;
 class GameController;
 class MissionCutScenes;
-}  // namespace game
-using game::CrimeMissions;
-using game::GameController;
-using game::MissionCutScenes;
 
 // The arrest zone that travels with a getaway car. While the player's car or motorbike keeps
 // the car inside the zone, the arrest meter fills over `requiredTime` seconds; full, the
@@ -56,3 +53,8 @@ class ParkingAndchasing : public bl::Component {
     bool EnemyCarEnter = false;
     std::int64_t countedStep_ = -1;  // the physics step whose stay was counted
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::ParkingAndchasing;

@@ -165,15 +165,17 @@ TopBarButtons buildTopBar(GameplayBuild& b) {
     onClick(reset, game, &GameController::CarPosReset);
     game.CarRestBtn = &reset;
 
-    GameObject& timer = ui::rect(bar, "Timer", {{0.5f, 0}, {0, 20}, {220, 70}}, ui::palette::panel);
+    // The mission countdown sits in the left column under the objective box, where the offer
+    // clock's box is in free roam: the top centre is the banner's.
+    GameObject& timer = ui::rect(bar, "Timer", {{0, 0}, {24, 144}, {160, 52}}, ui::palette::panel);
     game.Game_Elements.Timer_txt =
-        &ui::label(timer, "Timer_txt", "05:00", {{0.5f, 0.5f}, {0, 0}, {200, 70}}, 44);
+        &ui::label(timer, "Timer_txt", "05:00", {{0.5f, 0.5f}, {0, 0}, {150, 52}}, 40);
     game.Game_Elements.Timer = &hidden(timer);
     game.ShowTime = game.Game_Elements.Timer;
     GameObject& objective =
-        ui::rect(bar, "ObjectiveBox", {{0, 0}, {24, 96}, {300, 40}}, ui::palette::panel);
+        ui::rect(bar, "ObjectiveBox", {{0, 0}, {24, 96}, {260, 36}}, ui::palette::panel);
     game.Game_Elements.objectiveText =
-        &ui::label(objective, "Objective", "Patrol the city", {{0, 0.5f}, {14, 0}, {280, 36}}, 24,
+        &ui::label(objective, "Objective", "Patrol the city", {{0, 0.5f}, {12, 0}, {244, 34}}, 24,
                    ui::palette::text, bl::TextAlign::Left);
     return {&reset.gameObject(), &pause.gameObject()};
 }

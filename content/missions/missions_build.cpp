@@ -21,6 +21,7 @@
 #include "game/gameplay/hud_key_bindings.h"
 #include "game/gameplay/mission_cut_scenes.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/objective_box.h"
 #include "game/objectives/helicopter_follow.h"
 #include "game/rewards/auto_ad_with_spin.h"
 #include "packages/carphysics/waypoint_container.h"
@@ -65,29 +66,30 @@ GameObject& overlay(GameObject& canvas, const std::string& name) {
 // title, briefing and reward, and the green and red buttons of a phone call.
 GameObject& offerPanel(GameObject& canvas, const MissionDefinition& row, CrimeMissions& missions) {
     GameObject& dim = overlay(canvas, "Mission" + std::to_string(row.number));
-    GameObject& phone = ui::rect(dim, "Phone", {{0.5f, 0.5f}, {0, 0}, {440, 660}}, kPhone);
+    // Below the top banner and clear of the MREC's corner on every screen shape.
+    GameObject& phone = ui::rect(dim, "Phone", {{0.5f, 0.5f}, {0, 22}, {440, 610}}, kPhone);
     phone.getComponent<bl::Image>()->sprite = "panel";
     ui::label(phone, "Incoming", "INCOMING CALL", {{0.5f, 0}, {0, 26}, {400, 32}}, 24,
               ui::palette::dim);
     ui::label(phone, "Caller", "POLICE DISPATCH", {{0.5f, 0}, {0, 58}, {400, 44}}, 34);
     GameObject& picture =
-        ui::rect(phone, "Picture", {{0.5f, 0}, {0, 118}, {360, 200}}, row.picture);
+        ui::rect(phone, "Picture", {{0.5f, 0}, {0, 112}, {360, 176}}, row.picture);
     picture.getComponent<bl::Image>()->sprite = "panel";
-    ui::image(picture, "Badge", {{0.5f, 0.5f}, {0, -10}, {110, 110}}, {1, 1, 1, 0.9f}, "badge");
+    ui::image(picture, "Badge", {{0.5f, 0.5f}, {0, -14}, {96, 96}}, {1, 1, 1, 0.9f}, "badge");
     ui::label(picture, "Kind", row.kind == MissionKind::Chase ? "PURSUIT" : "EMERGENCY",
               {{0.5f, 1}, {0, -8}, {340, 34}}, 24, ui::palette::text);
-    ui::label(phone, "Title", row.title, {{0.5f, 0}, {0, 334}, {420, 56}}, 44, ui::palette::gold);
-    ui::label(phone, "Briefing", row.briefing, {{0.5f, 0}, {0, 396}, {400, 70}}, 24,
+    ui::label(phone, "Title", row.title, {{0.5f, 0}, {0, 298}, {420, 56}}, 44, ui::palette::gold);
+    ui::label(phone, "Briefing", row.briefing, {{0.5f, 0}, {0, 356}, {400, 70}}, 24,
               ui::palette::dim);
     GameObject& reward =
-        ui::rect(phone, "Reward", {{0.5f, 0}, {0, 470}, {260, 50}}, ui::palette::panel);
+        ui::rect(phone, "Reward", {{0.5f, 0}, {0, 430}, {260, 50}}, ui::palette::panel);
     ui::image(reward, "Coin", {{0, 0.5f}, {12, 0}, {36, 36}}, ui::palette::gold, "coin");
     ui::label(reward, "Amount", std::to_string(MissionTable::kReward),
               {{1, 0.5f}, {-16, 0}, {180, 46}}, 32, ui::palette::gold, bl::TextAlign::Right);
     bl::Button& decline = ui::button(phone, "DeclineButton", "DECLINE",
-                                     {{0, 1}, {40, -30}, {160, 90}}, ui::palette::decline, 28);
+                                     {{0, 1}, {40, -24}, {160, 86}}, ui::palette::decline, 28);
     bl::Button& accept = ui::button(phone, "AcceptButton", "ACCEPT",
-                                    {{1, 1}, {-40, -30}, {160, 90}}, ui::palette::accept, 28);
+                                    {{1, 1}, {-40, -24}, {160, 86}}, ui::palette::accept, 28);
     const int n = row.number;
     bl::Ref<CrimeMissions> ref(&missions);
     accept.onClick.add([ref, n] {
@@ -111,14 +113,18 @@ void buildOfferClock(GameplayBuild& b, Parts& p) {
     AutoAdWithSpin& offers = p.offers;
     offers.game = &game;
     GameObject& hud = ui::canvas(b.world, "OfferHud", kHudOrder);
+    // The left column under the objective box: the mission countdown takes this place while a
+    // mission runs, when the clock is stopped and its box put away.
     GameObject& clock =
-        ui::rect(hud, "OfferClock", {{1, 0}, {-300, 30}, {150, 84}}, ui::palette::panel);
-    ui::label(clock, "Caption", "NEXT CALL", {{0.5f, 0}, {0, 4}, {150, 26}}, 20, ui::palette::dim);
-    offers.SpinTimeTxt =
-        &ui::label(clock, "SpinTimeTxt", "00:30", {{0.5f, 1}, {0, -4}, {150, 50}}, 36);
+        ui::rect(hud, "OfferClock", {{0, 0}, {24, 144}, {210, 52}}, ui::palette::panel);
+    ui::label(clock, "Caption", "NEXT CALL", {{0, 0.5f}, {10, 0}, {100, 40}}, 18, ui::palette::dim,
+              bl::TextAlign::Left);
+    offers.SpinTimeTxt = &ui::label(clock, "SpinTimeTxt", "00:30", {{1, 0.5f}, {-8, 0}, {96, 48}},
+                                    32, ui::palette::text, bl::TextAlign::Right);
+    offers.ClockBox = &clock;
     GameObject& ringing =
-        ui::rect(hud, "AdsLoad", {{1, 0}, {-300, 122}, {150, 44}}, ui::palette::accept);
-    ui::label(ringing, "Label", "CALL SOON", {{0.5f, 0.5f}, {0, 0}, {150, 40}}, 22);
+        ui::rect(hud, "AdsLoad", {{0, 0}, {24, 202}, {210, 36}}, ui::palette::accept);
+    ui::label(ringing, "Label", "CALL SOON", {{0.5f, 0.5f}, {0, 0}, {200, 34}}, 20);
     offers.AdsLoad = &hidden(ringing);
     offers.Coin = &find(b.world, "TopHud/Cash");
     offers.PauseBg = &find(b.world, "TopHud/PauseButton");
@@ -133,7 +139,7 @@ void buildOfferClock(GameplayBuild& b, Parts& p) {
     GameObject& canvas = ui::canvas(b.world, "MissionOffers", kOfferOrder);
     // The free-cash offer, with one of six pictures.
     GameObject& cash = overlay(canvas, "FreeCashPanel");
-    GameObject& box = ui::panel(cash, "Box", {{0.5f, 0.5f}, {0, 0}, {520, 520}}, "FREE CASH");
+    GameObject& box = ui::panel(cash, "Box", {{0.5f, 0.5f}, {0, 0}, {480, 520}}, "FREE CASH");
     static const char* kOffers[6] = {"CASH BAG",  "GOLD COINS", "BONUS",
                                      "LUCKY DAY", "PAY DAY",    "MEGA CASH"};
     for (int i = 0; i < 6; ++i) {
@@ -264,22 +270,30 @@ void buildMissionWorld(GameplayBuild& b, Parts& p, bool drawn) {
 void buildMissionHud(GameplayBuild& b, Parts& p) {
     CrimeMissions& missions = p.missions;
     GameObject& hud = ui::canvas(b.world, "MissionHud", kHudOrder);
+    // The mission's box is the objective box turned red: it lies over the roaming line, which
+    // reads the mission's target while it shows.
+    GameObject& objective = find(b.world, "TopHud/ObjectiveBox");
     GameObject& box =
-        ui::rect(hud, "MissionStatObj", {{0.5f, 0}, {0, 100}, {420, 50}}, kMissionRed);
+        ui::rect(objective, "MissionStatObj", {{0.5f, 0.5f}, {0, 0}, {260, 36}}, kMissionRed);
     missions.MissionTarget =
-        &ui::label(box, "MissionTarget", "", {{0.5f, 0.5f}, {0, 0}, {400, 48}}, 32);
+        &ui::label(box, "MissionTarget", "", {{0.5f, 0.5f}, {0, 0}, {252, 34}}, 24);
     missions.MissionStatObj = &hidden(box);
+    auto& line = objective.addComponent<ObjectiveBox>();
+    line.text = b.game.Game_Elements.objectiveText;
+    line.missionBox = missions.MissionStatObj;
+    line.missionTarget = missions.MissionTarget;
 
+    // The arrest meter, under the countdown in the left column.
     GameObject& meter =
-        ui::rect(hud, "Arrests", {{0.5f, 0}, {0, 160}, {420, 52}}, ui::palette::panel);
-    missions.Logo = &ui::image(meter, "Logo", {{0, 0.5f}, {6, 0}, {44, 44}}, Color::red(), "badge");
-    GameObject& back = ui::rect(meter, "Back", {{0, 0.5f}, {58, 0}, {350, 26}}, {0, 0, 0, 0.5f});
-    bl::Image& fill = ui::image(back, "Arrest", {{0, 0.5f}, {0, 0}, {350, 26}}, Color::red());
+        ui::rect(hud, "Arrests", {{0, 0}, {24, 204}, {300, 44}}, ui::palette::panel);
+    missions.Logo = &ui::image(meter, "Logo", {{0, 0.5f}, {4, 0}, {38, 38}}, Color::red(), "badge");
+    GameObject& back = ui::rect(meter, "Back", {{0, 0.5f}, {48, 0}, {242, 24}}, {0, 0, 0, 0.5f});
+    bl::Image& fill = ui::image(back, "Arrest", {{0, 0.5f}, {0, 0}, {242, 24}}, Color::red());
     fill.fillMethod = bl::FillMethod::Horizontal;
     fill.setFillAmount(0);
     fill.raycastTarget = false;
     missions.Arrest = &fill;
-    ui::label(meter, "Caption", "ARREST", {{1, 0.5f}, {-12, 0}, {140, 26}}, 20, ui::palette::text,
+    ui::label(meter, "Caption", "ARREST", {{1, 0.5f}, {-14, 0}, {120, 24}}, 18, ui::palette::text,
               bl::TextAlign::Right);
     missions.Arrests = &hidden(meter);
 
@@ -313,7 +327,7 @@ void buildResults(GameplayBuild& b, Parts& p) {
 
     GameObject& complete = overlay(canvas, "LevelComplete");
     GameObject& box =
-        ui::panel(complete, "Box", {{0.5f, 0.5f}, {0, 0}, {560, 520}}, "MISSION COMPLETE");
+        ui::panel(complete, "Box", {{0.5f, 0.5f}, {0, 0}, {480, 520}}, "MISSION COMPLETE");
     ui::image(box, "Badge", {{0.5f, 0}, {0, 80}, {110, 110}}, ui::palette::gold, "badge");
     GameObject& reward =
         ui::rect(box, "Reward", {{0.5f, 0}, {0, 196}, {320, 70}}, ui::palette::panel);
@@ -352,7 +366,7 @@ void buildResults(GameplayBuild& b, Parts& p) {
     // The ad-free offer: three videos for 15 minutes without ads.
     GameObject& noAds = find(b.world, "TopHud");
     bl::Button& open = ui::button(noAds, "RemoveAdButton", "NO ADS",
-                                  {{1, 0}, {-300, 180}, {150, 64}}, ui::palette::decline, 24);
+                                  {{1, 0}, {-188, 200}, {150, 56}}, ui::palette::decline, 24);
     results.RewardCountText = &ui::label(open.gameObject(), "RewardCountText", "0/3",
                                          {{1, 0}, {6, -6}, {60, 34}}, 22, ui::palette::gold);
     results.RccRemoveAd = &open.gameObject();

@@ -472,6 +472,8 @@ void CrimeMissions::beginTimedMission(int m, const std::string& target, bool cou
         });
     }
     g.PlayingMission = true;
+    // No MREC over the mission's HUD: the top banner only.
+    if (handler) handler->ShowTopBannerWithMediation();
     GameplayEvents::of(engine()).missionStarted.invoke({m});
     show(records[static_cast<std::size_t>(m)].panel, false);
     show(MissionStatObj, true);

@@ -61,6 +61,8 @@ std::string AutoAdWithSpin::CountdownText(float remaining) {
 }
 
 void AutoAdWithSpin::update() {
+    // A stopped clock (an offer up, the repair panel) and a mission have no next call.
+    show(ClockBox, SpinTimerIsRuning && !playingMission());
     if (!SpinTimerIsRuning) return;
     if (SpinTimeRemaining > 0) {
         if (SpinTimeRemaining < kIndicatorSeconds && !IsMission) show(AdsLoad, true);
@@ -197,6 +199,8 @@ void AutoAdWithSpin::WhileMissionBack() {
 
 void AutoAdWithSpin::AfterAd() {
     show(FreeCashPanel, false);
+    // The free-cash panel's MREC goes with it: left up, it would lie over the controls.
+    if (handler) handler->ShowTopBannerWithMediation();
     if (playingMission()) {
         WhileMissionBack();
     } else {
@@ -239,6 +243,7 @@ void AutoAdWithSpin::FreeCashOnAd() {
 
 void AutoAdWithSpin::FreeCashAfterAd() {
     show(FreeCashPanel, false);
+    if (handler) handler->ShowTopBannerWithMediation();
     MissionBack();
     invoke("FreeCash", kFreeCashDelay, [this] {
         if (CoinAddEffect) CoinAddEffect->play();

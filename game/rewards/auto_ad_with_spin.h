@@ -31,7 +31,8 @@ class AutoAdWithSpin : public bl::Component {
     bool IsMission = false;        // an offer has been made in this scene
 
     bl::Ref<GameController> game;
-    bl::Ref<bl::GameObject> AdsLoad;  // shown in the last 10 s before the first offer
+    bl::Ref<bl::GameObject> AdsLoad;   // shown in the last 10 s before the first offer
+    bl::Ref<bl::GameObject> ClockBox;  // the NEXT CALL box, up only while the clock runs
     bl::Ref<bl::GameObject> Coin;
     bl::Ref<bl::GameObject> PauseBg;
     bl::Ref<bl::GameObject> Tps;

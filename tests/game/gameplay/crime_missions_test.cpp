@@ -51,7 +51,7 @@ TEST_P(CrimeAccept, PutsThePlayerInTheMissionsVehicleAndHoldsItFiveSeconds) {
     EXPECT_TRUE(gc->PlayingMission);
     EXPECT_FALSE(scene.active("MissionOffers/Mission" + std::to_string(c.m)));
     EXPECT_TRUE(scene.active("MissionHud/StartTimer"));
-    EXPECT_EQ(game.label("MissionHud/MissionStatObj/MissionTarget"), c.target);
+    EXPECT_EQ(game.label("TopHud/ObjectiveBox/MissionStatObj/MissionTarget"), c.target);
     EXPECT_EQ(scene.active("MissionHud/Arrests"), c.arrest);
     EXPECT_EQ(scene.active("EscortHelicopter"), c.arrest);
     EXPECT_EQ(gc->misionNumber, c.arrest);
@@ -177,7 +177,7 @@ TEST_F(CrimeMissionsTest, ATimeOutOpensTheFailedPanelAndRestartStartsTheSameMiss
     runGameTime(1.05);
     EXPECT_TRUE(scene.active("GameDialogues/levelFailedText"));
     EXPECT_FALSE(gc->TimerPaused);
-    EXPECT_FALSE(scene.active("MissionHud/MissionStatObj"));
+    EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/MissionStatObj"));
     runGameTime(4.4);
     EXPECT_FALSE(scene.active("GameDialogues/LevelFailed")) << "not before its time";
     runGameTime(0.15);
@@ -228,7 +228,7 @@ TEST_F(CrimeMissionsTest, APausedRestartDuringAMissionRestartsItInPlace) {
     EXPECT_EQ(game.engine().scenes().activeScene().name, "Gameplay");
     EXPECT_EQ(gc, GameController::instance.get()) << "the scene was not loaded again";
     EXPECT_TRUE(scene.active("LevelParent/MissionLevel4"));
-    EXPECT_EQ(game.label("MissionHud/MissionStatObj/MissionTarget"), "CAR ACCIDENT");
+    EXPECT_EQ(game.label("TopHud/ObjectiveBox/MissionStatObj/MissionTarget"), "CAR ACCIDENT");
 }
 
 }  // namespace

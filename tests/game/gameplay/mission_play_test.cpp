@@ -64,8 +64,8 @@ TEST_F(MissionPlayTest, AnAttachedKindIsStartedByItsPanelAndByTheRestart) {
         EXPECT_TRUE(gc->PlayingMission);
         EXPECT_EQ(gc->mode, c.vehicle);
         EXPECT_FLOAT_EQ(scene.timeScale(), 1);
-        EXPECT_TRUE(scene.active("MissionHud/MissionStatObj"));
-        EXPECT_EQ(game.label("MissionHud/MissionStatObj/MissionTarget"),
+        EXPECT_TRUE(scene.active("TopHud/ObjectiveBox/MissionStatObj"));
+        EXPECT_EQ(game.label("TopHud/ObjectiveBox/MissionStatObj/MissionTarget"),
                   "TARGET " + std::to_string(c.m));
         EXPECT_TRUE(scene.active("MissionHud/StartTimer"));
         runGameTime(4.9);

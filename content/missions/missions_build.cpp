@@ -7,6 +7,7 @@
 #include "content/missions/mission_level.h"
 #include "content/missions/mission_stages.h"
 #include "content/missions/mission_table.h"
+#include "content/missions/parking_bays.h"
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -350,17 +351,14 @@ void buildResults(GameplayBuild& b, Parts& p) {
 
     // The free-roam objectives' panel.
     GameObject& park = overlay(canvas, "ParkComple");
-    GameObject& parkBox = ui::panel(park, "Box", {{0.5f, 0.5f}, {0, 0}, {520, 420}}, "PARKED!");
+    GameObject& parkBox = ui::panel(park, "Box", {{0.5f, 0.5f}, {0, 0}, {480, 420}}, "PARKED!");
     ui::label(parkBox, "Reward", "+400", {{0.5f, 0}, {0, 100}, {400, 70}}, 56, ui::palette::gold);
     onClick(ui::button(parkBox, "DoubleRewardParkButton", "+800 (VIDEO)",
                        {{0.5f, 1}, {0, -112}, {360, 76}}, ui::palette::gold, 28),
             results, &MissionResults::doubleRewardPark);
-    bl::Ref<GameObject> parkRef(&park);
-    ui::button(parkBox, "ParkContinueButton", "CONTINUE", {{0.5f, 1}, {0, -24}, {360, 70}},
-               ui::palette::accept, 26)
-        .onClick.add([parkRef] {
-            if (parkRef) parkRef->setActive(false);
-        });
+    onClick(ui::button(parkBox, "ParkContinueButton", "CONTINUE", {{0.5f, 1}, {0, -24}, {360, 70}},
+                       ui::palette::accept, 26),
+            results, &MissionResults::ParkContinueBtn);
     results.ParkComple = &hidden(park);
 
     // The ad-free offer: three videos for 15 minutes without ads.
@@ -503,6 +501,7 @@ void buildMissions(GameplayBuild& b, bool drawn) {
     buildMissionWorld(b, p, drawn);
     buildMissionHud(b, p);
     buildResults(b, p);
+    buildParkingBays(b, p.results, drawn);
     buildCutScenes(b, p, drawn);
     bindKeys(b, p);
 }

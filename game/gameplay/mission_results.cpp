@@ -259,6 +259,11 @@ void MissionResults::doubleRewardPark() {
         true);
 }
 
+void MissionResults::ParkContinueBtn() {
+    show(ParkComple, false);
+    if (handler) handler->ShowTopBannerWithMediation();
+}
+
 void MissionResults::doubleTheRewardPark() {
     if (!ParkComple || !ParkComple->activeSelf()) return;
     if (SaveData* save = SaveData::instance) save->setCoins(save->Coins() + kParkBonus);

@@ -65,6 +65,8 @@ class MissionResults : public bl::Component, public AdsTimerManager::CountdownSc
     void doubleRewardBtn();
     void doubleTheReward();
     void doubleRewardPark();
+    // The parking panel's way back: the panel and its MREC go.
+    void ParkContinueBtn();
     void doubleTheRewardPark();
     void MissionFail();
     void MissionsDataFalse();

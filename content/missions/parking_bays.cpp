@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/gameplay/game_controller.h"
+#include "game/gameplay/mission_results.h"
 #include "game/objectives/parking_complete.h"
 #include "game/objectives/parking_spot.h"
 
@@ -112,6 +113,7 @@ void buildParkingBays(GameplayBuild& b, game::MissionResults& results, bool draw
             parking.game = &game;
             parking.results = &results;
             parking.Fill_parking = &fill;
+            parking.ParkingBar = &bar;
             GameObject& point = world.createObject("ParkingPoint", &bay.transform());
             if (drawn) {
                 paint(point, "Beacon", {0, 12, 0}, {1, 24, 1}, {0.2f, 0.55f, 1, 0.35f},

@@ -38,9 +38,7 @@ bool ParkingComplete::isPlayersCar(const bl::Collider& other) const {
 }
 
 void ParkingComplete::showBar(bool shown) {
-    if (Fill_parking && Fill_parking->gameObject().parent()) {
-        Fill_parking->gameObject().parent()->setActive(shown);
-    }
+    show(ParkingBar, shown);
 }
 
 bool ParkingComplete::barShown() const {
@@ -97,8 +95,10 @@ void ParkingComplete::Com() {
 }
 
 void ParkingComplete::CompletePanel() {
-    if (Adshandler) Adshandler->ShowInterstitialWithLoading();
+    // The panel and its MREC first: asked after the interstitial, the MREC would be taken
+    // down again when the ad's loading panel gives the screen back.
     AfterAd();
+    if (Adshandler) Adshandler->ShowInterstitialWithLoading();
 }
 
 void ParkingComplete::AfterAd() {

@@ -30,7 +30,8 @@ class ParkingComplete : public bl::Component {
     bool Timer = false;
     bool Once = false;
     float time = 0;
-    bl::Ref<bl::Image> Fill_parking;  // on the HUD's parking bar, shown while a car is in a bay
+    bl::Ref<bl::Image> Fill_parking;     // the HUD's parking bar's fill
+    bl::Ref<bl::GameObject> ParkingBar;  // the bar, shown while the car is in the bay
 
     bl::Ref<GameController> game;
     bl::Ref<MissionResults> results;

@@ -49,6 +49,8 @@ class ParkingBayTest : public MissionsTest {
 TEST_F(ParkingBayTest, ParkingPaysFourHundredAndThePanelOffersEightHundredMore) {
     scene.enterCar();
     pastTheAd();
+    // Long enough after getting in for the next interstitial.
+    ads->NextAdTimmer = false;
     ASSERT_TRUE(scene.active(std::string(kBay) + "/ParkingPoint"));
     EXPECT_FALSE(scene.active("TopHud/ParkingBar"));
     parkIn(kBay);
@@ -67,10 +69,11 @@ TEST_F(ParkingBayTest, ParkingPaysFourHundredAndThePanelOffersEightHundredMore) 
     EXPECT_FALSE(scene.active("TopHud/ParkingBar"));
     runGameTime(1.3);
     EXPECT_FALSE(scene.active("MissionResults/ParkComple")) << "not before its time";
-    runGameTime(0.3);
+    for (int i = 0; i < 30 && !scene.active("MissionResults/ParkComple"); ++i)
+        game.step(1);
     EXPECT_TRUE(scene.active("MissionResults/ParkComple"));
     EXPECT_EQ(game.label("MissionResults/ParkComple/Box/Reward"), "+400");
-    EXPECT_TRUE(asked(ADType::Interstitial) || adShowing() || panelUp());
+    EXPECT_TRUE(asked(ADType::Interstitial));
     pastTheAd();
     EXPECT_TRUE(ads->ShowingMediumRectNow);
     EXPECT_FALSE(body().isKinematic()) << "the car is free again";

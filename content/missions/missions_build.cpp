@@ -25,6 +25,7 @@
 #include "game/gameplay/objective_box.h"
 #include "game/objectives/helicopter_follow.h"
 #include "game/rewards/auto_ad_with_spin.h"
+#include "packages/carphysics/car_builder.h"
 #include "packages/carphysics/waypoint_container.h"
 
 namespace content {
@@ -422,11 +423,47 @@ void buildResults(GameplayBuild& b, Parts& p) {
     results.Hud = game.MyCanvas;
 }
 
+// Each crime mission's backup police car: it waits at the kerb behind the mission's start
+// with its lights on while the mission runs, and after the arrest scene it is put back there.
+void buildBackupCars(bl::World& world, Parts& p, bool drawn) {
+    GameObject& root = world.createObject("BackupCars");
+    p.results.PoliceMissionsCar.resize(MissionTable::kMissions);
+    p.cutScenes.CarMissionTransform.resize(MissionTable::kMissions);
+    for (int n : {0, 1, 3, 4, 6, 7, 9}) {
+        const bool bike = n <= 4;
+        CityLayout::Spawn at = bike ? MissionTable::bank() : MissionTable::at(n).start;
+        at.position += at.rotation * Vector3{1.9f, 0, -12};
+        at.position.y = 0.2f;
+        const std::string number = std::to_string(n);
+        GameObject& standby = spot(world, root, ("Standby" + number).c_str(), at);
+        GameObject& car = world.createObject("BackupCar" + number, &root.transform());
+        car.transform().setPositionAndRotation(at.position, at.rotation);
+        car.setTag("AI");
+        bl::carphysics::CarSpec setup;
+        setup.model = bl::models::policeCar;
+        setup.colour = Color::hex(0xd8dde6);
+        setup.fuelTank = false;
+        setup.drawn = drawn;
+        bl::carphysics::assembleDrivableCar(car, setup);
+        if (drawn) {
+            GameObject& lights = world.createObject("Lights", &car.transform());
+            lights.transform().setLocalPosition({0, 1.7f, 0});
+            auto& flash = lights.addComponent<bl::ParticleSystem>();
+            flash.effect = bl::ParticleEffect::Sparks;
+            flash.color = n % 2 ? Color::blue() : Color::red();
+            flash.size = 0.5f;
+        }
+        car.setActive(false);
+        p.results.PoliceMissionsCar[static_cast<std::size_t>(n)] = &car;
+        p.cutScenes.CarMissionTransform[static_cast<std::size_t>(n)] = &standby;
+    }
+}
+
 void buildCutScenes(GameplayBuild& b, Parts& p, bool drawn) {
     MissionCutScenes& cut = p.cutScenes;
     GameController& game = b.game;
     cut.CutSceneMissions = buildEndScenes(b.world, drawn);
-    cut.CarMissionTransform.resize(MissionTable::kMissions);
+    buildBackupCars(b.world, p, drawn);
     cut.CutSceneInStartCameras = buildOpeningShots(b.world);
     cut.TPS = game.TpsCam;
     for (const char* name : {"TpsCanvas", "VehicleHud", "TopHud", "OfferHud", "MissionHud"})

@@ -12,6 +12,7 @@
 #include "game/character/char_stats.h"
 #include "game/character/player_stats.h"
 #include "game/gameplay/game_controller.h"
+#include "game/gameplay/mission_cut_scenes.h"
 #include "game/gameplay/mission_results.h"
 #include "game/objectives/helicopter_follow.h"
 #include "game/objectives/parking_andchasing.h"
@@ -431,6 +432,12 @@ void CrimeMissions::startCrime(int m) {
             placeAt(*bikeHandler::instance->ActiveBike, *KidnapedTransform);
         }
         if (BnakRobberTransform) placeAt(*g.CurrentActiveBike, *BnakRobberTransform);
+    }
+    // Only this mission's backup car waits at the start, back at its place.
+    if (results) {
+        for (const bl::Ref<bl::GameObject>& backup : results->PoliceMissionsCar)
+            show(backup, false);
+        if (results->cutScenes) results->cutScenes->PlaceMissionCar(m, true);
     }
     beginTimedMission(m, records[static_cast<std::size_t>(m)].targetText, rule->countdown);
     if (rule->escort && Helicopter) {

@@ -208,22 +208,15 @@ bl::Routine MissionCutScenes::TransToCut() {
     showCaption("SUSPECT ARRESTED");
     holdPlayer(true);
     if (game->CurrentLevelClone) gameObject().world().destroy(*game->CurrentLevelClone);
+    // The escort has nothing left to follow.
+    if (missions) show(missions->Helicopter, false);
     show(game->Rcc_cam, false);
     show(game->BikeFollowCamera, false);
     co_await bl::waitSeconds(kCut);
     show(TransitionPanel, false);
     co_await bl::waitSeconds(kArrestScene);
     if (results) results->levelCompleted();
-    if (results && mission >= 0 && mission < static_cast<int>(results->PoliceMissionsCar.size()) &&
-        mission < static_cast<int>(CarMissionTransform.size())) {
-        const bl::Ref<bl::GameObject>& car =
-            results->PoliceMissionsCar[static_cast<std::size_t>(mission)];
-        const bl::Ref<bl::GameObject>& at = CarMissionTransform[static_cast<std::size_t>(mission)];
-        if (car && at) {
-            car->transform().setPositionAndRotation(at->transform().position(),
-                                                    at->transform().rotation());
-        }
-    }
+    PlaceMissionCar(mission, false);
 }
 
 bl::Routine MissionCutScenes::TransToCutFire() {
@@ -250,6 +243,26 @@ bl::Routine MissionCutScenes::TransToCutFire() {
         results->levelCompleted();
         results->MissionsDataFalse();
     }
+}
+
+void MissionCutScenes::PlaceMissionCar(int mission, bool shown) {
+    if (!results || mission < 0 || mission >= static_cast<int>(results->PoliceMissionsCar.size()) ||
+        mission >= static_cast<int>(CarMissionTransform.size()))
+        return;
+    const bl::Ref<bl::GameObject>& car =
+        results->PoliceMissionsCar[static_cast<std::size_t>(mission)];
+    const bl::Ref<bl::GameObject>& at = CarMissionTransform[static_cast<std::size_t>(mission)];
+    if (!car || !at) return;
+    const bl::Vector3 p = at->transform().position();
+    const bl::Quaternion q = at->transform().rotation();
+    if (auto* body = car->getComponent<bl::Rigidbody>()) {
+        body->setPosition(p);
+        body->setRotation(q);
+        body->setVelocity({});
+        body->setAngularVelocity({});
+    }
+    car->transform().setPositionAndRotation(p, q);
+    car->setActive(shown);
 }
 
 void MissionCutScenes::CutScenesOff() {

@@ -64,6 +64,10 @@ class MissionCutScenes : public bl::Component {
     void CutScenesOnFire();
     void CutScenesOff();
 
+    // Puts mission m's backup police car at its place (`CarMissionTransform[m]`), at rest,
+    // and shows or hides it. Nothing for a number without one.
+    void PlaceMissionCar(int m, bool shown);
+
     // An end scene is playing.
     bool playing() const { return playing_; }
 

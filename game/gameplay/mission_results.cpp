@@ -293,6 +293,8 @@ bl::Routine MissionResults::failedDialogue() {
     show(g.Game_Elements.levelFailedText, false);
     if (handler) handler->ShowMediumRect();
     if (g.CurrentLevelClone) g.gameObject().world().destroy(*g.CurrentLevelClone);
+    // The escort followed the level's getaway car: it goes with it.
+    if (missions) show(missions->Helicopter, false);
     engine().time().setTimeScale(0);
 }
 

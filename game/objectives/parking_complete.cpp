@@ -74,6 +74,11 @@ void ParkingComplete::onTriggerStay(bl::Collider& other) {
 
 void ParkingComplete::update() {
     if (!Timer || !barShown()) return;
+    // A car rolling through the bay has not parked: the bar fills while it stands.
+    if (Car) {
+        const bl::Vector3 v = Car->velocity();
+        if (v.x * v.x + v.z * v.z > kStillSpeed * kStillSpeed) return;
+    }
     Fill_parking->setFillAmount(Fill_parking->fillAmount() +
                                 kFillPerSecond * engine().time().deltaTime());
 }

@@ -11,7 +11,8 @@ class GameController;
 class MissionResults;
 
 // A parking bay of free roam. While the car the player drives stays in the bay the parking
-// bar fills (full in a third of a second at any frame rate); full, the car is held still in
+// bar fills while it stands (full in a third of a second at any frame rate; a car rolling
+// through does not park); full, the car is held still in
 // the bay, the win effect plays, 400 coins are paid a second later and the parking-complete
 // panel (`ParkComple`, with its +800 video) opens 1.5 s after that behind an interstitial.
 // A bay completes once in its life. Leaving the bay empties the bar; a bay does not count
@@ -22,6 +23,7 @@ class ParkingComplete : public bl::Component {
     static constexpr float kFillPerSecond = 3;  // 0.05 a frame at 60 frames a second
     static constexpr float kPaySeconds = 1;
     static constexpr float kPanelSeconds = 1.5f;
+    static constexpr float kStillSpeed = 1;  // m/s: slower than this the car stands in the bay
 
     bl::Ref<bl::GameObject> winFx;
     bl::Ref<bl::GameObject> ParkingPoint;  // the bay's marker, put away once it is done

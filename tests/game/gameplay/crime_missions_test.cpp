@@ -231,5 +231,48 @@ TEST_F(CrimeMissionsTest, APausedRestartDuringAMissionRestartsItInPlace) {
     EXPECT_EQ(game.label("TopHud/ObjectiveBox/MissionStatObj/MissionTarget"), "CAR ACCIDENT");
 }
 
+// The backup police car: only the running mission's waits at the kerb behind its start; it
+// goes with the end scene or a time-out, and after an arrest it stands at its place again.
+TEST_F(CrimeMissionsTest, TheBackupCarWaitsBehindTheStartAndIsPutBackAfterTheArrest) {
+    scene.enterCar();
+    pastTheAd();
+    acceptMission(6);
+    GameObject& car = scene.object("BackupCars/BackupCar6");
+    const Vector3 home = scene.object("BackupCars/Standby6").transform().position();
+    EXPECT_TRUE(car.activeSelf());
+    EXPECT_FALSE(scene.object("BackupCars/BackupCar9").activeSelf());
+    EXPECT_LT((car.transform().position() - home).magnitude(), 0.5f);
+    // Shoved down the road during the chase.
+    car.getComponent<Rigidbody>()->setPosition(home + Vector3{0, 0, 30});
+    runGameTime(6);
+    cut->CutScenesOn();
+    runGameTime(1.15);
+    EXPECT_FALSE(car.activeSelf()) << "the end scene has the screen";
+    EXPECT_FALSE(scene.active("EscortHelicopter")) << "nothing left to follow";
+    runGameTime(6.8);
+    EXPECT_GT((car.transform().position() - home).magnitude(), 20) << "not before the scene ends";
+    runGameTime(0.3);
+    EXPECT_LT((car.transform().position() - home).magnitude(), 0.5f);
+    EXPECT_FALSE(car.activeSelf());
+    EXPECT_FALSE(game.logged("No target assigned for the helicopter to follow."));
+    runGameTime(3.1);
+    ASSERT_TRUE(game.click("MissionResults/LevelComplete/Box/ContinueButton"));
+
+    // Another mission's backup car, gone with its time-out.
+    acceptMission(9);
+    EXPECT_TRUE(scene.object("BackupCars/BackupCar9").activeSelf());
+    EXPECT_FALSE(car.activeSelf());
+    runGameTime(5.1);
+    gc->LevelTime = 1;
+    runGameTime(1.05);
+    EXPECT_FALSE(scene.object("BackupCars/BackupCar9").activeSelf());
+    for (int i = 0; i < 400 && !scene.active("GameDialogues/LevelFailed"); ++i)
+        game.step(1);
+    ASSERT_TRUE(scene.active("GameDialogues/LevelFailed"));
+    game.step(30);
+    EXPECT_FALSE(scene.active("EscortHelicopter"));
+    EXPECT_FALSE(game.logged("No target assigned for the helicopter to follow."));
+}
+
 }  // namespace
 }  // namespace bl::test

@@ -122,15 +122,18 @@ TEST_F(ParkingBayTest, LeavingHalfWayEmptiesTheBarAndTheNextStayStartsFromNothin
     EXPECT_FALSE(ads->ShowingMediumRectNow) << "the panel's MREC goes with it";
 }
 
-// What does not park: the officer on foot, a police car nobody drives, and any car while a
-// mission runs (its panel would open over the mission).
+// What does not park: a police car nobody drives, the player's car rolling through, and any
+// car while a mission runs (its panel would open over the mission).
 TEST_F(ParkingBayTest, OnlyTheCarThePlayerDrivesParksAndNeverDuringAMission) {
     struct Case {
         const char* name;
         bool drive;
         bool mission;
+        float rolling;  // m/s through the bay, 0 stopped in it
     };
-    const Case cases[] = {{"an idle car", false, false}, {"in a mission", true, true}};
+    const Case cases[] = {{"an idle car", false, false, 0},
+                          {"rolling through", true, false, 6},
+                          {"in a mission", true, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.drive && gc->mode == VehicleMode::OnFoot) {
@@ -139,6 +142,12 @@ TEST_F(ParkingBayTest, OnlyTheCarThePlayerDrivesParksAndNeverDuringAMission) {
         }
         gc->PlayingMission = c.mission;
         parkIn("ParkingBays/ParkingRow1/Bay2");
+        if (c.rolling > 0) {
+            // From five metres short of the bay, on through it.
+            Rigidbody& car = body();
+            car.setPosition(car.position() - car.transform().forward() * 5);
+            car.setVelocity(car.transform().forward() * c.rolling);
+        }
         runGameTime(3);
         EXPECT_EQ(coins(), 0);
         EXPECT_FALSE(scene.active("TopHud/ParkingBar"));

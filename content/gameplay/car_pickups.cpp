@@ -73,7 +73,7 @@ GameObject& popup(GameObject& hud, Coll_Controller& pickups, const Popup& p) {
 
 }  // namespace
 
-void buildCarPickups(GameplayBuild& b, HudKeyBindings& keys) {
+void buildCarPickups(GameplayBuild& b, game::HudKeyBindings& keys) {
     bl::World& world = b.world;
     GameObject& root = world.createObject("Coll_Controller");
     auto& pickups = root.addComponent<Coll_Controller>();

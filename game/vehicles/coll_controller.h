@@ -6,12 +6,12 @@
 #include "game/rewards/double_reward_button.h"
 #include "game/state/gameplay_events.h"
 
-class AutoAdWithSpin;
 class PlayerStats;
 
 namespace game {
 
 class AdsManager;
+class AutoAdWithSpin;
 
 // The car HUD's fuel gauge and out-of-fuel panel, the rewards of the roadside pick-ups (fuel,
 // cash, nitro: a popup offers the doubled reward for a video and grants the single one when it

@@ -6,11 +6,10 @@
 #include "game/rewards/double_reward_button.h"
 #include "game/state/gameplay_events.h"
 
-class PlayerStats;
-
 namespace game {
 
 class AdsManager;
+class PlayerStats;
 class AutoAdWithSpin;
 
 // The car HUD's fuel gauge and out-of-fuel panel, the rewards of the roadside pick-ups (fuel,

@@ -9,6 +9,7 @@
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
+#include "content/gameplay/gameplay_draw_distance.h"
 #include "content/gameplay/gameplay_hud.h"
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
@@ -18,6 +19,7 @@
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/service_panels.h"
+#include "content/gameplay/world_hazards.h"
 #include "content/missions/missions_build.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
@@ -295,6 +297,15 @@ void bindServicePanels(bl::World& world, HudKeyBindings& keys) {
                   "ServicePanels/HeliMachineGunPanel/HeliMachineGunButton"}));
 }
 
+// Enter takes the defeat panel's video, 3 gives up.
+void bindWorldHazards(bl::World& world, HudKeyBindings& keys) {
+    GameObject* reset = world.findIncludingInactive("WorldHazards/DefeatPanel/Box/ResetCarButton");
+    GameObject* giveUp =
+        world.findIncludingInactive("WorldHazards/DefeatPanel/Box/WaterFailButton");
+    keys.bind({bl::Key::Enter}, "", {reset});
+    keys.bind({bl::Key::Digit3}, "", {giveUp});
+}
+
 }  // namespace
 
 void buildGameplay(bl::World& world) {
@@ -338,6 +349,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
+    buildDrawDistance(b);
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
     const TopBarButtons topButtons = buildTopBar(b);
@@ -358,6 +370,8 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
         buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
     bindServicePanels(world, keys);
     buildMissions(b, options.renderers);
+    buildWorldHazards(b, *city.water);
+    bindWorldHazards(world, keys);
     guardPanels(b);
     buildSoundManager(world);
 }

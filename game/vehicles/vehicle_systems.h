@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "game/state/gameplay_events.h"
 
+namespace game {
+
 class BoatHandler;
 
 // Switches the scripts of the armed vehicles on when the player boards and off when he leaves:
@@ -20,3 +22,8 @@ class VehicleSystems : public bl::Component {
     void switched(VehicleMode mode, bl::GameObject* vehicle, bool on);
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::VehicleSystems;

@@ -15,9 +15,10 @@ namespace bl {
 class Engine;
 class GameObject;
 }  // namespace bl
-class MissionResults;
 
 namespace game {
+
+class MissionResults;
 
 // A player that plays one numbered mission from roaming to its reward through the player's own
 // controls: the keys that press the on-screen buttons, and the sticks ("Horizontal",

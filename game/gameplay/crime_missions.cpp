@@ -14,6 +14,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_cut_scenes.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/place_at.h"
 #include "game/objectives/helicopter_follow.h"
 #include "game/objectives/parking_andchasing.h"
 #include "game/rewards/auto_ad_with_spin.h"
@@ -286,18 +287,6 @@ void CrimeMissions::DeclineBoatMissions() {
 bl::GameObject* CrimeMissions::startPointOf(int m) const {
     if (m < 0 || m >= kMissionCount) return nullptr;
     return records[static_cast<std::size_t>(m)].startPoint.get();
-}
-
-void CrimeMissions::placeAt(bl::GameObject& vehicle, const bl::GameObject& at) {
-    const bl::Vector3 p = at.transform().position();
-    const bl::Quaternion q = at.transform().rotation();
-    if (auto* body = vehicle.getComponent<bl::Rigidbody>()) {
-        body->setPosition(p);
-        body->setRotation(q);
-        body->setVelocity({});
-        body->setAngularVelocity({});
-    }
-    vehicle.transform().setPositionAndRotation(p, q);
 }
 
 void CrimeMissions::hidePlayers() {

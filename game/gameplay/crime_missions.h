@@ -157,7 +157,6 @@ class CrimeMissions : public bl::Component {
     bl::GameObject* startPointOf(int m) const;
     void leaveVehicleFor(int m);
     void hidePlayers();
-    void placeAt(bl::GameObject& vehicle, const bl::GameObject& at);
     std::array<bl::Ref<MissionPlay>, kMissionCount> plays_;
     float holdLeft_ = 0;
     bool countdownPending_ = false;  // the countdown starts when the hold ends

@@ -11,6 +11,7 @@
 #include "game/gameplay/crime_missions.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/place_at.h"
 #include "game/state/keys.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -253,15 +254,7 @@ void MissionCutScenes::PlaceMissionCar(int mission, bool shown) {
         results->PoliceMissionsCar[static_cast<std::size_t>(mission)];
     const bl::Ref<bl::GameObject>& at = CarMissionTransform[static_cast<std::size_t>(mission)];
     if (!car || !at) return;
-    const bl::Vector3 p = at->transform().position();
-    const bl::Quaternion q = at->transform().rotation();
-    if (auto* body = car->getComponent<bl::Rigidbody>()) {
-        body->setPosition(p);
-        body->setRotation(q);
-        body->setVelocity({});
-        body->setAngularVelocity({});
-    }
-    car->transform().setPositionAndRotation(p, q);
+    placeAt(*car, *at);
     car->setActive(shown);
 }
 

@@ -4,14 +4,18 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 
+namespace game {
 class CharStats;
 class GameCanvas;
 class RadarSystem;
-namespace game {
 class GameController;
-}  // namespace game
-using game::GameController;
 class HealthManager;
+}  // namespace game
+using game::CharStats;
+using game::GameCanvas;
+using game::GameController;
+using game::HealthManager;
+using game::RadarSystem;
 namespace bl {
 class World;
 }

@@ -9,20 +9,17 @@
 #include "engine/ui/text.h"
 #include "game/state/gameplay_events.h"
 
-namespace game {
-class AdsManager;
-}  // namespace game
-using game::AdsManager;
-namespace game {
-class BoatHandler;
-}  // namespace game
-using game::BoatHandler;
-class HelicopterStats;
-class PlayerStats;
-class bikeHandler;
 namespace bl::carphysics {
 class CarCamera;
 }
+
+namespace game {
+
+class AdsManager;
+class BoatHandler;
+class HelicopterStats;
+class PlayerStats;
+class bikeHandler;
 
 // The walking officer: his body senses the entry zones of the vehicles, the pets and the spare
 // characters in the street, shows the matching button and remembers what is at hand, which the
@@ -112,3 +109,8 @@ class CharStats : public bl::Component {
     bool Wolf = true;
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CharStats;

@@ -1,14 +1,30 @@
 #include "game/gameplay/camera_dolly.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_system.h"
 
 namespace game {
 
+float CameraDolly::fieldOfViewFor(float fieldOfView, float aspect) {
+    if (aspect <= 0 || aspect >= kFramedAspect) return fieldOfView;
+    constexpr float kRadians = 3.14159265f / 180;
+    const float half = std::tan(fieldOfView * 0.5f * kRadians) * kFramedAspect / aspect;
+    return std::min(kWidestFieldOfView, 2 * std::atan(half) / kRadians);
+}
+
 void CameraDolly::onEnable() {
     elapsed_ = 0;
+    if (auto* camera = gameObject().getComponent<bl::Camera>()) {
+        if (framedFieldOfView_ < 0) framedFieldOfView_ = camera->fieldOfView;
+        const bl::Vector2 screen = engine().ui().screenSize();
+        camera->fieldOfView =
+            fieldOfViewFor(framedFieldOfView_, screen.y > 0 ? screen.x / screen.y : 0);
+    }
     place();
 }
 

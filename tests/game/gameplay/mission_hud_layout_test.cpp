@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
@@ -138,6 +139,14 @@ TEST_P(MissionHudLayout, NothingSitsOverTheMissionWidgetsFromTheStartToTheReward
         runGameTime(1.5);
         ASSERT_TRUE(scene.active("EndSceneCanvas"));
         expectClear(hudShowing(), "end scene");
+        // The staged shot keeps the set's width in the picture on a narrower screen.
+        const float wide = GetParam().x / GetParam().y >= 16.0f / 9 - 0.01f ? 50
+                           : GetParam().x > GetParam().y                    ? 63.7f
+                                                                            : 100;
+        auto* shot = scene.object("EndScenes/EndScene" + std::to_string(c.m) + "/ShotCamera")
+                         .getComponent<Camera>();
+        ASSERT_NE(shot, nullptr);
+        EXPECT_NEAR(shot->fieldOfView, wide, 0.2f);
         runGameTime(7.5);
         EXPECT_EQ(game.label("TopHud/ObjectiveBox/Objective"), "Patrol the city");
         runGameTime(3.1);

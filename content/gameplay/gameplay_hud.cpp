@@ -167,9 +167,9 @@ TopBarButtons buildTopBar(GameplayBuild& b) {
 
     // The mission countdown sits in the left column under the objective box, where the offer
     // clock's box is in free roam: the top centre is the banner's.
-    GameObject& timer = ui::rect(bar, "Timer", {{0, 0}, {24, 144}, {160, 52}}, ui::palette::panel);
+    GameObject& timer = ui::rect(bar, "Timer", {{0, 0}, {24, 140}, {160, 38}}, ui::palette::panel);
     game.Game_Elements.Timer_txt =
-        &ui::label(timer, "Timer_txt", "05:00", {{0.5f, 0.5f}, {0, 0}, {150, 52}}, 40);
+        &ui::label(timer, "Timer_txt", "05:00", {{0.5f, 0.5f}, {0, 0}, {150, 38}}, 32);
     game.Game_Elements.Timer = &hidden(timer);
     game.ShowTime = game.Game_Elements.Timer;
     GameObject& objective =

@@ -116,17 +116,18 @@ void buildOfferClock(GameplayBuild& b, Parts& p) {
     offers.game = &game;
     GameObject& hud = ui::canvas(b.world, "OfferHud", kHudOrder);
     // The left column under the objective box: the mission countdown takes this place while a
-    // mission runs, when the clock is stopped and its box put away.
+    // mission runs, when the clock is stopped and its box put away. In the last seconds before
+    // the first call its caption turns into a green CALL SOON.
     GameObject& clock =
-        ui::rect(hud, "OfferClock", {{0, 0}, {24, 144}, {210, 52}}, ui::palette::panel);
-    ui::label(clock, "Caption", "NEXT CALL", {{0, 0.5f}, {10, 0}, {100, 40}}, 18, ui::palette::dim,
+        ui::rect(hud, "OfferClock", {{0, 0}, {24, 140}, {210, 38}}, ui::palette::panel);
+    ui::label(clock, "Caption", "NEXT CALL", {{0, 0.5f}, {10, 0}, {100, 34}}, 18, ui::palette::dim,
               bl::TextAlign::Left);
-    offers.SpinTimeTxt = &ui::label(clock, "SpinTimeTxt", "00:30", {{1, 0.5f}, {-8, 0}, {96, 48}},
-                                    32, ui::palette::text, bl::TextAlign::Right);
+    offers.SpinTimeTxt = &ui::label(clock, "SpinTimeTxt", "00:30", {{1, 0.5f}, {-8, 0}, {96, 36}},
+                                    30, ui::palette::text, bl::TextAlign::Right);
     offers.ClockBox = &clock;
     GameObject& ringing =
-        ui::rect(hud, "AdsLoad", {{0, 0}, {24, 202}, {210, 36}}, ui::palette::accept);
-    ui::label(ringing, "Label", "CALL SOON", {{0.5f, 0.5f}, {0, 0}, {200, 34}}, 20);
+        ui::rect(clock, "AdsLoad", {{0, 0.5f}, {0, 0}, {112, 38}}, ui::palette::accept);
+    ui::label(ringing, "Label", "CALL SOON", {{0.5f, 0.5f}, {0, 0}, {108, 34}}, 17);
     offers.AdsLoad = &hidden(ringing);
     offers.Coin = &find(b.world, "TopHud/Cash");
     offers.PauseBg = &find(b.world, "TopHud/PauseButton");

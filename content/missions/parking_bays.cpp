@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/objective_box.h"
 #include "game/objectives/parking_complete.h"
 #include "game/objectives/parking_spot.h"
 
@@ -60,22 +61,23 @@ void buildParkingBays(GameplayBuild& b, game::MissionResults& results, bool draw
     bl::World& world = b.world;
     GameController& game = b.game;
 
-    // The bar on the HUD, in the left column where the arrest meter shows in a mission.
-    GameObject* top = world.findIncludingInactive("TopHud");
-    if (!top) {
-        bl::logError("gameplay scene: no TopHud for the parking bar");
+    // The bar lies over the objective box while the car is in a bay: what to do right now.
+    GameObject* objective = world.findIncludingInactive("TopHud/ObjectiveBox");
+    if (!objective) {
+        bl::logError("gameplay scene: no TopHud/ObjectiveBox for the parking bar");
         return;
     }
-    GameObject& bar =
-        ui::rect(*top, "ParkingBar", {{0, 0}, {24, 204}, {300, 44}}, ui::palette::panel);
-    ui::label(bar, "Caption", "PARKING", {{0, 0.5f}, {10, 0}, {100, 30}}, 18, ui::palette::dim,
+    GameObject& bar = ui::rect(*objective, "ParkingBar", {{0.5f, 0.5f}, {0, 0}, {260, 36}},
+                               Color{0.05f, 0.30f, 0.15f, 0.95f});
+    ui::label(bar, "Caption", "PARKING", {{0, 0.5f}, {10, 0}, {96, 30}}, 18, ui::palette::text,
               bl::TextAlign::Left);
-    GameObject& back = ui::rect(bar, "Back", {{1, 0.5f}, {-10, 0}, {180, 22}}, {0, 0, 0, 0.5f});
+    GameObject& back = ui::rect(bar, "Back", {{1, 0.5f}, {-10, 0}, {140, 20}}, {0, 0, 0, 0.5f});
     bl::Image& fill =
-        ui::image(back, "Fill_parking", {{0, 0.5f}, {0, 0}, {180, 22}}, ui::palette::accept);
+        ui::image(back, "Fill_parking", {{0, 0.5f}, {0, 0}, {140, 20}}, ui::palette::accept);
     fill.fillMethod = bl::FillMethod::Horizontal;
     fill.setFillAmount(0);
     fill.raycastTarget = false;
+    if (auto* line = objective->getComponent<ObjectiveBox>()) line->covers.emplace_back(&bar);
     bar.setActive(false);
 
     GameObject& rows = world.createObject("ParkingBays");

@@ -9,8 +9,11 @@ void ObjectiveBox::update() {
     const bool mission = missionBox && missionBox->activeInHierarchy() && missionTarget;
     const std::string& wanted = mission ? missionTarget->text : roaming;
     if (text->text != wanted) text->text = wanted;
-    // Under the mission's red box the line would show through it.
-    if (text->enabled() == mission) text->setEnabled(!mission);
+    // Under the mission's red box, or another box over it, the line would show through.
+    bool covered = mission;
+    for (const bl::Ref<bl::GameObject>& cover : covers)
+        covered = covered || (cover && cover->activeInHierarchy());
+    if (text->enabled() == covered) text->setEnabled(!covered);
 }
 
 }  // namespace game

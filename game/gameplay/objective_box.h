@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/text.h"
@@ -17,6 +18,9 @@ class ObjectiveBox : public bl::Component {
     bl::Ref<bl::GameObject> missionBox;
     bl::Ref<bl::Text> missionTarget;
     std::string roaming = "Patrol the city";
+    // Other boxes laid over the line while they show (the parking bar): the line hides under
+    // them too.
+    std::vector<bl::Ref<bl::GameObject>> covers;
 
     void update() override;
 };

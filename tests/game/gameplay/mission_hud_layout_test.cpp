@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -110,6 +111,22 @@ TEST_P(MissionHudLayout, NothingSitsOverTheMissionWidgetsFromTheStartToTheReward
         EXPECT_EQ(game.label("TopHud/ObjectiveBox/Objective"), "Patrol the city");
         EXPECT_TRUE(scene.active("OfferHud/OfferClock"));
         expectClear(clashes({"OfferHud/OfferClock"}), "roaming");
+        if (c.m == 6) {
+            // A moment in a parking bay: its bar lies over the objective box, clear of the rest.
+            auto* body = scene.object("PoliceCar").getComponent<Rigidbody>();
+            const Vector3 was = body->position();
+            Vector3 bay =
+                scene.object("ParkingBays/ParkingRow0/Bay2/Target").transform().position();
+            bay.y = was.y;
+            body->setPosition(bay);
+            runGameTime(0.1);
+            EXPECT_TRUE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
+            expectClear(clashes({"TopHud/ObjectiveBox/ParkingBar", "OfferHud/OfferClock"}),
+                        "parking");
+            body->setPosition(was);
+            runGameTime(0.1);
+            EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
+        }
         // The free-cash offer's MREC was up when the call came; neither it nor the banner
         // covers the offers.
         ads->ShowMediumRect();

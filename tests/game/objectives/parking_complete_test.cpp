@@ -37,7 +37,7 @@ class ParkingBayTest : public MissionsTest {
         body(car).setPosition(at);
     }
     float fill() {
-        return scene.object("TopHud/ParkingBar/Back/Fill_parking")
+        return scene.object("TopHud/ObjectiveBox/ParkingBar/Back/Fill_parking")
             .getComponent<Image>()
             ->fillAmount();
     }
@@ -52,10 +52,10 @@ TEST_F(ParkingBayTest, ParkingPaysFourHundredAndThePanelOffersEightHundredMore) 
     // Long enough after getting in for the next interstitial.
     ads->NextAdTimmer = false;
     ASSERT_TRUE(scene.active(std::string(kBay) + "/ParkingPoint"));
-    EXPECT_FALSE(scene.active("TopHud/ParkingBar"));
+    EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
     parkIn(kBay);
     runGameTime(0.1);
-    EXPECT_TRUE(scene.active("TopHud/ParkingBar"));
+    EXPECT_TRUE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
     EXPECT_GT(fill(), 0.1f);
     EXPECT_LT(fill(), 0.6f);
     EXPECT_FALSE(body().isKinematic());
@@ -66,7 +66,7 @@ TEST_F(ParkingBayTest, ParkingPaysFourHundredAndThePanelOffersEightHundredMore) 
     EXPECT_EQ(coins(), 0) << "not before its second";
     runGameTime(0.2);
     EXPECT_EQ(coins(), 400);
-    EXPECT_FALSE(scene.active("TopHud/ParkingBar"));
+    EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
     runGameTime(1.3);
     EXPECT_FALSE(scene.active("MissionResults/ParkComple")) << "not before its time";
     for (int i = 0; i < 30 && !scene.active("MissionResults/ParkComple"); ++i)
@@ -95,7 +95,7 @@ TEST_F(ParkingBayTest, ParkingPaysFourHundredAndThePanelOffersEightHundredMore) 
     parkIn(kBay);
     runGameTime(3);
     EXPECT_EQ(coins(), 1200);
-    EXPECT_FALSE(scene.active("TopHud/ParkingBar"));
+    EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
     EXPECT_FALSE(body().isKinematic());
 }
 
@@ -109,7 +109,7 @@ TEST_F(ParkingBayTest, LeavingHalfWayEmptiesTheBarAndTheNextStayStartsFromNothin
     driveOff();
     runGameTime(0.1);
     EXPECT_FLOAT_EQ(fill(), 0);
-    EXPECT_FALSE(scene.active("TopHud/ParkingBar"));
+    EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
     runGameTime(2);
     EXPECT_EQ(coins(), 0);
     parkIn(kBay);
@@ -150,7 +150,7 @@ TEST_F(ParkingBayTest, OnlyTheCarThePlayerDrivesParksAndNeverDuringAMission) {
         }
         runGameTime(3);
         EXPECT_EQ(coins(), 0);
-        EXPECT_FALSE(scene.active("TopHud/ParkingBar"));
+        EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/ParkingBar"));
         EXPECT_FALSE(body().isKinematic());
         EXPECT_FALSE(scene.active("MissionResults/ParkComple"));
         driveOff();

@@ -56,15 +56,15 @@ TEST_F(OfferClock, OnFootTheFirstCallOffersFreeCashWithTheIndicatorBefore) {
     EXPECT_EQ(game.label("OfferHud/OfferClock/SpinTimeTxt").substr(0, 3), "00:");
     offers->runClock(10.1f);
     game.step(1);
-    EXPECT_FALSE(scene.active("OfferHud/AdsLoad"));
+    EXPECT_FALSE(scene.active("OfferHud/OfferClock/AdsLoad"));
     runGameTime(0.2);
-    EXPECT_TRUE(scene.active("OfferHud/AdsLoad"));
+    EXPECT_TRUE(scene.active("OfferHud/OfferClock/AdsLoad"));
     runGameTime(9.8);
     EXPECT_FALSE(scene.active("MissionOffers/FreeCashPanel")) << "not before its time";
     EXPECT_TRUE(offers->SpinTimerIsRuning);
     runGameTime(0.2);
     EXPECT_TRUE(scene.active("MissionOffers/FreeCashPanel"));
-    EXPECT_FALSE(scene.active("OfferHud/AdsLoad"));
+    EXPECT_FALSE(scene.active("OfferHud/OfferClock/AdsLoad"));
     EXPECT_FLOAT_EQ(scene.timeScale(), 0.5f);
     EXPECT_FALSE(offers->SpinTimerIsRuning);
     EXPECT_TRUE(ads->ShowingMediumRectNow);

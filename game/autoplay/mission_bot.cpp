@@ -121,6 +121,11 @@ void MissionBot::finish(std::string failure) {
     phase_ = Phase::Done;
 }
 
+void MissionBot::notInThisBuild() {
+    outcome_.available = false;
+    finish("mission " + std::to_string(mission_) + " is not in this build");
+}
+
 void MissionBot::listen(bl::Engine& engine) {
     GameplayEvents& events = GameplayEvents::of(engine);
     if (board_ == &events) return;
@@ -278,8 +283,7 @@ void MissionBot::answerCalls(bl::Engine& engine, Scene& s) {
     // A call answered: its mission starts at once, or the build does not have it yet.
     if (called_ < 0 || engine.time().time() - calledAt_ < kStartWait) return;
     if (called_ == mission_ && offered_ != mission_) {
-        outcome_.available = false;
-        finish("mission " + std::to_string(mission_) + " is not in this build");
+        notInThisBuild();
     }
     called_ = -1;
 }
@@ -292,8 +296,7 @@ void MissionBot::restartInto(bl::Engine& engine, Scene& s) {
     if (restartAt_ >= 0) {
         if (engine.time().time() - restartAt_ < kStartWait) return;
         // The restart pressed and nothing of the asked number started.
-        outcome_.available = false;
-        finish("mission " + std::to_string(mission_) + " is not in this build");
+        notInThisBuild();
         return;
     }
     if (ringing(s)) {
@@ -311,6 +314,7 @@ void MissionBot::restartInto(bl::Engine& engine, Scene& s) {
 
 void MissionBot::play(bl::Engine& engine, Scene& s) {
     if (completedHeard_) {
+        driving_ = false;
         stick(engine, 0, 0);
         phase_ = Phase::Ending;
         return;
@@ -325,6 +329,7 @@ void MissionBot::play(bl::Engine& engine, Scene& s) {
         tap(engine, bl::Key::Backspace);
         return;
     }
+    driving_ = true;
     drive(engine, s);
 }
 

@@ -385,7 +385,24 @@ void MissionBot::drive(bl::Engine& engine, Scene& s) {
         route_.push_back(target);
     }
 
-    PursuitDriver::Controls c = driver_.drive(pose, route_, false, chasing ? &leader : nullptr);
+    // Traffic in the lane ahead (the game puts it away during a mission, but not always all).
+    float limit = 1e9f;
+    if (g.Spawner) {
+        traffic_.clear();
+        for (const bl::Ref<bl::traffic::TrafficCar>& car : g.Spawner->cars()) {
+            if (!car || !car->gameObject().activeInHierarchy()) continue;
+            const bl::Transform& t = car->gameObject().transform();
+            float along = 0;
+            if (auto* body = car->gameObject().getComponent<bl::Rigidbody>())
+                along = bl::Vector3::dot(body->velocity(), pose.forward);
+            traffic_.push_back({t.position(), along, 8});
+        }
+        PursuitDriver::Leader ahead;
+        if (driver_.trafficAhead(pose, traffic_, ahead))
+            limit = PursuitDriver::followSpeed(pose, ahead);
+    }
+    PursuitDriver::Controls c =
+        driver_.drive(pose, route_, false, chasing ? &leader : nullptr, limit);
 
     // Stuck against something under throttle: back off with the wheels the other way, and
     // after a few tries take the reset button.

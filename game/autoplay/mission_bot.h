@@ -98,7 +98,8 @@ class MissionBot {
     float backUpFor_ = 0;
     float backUpSteer_ = 0;
     int stuckCount_ = 0;
-    std::vector<bl::Vector3> route_;  // this frame's route, kept to spare an allocation
+    std::vector<bl::Vector3> route_;              // this frame's route, kept to spare an allocation
+    std::vector<PursuitDriver::Leader> traffic_;  // this frame's traffic cars
     bl::Ref<MissionResults> results_;
     std::unique_ptr<EventSubscriptions> subscriptions_;
     const void* board_ = nullptr;  // the events board subscribed to

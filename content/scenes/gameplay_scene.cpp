@@ -7,6 +7,7 @@
 #include "content/gameplay/armed_hud.h"
 #include "content/gameplay/armed_vehicles.h"
 #include "content/gameplay/car_pickups.h"
+#include "content/gameplay/car_tools_hud.h"
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
@@ -18,6 +19,7 @@
 #include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
+#include "content/gameplay/gameplay_street_reactions.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/service_panels.h"
 #include "content/gameplay/world_hazards.h"
@@ -350,6 +352,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
+    buildStreetReactions(b);
     buildDrawDistance(b);
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
@@ -372,6 +375,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     bindServicePanels(world, keys);
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
+    buildCarTools(b, keys);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);
     guardPanels(b);

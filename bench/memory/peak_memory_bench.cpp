@@ -91,8 +91,8 @@ void gameplay_peak_memory(benchmark::State& state) {
 
 }  // namespace
 
-// 40 s of the chase, its arrest scene and the complete panel, all drawn.
-BENCHMARK(gameplay_peak_memory)->Unit(benchmark::kMillisecond)->Iterations(2400);
+// 55 s: the chase, its arrest scene and the complete panel, all drawn.
+BENCHMARK(gameplay_peak_memory)->Unit(benchmark::kMillisecond)->Iterations(3300);
 
 int main(int argc, char** argv) {
     // Under llvmpipe each rasterizer thread bins frames of its own, 80 to 120 MB more over a

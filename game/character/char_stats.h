@@ -13,7 +13,10 @@ namespace game {
 class AdsManager;
 }  // namespace game
 using game::AdsManager;
+namespace game {
 class BoatHandler;
+}  // namespace game
+using game::BoatHandler;
 class HelicopterStats;
 class PlayerStats;
 class bikeHandler;

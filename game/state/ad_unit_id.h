@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace game {
+
 // The unit identifiers of one ad source.
 struct AdUnitId {
     std::string bannerAdUnitId;
@@ -10,3 +12,5 @@ struct AdUnitId {
     std::string RewardadUnitId;
     std::string AppOpenAdUnitId;
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // Identity and parts of one boat; it has no behaviour of its own.
 class BoatHandler : public bl::Component {
   public:
@@ -13,3 +15,8 @@ class BoatHandler : public bl::Component {
     bl::Ref<bl::GameObject> OnExitCharactor;  // where the character is put down
     bl::Ref<bl::GameObject> Driver;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::BoatHandler;

@@ -4,6 +4,8 @@
 
 #include "game/state/save_data.h"
 
+namespace game {
+
 void CashUpdate::updateCash() {
     if (!database) return;
     if (cash) {
@@ -42,3 +44,5 @@ void CashUpdate::onDisable() {
     }
     subscription_ = 0;
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/signal.h"
 #include "engine/ui/text.h"
 
+namespace game {
+
 class SaveData;
 
 // Keeps a cash or gems label in step with SaveData while the label is enabled. With both flags
@@ -28,3 +30,8 @@ class CashUpdate : public bl::Component {
     bl::Signal<>::Connection subscription_ = 0;
     bool subscribedToCash_ = false;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CashUpdate;

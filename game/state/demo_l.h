@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // Shows its object when it starts.
 class demoL : public bl::Component {
   public:
@@ -11,3 +13,5 @@ class demoL : public bl::Component {
         if (DemoObj) DemoObj->setActive(true);
     }
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // Marks a pet or a selectable character; `instance` is the last one that started.
 class DogId : public bl::Component {
   public:
@@ -10,3 +12,8 @@ class DogId : public bl::Component {
 
     void start() override { instance = this; }
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::DogId;

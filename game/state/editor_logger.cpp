@@ -2,6 +2,8 @@
 
 #include "engine/log/log.h"
 
+namespace game {
+
 bool EditorLogger::isLoggingEnabled = true;
 
 namespace {
@@ -30,3 +32,5 @@ void EditorLogger::LogWarning(const std::string& message, const std::string& col
 void EditorLogger::LogError(const std::string& message, const std::string& color) {
     write(bl::LogLevel::Error, message, color);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace game {
+
 // The game's diagnostic log, with an on/off switch. A release build writes nothing.
 class EditorLogger {
   public:
@@ -13,3 +15,5 @@ class EditorLogger {
     static bool IsLoggingEnabled() { return isLoggingEnabled; }
     static void ToggleLogging(bool enable) { isLoggingEnabled = enable; }
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/random/random.h"
 
+namespace game {
+
 // Small generic helpers on sequences. Random picks draw from the engine's seeded generator.
 class Enumerables {
   public:
@@ -86,3 +88,8 @@ class Enumerables {
   private:
     static bl::Random& random() { return bl::Engine::current().random(); }
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::Enumerables;

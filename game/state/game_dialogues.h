@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 
+namespace game {
+
 // The gameplay scene's panels and texts.
 struct Game_Dialogues {
     bl::Ref<bl::GameObject> levelCompleteText;
@@ -32,3 +34,8 @@ struct Game_Dialogues {
     bl::Ref<bl::GameObject> SmugglingPnl;
     bl::Ref<bl::Text> objectiveText;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::Game_Dialogues;

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // The splash screen's timer: 10 s after it starts it loads the next scene, whatever the
 // player does.
 class GameInitializer : public bl::Component {
@@ -12,3 +14,8 @@ class GameInitializer : public bl::Component {
 
     void start() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::GameInitializer;

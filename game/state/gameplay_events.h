@@ -15,6 +15,8 @@ namespace bl {
 class Engine;
 }
 
+namespace game {
+
 // What the officer boarded or left, as the gameplay controller switched to it or from it.
 struct VehicleBoarded {
     VehicleMode mode;
@@ -124,3 +126,20 @@ class EventSubscriptions {
     };
     std::vector<Remover> removers_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CarRepaired;
+using game::CarSwapAsked;
+using game::CarUnlocked;
+using game::EventSubscriptions;
+using game::GameplayEvents;
+using game::MissionTimedOut;
+using game::OfferClockSwitched;
+using game::PetChosenOnPhone;
+using game::RepairPanelShown;
+using game::StopZoneReached;
+using game::TrafficCarWrecked;
+using game::VehicleBoarded;
+using game::VehicleLeft;

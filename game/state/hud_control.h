@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/ui/canvas_group.h"
 
+namespace game {
+
 // Hides a HUD while the object it sits on is enabled.
 class HudControl : public bl::Component {
   public:
@@ -15,3 +17,8 @@ class HudControl : public bl::Component {
         if (Canvs) Canvs->alpha = 1;
     }
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::HudControl;

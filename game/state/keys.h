@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace game {
+
 // Every saved key of the game, spelled exactly as the store holds it (irregular spellings
 // included: players' saves depend on them). No other file writes a key as a literal.
 namespace Keys {
@@ -94,3 +96,8 @@ inline std::string WatchVide(int id) {
 inline constexpr const char* Purchased = "Purchased";
 
 }  // namespace Keys
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+namespace Keys = game::Keys;

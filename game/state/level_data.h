@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 
+namespace game {
+
 // One level of the gameplay scene. Transforms are held through their objects.
 struct Level_Data {
     bl::Ref<bl::GameObject> LevelObject;
@@ -17,3 +19,8 @@ struct Level_Data {
     int coinReward = 0;
     int gemReward = 0;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::Level_Data;

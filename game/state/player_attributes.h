@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 
+namespace game {
+
 // One vehicle of the garage, in the shared vehicle order.
 struct PlayerAttributes {
     int playerID = 0;  // the id in the garage's saved keys ("UnlockedPlayer<id>")
@@ -24,3 +26,8 @@ struct PlayerAttributes {
     int VideosToUnlock = 0;
     std::string playerStats;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::PlayerAttributes;

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // Parts of a breakable pole.
 class PoleDestroy : public bl::Component {
   public:
@@ -9,3 +11,5 @@ class PoleDestroy : public bl::Component {
     bl::Ref<bl::GameObject> particleEffect;
     float particleDuration = 2;
 };
+
+}  // namespace game

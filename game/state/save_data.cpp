@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "game/state/keys.h"
 
+namespace game {
+
 namespace {
 
 SaveData sharedSaveData;
@@ -62,3 +64,5 @@ int SaveData::finalPlayer() const {
 void SaveData::setfinalPlayer(int value) {
     store().setInt(Keys::selectedPlayer, value);
 }
+
+}  // namespace game

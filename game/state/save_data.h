@@ -2,6 +2,8 @@
 
 #include "engine/core/signal.h"
 
+namespace game {
+
 // Typed access to the five central saved values, and the notices raised after every cash or
 // gem write. Nothing is cached: each read goes to the store and each write goes to it at once.
 // The in-memory fields live as long as the process (CurrentLevel survives scene changes, not a
@@ -43,3 +45,8 @@ class SaveData {
     static bl::Signal<int> cashWritten;
     static bl::Signal<int> gemsWritten;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::SaveData;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace game {
+
 // The scenes of the game, by build index.
 enum class Scenes {
     Splash = 0,
@@ -27,3 +29,9 @@ inline std::string sceneName(Scenes s) {
     }
     return "Splash";
 }
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::sceneName;
+using game::Scenes;

@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace game {
+
 // The garage screen's references.
 struct Selection_Elements {
     bl::Ref<bl::GameObject> LoadingScreen;
@@ -29,3 +31,8 @@ struct Selection_Elements {
     bl::Ref<bl::GameObject> customizedButton;
     std::vector<bl::Ref<bl::Image>> Currency;  // the price icons
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::Selection_Elements;

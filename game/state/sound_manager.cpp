@@ -2,6 +2,8 @@
 
 #include "engine/core/world.h"
 
+namespace game {
+
 bl::Ref<SoundManager> SoundManager::instance;
 
 void SoundManager::show(const bl::Ref<bl::GameObject>& object, bool active) {
@@ -50,3 +52,5 @@ void SoundManager::awake() {
 void SoundManager::start() {
     playMainMenuSound();
 }
+
+}  // namespace game

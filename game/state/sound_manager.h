@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 
+namespace game {
+
 // The one music and click player of the whole run. The first instance survives every scene
 // change; a copy brought by a later scene destroys itself when it wakes.
 class SoundManager : public bl::Component {
@@ -34,3 +36,8 @@ class SoundManager : public bl::Component {
   private:
     static void show(const bl::Ref<bl::GameObject>& object, bool active);
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::SoundManager;

@@ -3,7 +3,10 @@
 #include "engine/core/component.h"
 #include "game/state/gameplay_events.h"
 
+namespace game {
 class BoatHandler;
+}  // namespace game
+using game::BoatHandler;
 
 // Switches the scripts of the armed vehicles on when the player boards and off when he leaves:
 // the helicopter's manager, flight controller, tank, gun and rotors, a boat's manager,

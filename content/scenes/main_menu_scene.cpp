@@ -202,7 +202,7 @@ void buildMainMenu(bl::World& world) {
     for (std::size_t i = 0; i < std::size(kDock); ++i) {
         dockButtons[i] =
             &menu::iconButton(dock, kDock[i].name, kDock[i].icon, kDock[i].caption,
-                              {{0, 0.5f}, {static_cast<float>(i) * 150, 0}, {130, 120}},
+                              {{0, 0.5f}, {static_cast<float>(i) * 140, 0}, {124, 120}},
                               i == 3 ? palette::accept : palette::button);
     }
     bl::GameObject& links = rect(page, "Links", {{1, 1}, {-30, -30}, {330, 120}});

@@ -7,7 +7,10 @@
 class CharStats;
 class GameCanvas;
 class RadarSystem;
+namespace game {
 class GameController;
+}  // namespace game
+using game::GameController;
 class HealthManager;
 namespace bl {
 class World;

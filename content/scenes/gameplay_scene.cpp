@@ -18,6 +18,7 @@
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/service_panels.h"
+#include "content/gameplay/world_hazards.h"
 #include "content/missions/missions_build.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
@@ -295,6 +296,15 @@ void bindServicePanels(bl::World& world, HudKeyBindings& keys) {
                   "ServicePanels/HeliMachineGunPanel/HeliMachineGunButton"}));
 }
 
+// Enter takes the defeat panel's video, 3 gives up.
+void bindWorldHazards(bl::World& world, HudKeyBindings& keys) {
+    GameObject* reset = world.findIncludingInactive("WorldHazards/DefeatPanel/Box/ResetCarButton");
+    GameObject* giveUp =
+        world.findIncludingInactive("WorldHazards/DefeatPanel/Box/WaterFailButton");
+    keys.bind({bl::Key::Enter}, "", {reset});
+    keys.bind({bl::Key::Digit3}, "", {giveUp});
+}
+
 }  // namespace
 
 void buildGameplay(bl::World& world) {
@@ -358,6 +368,8 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
         buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
     bindServicePanels(world, keys);
     buildMissions(b, options.renderers);
+    buildWorldHazards(b, *city.water);
+    bindWorldHazards(world, keys);
     guardPanels(b);
     buildSoundManager(world);
 }

@@ -369,6 +369,26 @@ void buildMainMenu(bl::World& world) {
     keys.title = "Main menu";
     keys.rows = game::ScreenKeys::WithNavigation(
         {{"Play", "Enter on PLAY", "A"}, {"Quit the game", "Escape", "B"}});
+    // The panels over the menu list their own keys while they are open.
+    auto panelKeys = [](bl::GameObject& panel, std::string title,
+                        std::vector<game::ScreenKeys::Row> rows) {
+        auto& k = panel.addComponent<game::ScreenKeys>();
+        k.title = std::move(title);
+        k.rows = game::ScreenKeys::WithNavigation(std::move(rows));
+        k.layer = 1;
+    };
+    panelKeys(*wheel.root, "Lucky spin",
+              {{"Spin the wheel (a video when no spin is left)", "Enter on SPIN", "A"},
+               {"Double the prize with a video", "Enter on the video button", "A"},
+               {"Back to the menu", "Escape", "B"}});
+    panelKeys(*daily.root, "Daily reward",
+              {{"Claim today's reward", "Enter on CLAIM", "A"},
+               {"Double it with a video", "Enter on the video button", "A"},
+               {"Back to the menu", "Escape", "B"}});
+    panelKeys(*store.root, "Store",
+              {{"Change the tab", "Left, Right, Enter", "D-pad, A"},
+               {"Watch a video for cash or gems", "Enter on WATCH VIDEO", "A"},
+               {"Close the store", "Escape", "B"}});
 
     buildSoundManager(world);
 }

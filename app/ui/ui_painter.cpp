@@ -122,6 +122,35 @@ void gem(ImDrawList& l, const Rect& r, Color c, float alpha) {
               Shapes::col(Shapes::lighten(blue, 0.7f), alpha * 0.8f), 2);
 }
 
+// Cracked glass: rays from an impact point left of the middle, joined by two broken rings.
+// The same picture every time, so screenshots compare.
+void cracks(ImDrawList& l, const Rect& r, Color c, float alpha, float scale) {
+    constexpr int kRays = 11;
+    const ImVec2 hit{r.x + r.width * 0.38f, r.y + r.height * 0.42f};
+    const float reach = std::max(r.width, r.height) * 0.75f;
+    ImVec2 inner[kRays], outer[kRays];
+    for (int i = 0; i < kRays; ++i) {
+        // Uneven angles and lengths, from a fixed table of wobbles.
+        const float wobble = static_cast<float>((i * 7) % 5) / 5.0f;
+        const float angle = 2 * kPi * (static_cast<float>(i) + wobble * 0.6f) / kRays;
+        const ImVec2 dir{std::cos(angle), std::sin(angle)};
+        const float near = reach * (0.1f + 0.05f * wobble);
+        const float mid = reach * (0.28f + 0.1f * wobble);
+        inner[i] = {hit.x + dir.x * near, hit.y + dir.y * near};
+        outer[i] = {hit.x + dir.x * mid, hit.y + dir.y * mid};
+        const ImVec2 end{hit.x + dir.x * reach * (0.6f + 0.4f * wobble),
+                         hit.y + dir.y * reach * (0.6f + 0.4f * wobble)};
+        l.AddLine(hit, end, Shapes::col(c, alpha), (2.2f - wobble) * scale);
+    }
+    for (int i = 0; i < kRays; ++i) {
+        const int next = (i + 1) % kRays;
+        l.AddLine(inner[i], inner[next], Shapes::col(c, alpha * 0.9f), 1.6f * scale);
+        if (i % 3 != 2)
+            l.AddLine(outer[i], outer[next], Shapes::col(c, alpha * 0.7f), 1.2f * scale);
+    }
+    l.AddCircleFilled(hit, 6 * scale, Shapes::col(c, alpha), 16);
+}
+
 float alignX(TextAlign a) {
     switch (a) {
         case TextAlign::TopLeft:
@@ -221,8 +250,9 @@ void UiPainter::focusRing(const Context& c, const Rect& r) {
 }
 
 bool UiPainter::drawsPicture(std::string_view sprite) {
-    static constexpr std::string_view kOwn[] = {"",      "minimap", "dial",   "panel", "button",
-                                                "badge", "slider",  "circle", "coin",  "gem"};
+    static constexpr std::string_view kOwn[] = {"",       "minimap", "dial",   "panel",
+                                                "button", "badge",   "slider", "circle",
+                                                "cracks", "coin",    "gem"};
     return std::find(std::begin(kOwn), std::end(kOwn), sprite) != std::end(kOwn) ||
            PictureSet::knows(sprite);
 }
@@ -319,6 +349,8 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
     } else if (sprite == "circle") {
         l.AddCircleFilled({box.x + box.width / 2, box.y + box.height / 2},
                           std::min(box.width, box.height) / 2, Shapes::col(color, a), 48);
+    } else if (sprite == "cracks") {
+        cracks(l, box, color, a, s);
     } else if (sprite == "coin") {
         coin(l, box, color, a);
     } else if (sprite == "gem") {

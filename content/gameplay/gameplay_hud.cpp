@@ -102,8 +102,8 @@ struct BikeButtons {
 // The motorbike's page. Its parts stay clear of each other and of the top bar and the corner
 // minimap on a wide, a 4:3 and an upright screen (the canvas is at least 720 units each way):
 // the left thumb's cluster (steering, ramp, spikes, reset, siren) and the right one's (gas,
-// brake, nitro, jump) are each 325 units wide from their edge; the speed and the bars stand
-// under the mission clock, the way off under the objective.
+// brake, nitro, jump) are each 325 units wide from their edge and 390 high; the speed and the
+// bars stand below the middle, the way off under the objective.
 BikeButtons buildBikePage(GameplayBuild& b, GameObject& hud) {
     GameController& game = b.game;
     GameObject& bike = ui::layer(hud, "BikeCanvas");
@@ -120,14 +120,16 @@ BikeButtons buildBikePage(GameplayBuild& b, GameObject& hud) {
         onClick(ui::button(bike, "ExitBikeButton", "GET OFF", {{0, 0}, {24, 150}, {170, 80}},
                            ui::palette::decline, 28),
                 game, &GameController::ExitFromMotorCycle);
+    // The dashboard: below the middle, between the thumbs' clusters when the screen lies and
+    // above them when it stands.
     GameObject& dial =
-        ui::rect(bike, "Speedometer", {{0.5f, 0}, {0, 144}, {170, 80}}, ui::palette::panel);
+        ui::rect(bike, "Speedometer", {{0.5f, 0.5f}, {0, 140}, {170, 80}}, ui::palette::panel);
     bikeHud.speedText = &ui::label(dial, "Speed", "0", {{0.5f, 0}, {0, 0}, {160, 56}}, 48);
     ui::label(dial, "Unit", "km/h", {{0.5f, 1}, {0, -4}, {160, 24}}, 20, ui::palette::dim);
     bikeHud.healthBarImage =
-        &captionedBar(bike, "BikeHealthBar", "BIKE", {{0.5f, 0}, {0, 234}, {240, 26}}, kHealth);
+        &captionedBar(bike, "BikeHealthBar", "BIKE", {{0.5f, 0.5f}, {0, 203}, {240, 26}}, kHealth);
     bikeHud.fuelBarImage =
-        &captionedBar(bike, "FuelBar", "FUEL", {{0.5f, 0}, {0, 266}, {240, 22}}, kFuel);
+        &captionedBar(bike, "FuelBar", "FUEL", {{0.5f, 0.5f}, {0, 235}, {240, 22}}, kFuel);
 
     // The left thumb. The motorbike reads these named buttons beside the keyboard's axes.
     holdButton(bike, "SteerLeft", "<", "SteerLeft", {{0, 1}, {30, -40}, {140, 140}},
@@ -171,7 +173,7 @@ BikeButtons buildBikePage(GameplayBuild& b, GameObject& hud) {
     bikeHud.JumpBtn = &jump.gameObject();
     bikeHud.JumpText = game.BikeJumpText;
 
-    // In the middle, between the thumbs' clusters.
+    // In the middle, above the dashboard.
     GameObject& slow = ui::rect(bike, "BikeSpeedExit", {{0.5f, 0.5f}, {0, 0}, {440, 70}}, kMessage);
     ui::label(slow, "Text", "Slow down to get off!", {{0.5f, 0.5f}, {0, 0}, {430, 70}}, 28);
     game.BikeSpeedExit = &hidden(slow);

@@ -13,6 +13,8 @@
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
 
+namespace game {
+
 bl::Ref<bikeHandler> bikeHandler::instance;
 
 namespace {
@@ -94,3 +96,5 @@ void bikeHandler::DeActiveAllDrivers() {
     show(BikeSound, false);
     show(Components, false);
 }
+
+}  // namespace game

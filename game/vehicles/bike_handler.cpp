@@ -54,7 +54,9 @@ void bikeHandler::onCollisionEnter(const bl::Collision& collision) {
     if (!game || !game->OnBike() || !bike || !bike->activeControl || !hud) return;
     const bl::GameObject* other = collision.gameObject.get();
     if (other && (other->compareTag("Enemy") || other->compareTag("Ground"))) return;
-    if (hud->BikeSpeed < kCrashSpeed) return;
+    // A touch at speed (a bumper kissed in a chase) is no crash: the impact must be as fast.
+    const float impactKmh = collision.relativeVelocity.magnitude() * 3.6f;
+    if (hud->BikeSpeed < kCrashSpeed || impactKmh < kCrashSpeed) return;
     bikeHealth -= kCrashDamage;
     if (hud->healthBarImage)
         hud->healthBarImage->setFillAmount(static_cast<float>(bikeHealth) / 100);

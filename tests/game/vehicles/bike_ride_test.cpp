@@ -346,6 +346,7 @@ struct CrashCase {
     const char* name;
     float kmh;
     const char* tag;
+    float wallKmh;  // the wall drives ahead of the bike at this speed
     int healthBefore;
     int healthAfter;
     bool panel;
@@ -368,7 +369,16 @@ TEST_P(BikeCrash, ACrashAt25KmhOrMoreCostsTenHealth) {
         bike->transform().position() + bike->transform().forward() * 5 + Vector3{0, 1, 0},
         bike->transform().rotation());
     wall.addComponent<BoxCollider>().setSize({8, 2, 0.5f});
+    if (c.wallKmh > 0) {
+        auto& truck = wall.addComponent<Rigidbody>();
+        truck.setMass(20000);
+        truck.setUseGravity(false);
+        truck.setConstraints(kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ);
+    }
     game.step(2);
+    if (auto* truck = wall.getComponent<Rigidbody>()) {
+        truck->setVelocity(bike->transform().forward() * (c.wallKmh / 3.6f));
+    }
     rollAt(c.kmh);
     game.runFor(1.5);
 
@@ -394,12 +404,14 @@ TEST_P(BikeCrash, ACrashAt25KmhOrMoreCostsTenHealth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bike, BikeCrash,
-    ::testing::Values(CrashCase{"At35IntoABuilding", 35, "Buildings", 100, 90, false},
-                      CrashCase{"At35IntoAnUntaggedWall", 35, "Untagged", 80, 70, false},
-                      CrashCase{"At18NoDamage", 18, "Buildings", 100, 100, false},
-                      CrashCase{"AnEnemyCostsNothing", 35, "Enemy", 100, 100, false},
-                      CrashCase{"TheGroundCostsNothing", 35, "Ground", 100, 100, false},
-                      CrashCase{"TheTenthCrashWrecksIt", 35, "Buildings", 10, 0, true}),
+    ::testing::Values(CrashCase{"At35IntoABuilding", 35, "Buildings", 0, 100, 90, false},
+                      CrashCase{"At35IntoAnUntaggedWall", 35, "Untagged", 0, 80, 70, false},
+                      CrashCase{"At18NoDamage", 18, "Buildings", 0, 100, 100, false},
+                      CrashCase{"AnEnemyCostsNothing", 35, "Enemy", 0, 100, 100, false},
+                      CrashCase{"TheGroundCostsNothing", 35, "Ground", 0, 100, 100, false},
+                      CrashCase{"ATouchOnTheTailOfACarIsNoCrash", 40, "AI", 34, 100, 100, false},
+                      CrashCase{"RammingASlowCarIs", 40, "AI", 5, 100, 90, false},
+                      CrashCase{"TheTenthCrashWrecksIt", 35, "Buildings", 0, 10, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -223,8 +223,6 @@ class GameController : public bl::Component {
     void ChangeJumpValue();
     void ChangeRampValue();
     void ChangeNosInValue();
-    // The motorbike's jump with no charge left: four more for an interstitial.
-    void GiveRewardJump();
 
     // Vehicle buttons: each logs its event and shows an advertisement around the switch.
     void EnterCar();

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/store/key_value_store.h"
-#include "game/ads/ads_manager.h"
 #include "game/gameplay/game_controller.h"
 #include "game/state/keys.h"
 
@@ -71,13 +70,6 @@ void GameController::ChangeJumpValue() {
 void GameController::ChangeRampValue() {
     topUpPair(Keys::RampCar, &GameController::CarRapmValue, Keys::RampBike,
               &GameController::BikeRapmValue);
-}
-
-void GameController::GiveRewardJump() {
-    bl::KeyValueStore& store = engine().store();
-    store.setInt(Keys::JumpBike, store.getInt(Keys::JumpBike) + 4);
-    BikeJumpValue();
-    if (handler) handler->ShowAdmobInterstitial2WithLoading();
 }
 
 void GameController::ChangeNosInValue() {

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_controller.h"
+#include "game/gameplay/police_tools.h"
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "packages/motorbike/bike_camera_hud.h"
@@ -85,7 +86,7 @@ bool BikeHudControls::spendCharge(bl::motorbike::BikeCameraHud& hud, bool ahead)
     bl::KeyValueStore& store = engine().store();
     const int charges = store.getInt(Keys::JumpBike);
     if (charges < 1) {
-        if (GameController::instance) GameController::instance->GiveRewardJump();
+        if (PoliceTools::instance) PoliceTools::instance->GiveRewardJump();
         return false;
     }
     store.setInt(Keys::JumpBike, charges - 1);

@@ -73,15 +73,15 @@ std::string show(const Rect& r) {
            "x" + std::to_string(static_cast<int>(r.height)) + ")";
 }
 
-// Riding in a mission (its clock shown) with the "slow down" message up: every part of the
-// motorbike's page stands apart from the others, from the top bar and from the corner minimap,
-// and all of it is on the screen.
+// Riding in free roam with the "slow down" message up: every part of the motorbike's page
+// stands apart from the others, from the top bar and from the corner minimap, and all of it is
+// on the screen. (In a mission the get-off button is put away and the mission's clock, box and
+// meter take the left column: the mission HUD's layout test rides that page.)
 TEST_P(BikeHudLayout, NothingOverlapsOnTheScreen) {
     const Screen& s = GetParam();
     scene.enterBike();
     game.step(2);
     ASSERT_TRUE(gc->OnBike());
-    gc->Game_Elements.Timer->setActive(true);
     gc->BikeSpeedExit->setActive(true);
     ui().setScreenSize({s.width, s.height});
 
@@ -95,7 +95,7 @@ TEST_P(BikeHudLayout, NothingOverlapsOnTheScreen) {
         "SteerLeft",       "SteerRight",      "BikeRampButton", "BikeSpikeStripButton",
         "BikeResetButton", "BikeSirenButton", "Throttle",       "Brake",
         "BikeNitroButton", "BikeJumpButton",  "BikeSpeedExit",  "Cash",
-        "PauseButton",     "Timer",           "ObjectiveBox",   "MinimapHud"};
+        "PauseButton",     "ObjectiveBox",    "MinimapHud"};
     for (const std::string& name : expected) {
         EXPECT_TRUE(
             std::any_of(parts.begin(), parts.end(), [&](const Part& p) { return p.name == name; }))

@@ -7,16 +7,15 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "tests/game/ads/ads_fixture.h"
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
 
-// The gameplay scene as the game builds it, with the ad facade (every unit filled, no pacing
-// between ads, so each request is seen) and both analytics services; the opening cut scene has
-// been seen. A case boards a vehicle, lets the boarding interstitial go by, and then watches
-// which ad a step asks for, which events it sends and what the screen shows.
-class RideTest : public AdsFixture {
+// The gameplay scene as a player meets it (the missions' fixture: the ad facade with every unit
+// filled, both analytics services, the opening cut scene seen). A case boards a vehicle, lets
+// the boarding interstitial go by, and then watches which ad a step asks for, which events it
+// sends and what the screen shows.
+class RideTest : public MissionsTest {
   public:
     // Holds `key` for `frames` frames.
     void tap(Key key, int frames = 1) {
@@ -34,15 +33,8 @@ class RideTest : public AdsFixture {
     }
 
   protected:
-    void SetUp() override {
-        AdsFixture::SetUp();
-        startedFacade();
-        game.world().dontDestroyOnLoad(ads->gameObject());
-        scene.store().setInt("FirstTimeInLife", 1);
-        scene.build();
-        gc = &scene.controller();
-    }
-    // Walks to `at` and presses the entry button the zone shows there.
+    // Walks to `at` and presses the entry button the zone shows there; the boarding
+    // interstitial goes by, and from then on ads come unpaced.
     void board(std::string_view at, std::string_view button) {
         scene.walkTo(at);
         ASSERT_TRUE(game.click(std::string("TpsCanvas/") + std::string(button))) << button;
@@ -50,25 +42,14 @@ class RideTest : public AdsFixture {
         pastTheAd();
         ads->NextAdTimmer = false;
     }
-
-    void pastTheAd() {
-        for (int guard = 0; guard < 4000 && (panelUp() || adShowing() || timeScale() != 1); ++guard)
-            game.step(1);
-    }
     // The full-screen ad the facade was asked for and has not shown yet, if any.
     std::optional<ADType> askedAd() const {
         if (!ads->AdYetToDisplayed) return std::nullopt;
         return ads->AdTypeToCall;
     }
-    std::size_t logged(const char* event, const std::string& service = "") {
-        return journal->countOf(event, service);
-    }
     bool interactable(std::string_view path) {
         return scene.object(path).getComponent<Button>()->interactable;
     }
-
-    GameplayScene scene{game, journal};
-    GameController* gc = nullptr;
 };
 
 }  // namespace bl::test

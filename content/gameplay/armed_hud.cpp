@@ -52,8 +52,9 @@ void weaponButtons(GameObject& page, GameCanvas& canvas) {
                                         {{1, 1}, {-230, -40}, {150, 150}}, kMissile, missiles);
     canvas.Text_Ammo_Machinegun = bullets;
     canvas.Text_Ammo_Missile = missiles;
-    bl::Button& camera = ui::button(page, "CameraButton", "CAMERA", {{1, 0}, {-24, 130}, {170, 70}},
-                                    ui::palette::panel, 24);
+    // Under the way out, clear of the corner minimap above and the fire buttons below.
+    bl::Button& camera = ui::button(page, "CameraButton", "CAMERA",
+                                    {{1, 0.5f}, {-40, 70}, {170, 70}}, ui::palette::panel, 24);
     onClick(camera, canvas, &GameCanvas::Click_Button_CameraSwitch);
     canvas.button_CameraChange = &camera.gameObject();
 }

@@ -18,6 +18,7 @@
 #include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
+#include "content/gameplay/gameplay_street_reactions.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/service_panels.h"
 #include "content/gameplay/world_hazards.h"
@@ -359,6 +360,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildNavigation(world, game, cameras, officerObject, helicopter);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
+    buildStreetReactions(b);
     buildDrawDistance(b);
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);

@@ -42,11 +42,7 @@ TEST_P(PauseMenuAds, EachButtonAsksForItsAdAndSwitchesItsPanels) {
         ASSERT_TRUE(game.click(std::string("GameDialogues/PauseMenu/Box/") + s.button));
     }
     game.step(1);
-    if (s.ad) {
-        EXPECT_TRUE(asked(*s.ad)) << "asked for " << static_cast<int>(ads->AdTypeToCall);
-    } else {
-        EXPECT_TRUE(askedNothing());
-    }
+    EXPECT_TRUE(askedFor(s.ad));
     EXPECT_EQ(mrecOnScreen(), s.mrec);
     EXPECT_TRUE(bannerOnScreen());
     EXPECT_EQ(scene.controller().Game_Elements.PauseMenu->activeSelf(), s.pauseMenu);
@@ -133,11 +129,7 @@ TEST_P(RepairPanelAds, EachChoiceAsksForItsAdAndSwitchesThePanels) {
         ASSERT_TRUE(game.click(std::string("GameDialogues/RepairPanel/Box/") + s.button));
     }
     game.step(1);
-    if (s.ad) {
-        EXPECT_TRUE(asked(*s.ad)) << "asked for " << static_cast<int>(ads->AdTypeToCall);
-    } else {
-        EXPECT_TRUE(askedNothing());
-    }
+    EXPECT_TRUE(askedFor(s.ad));
     EXPECT_EQ(mrecOnScreen(), s.mrec);
     EXPECT_EQ(repairShown(), s.repairPanel);
     EXPECT_FLOAT_EQ(car->Currenthealth, s.health);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <sstream>
 
+#include "game/gameplay/day_night_cycle.h"
+
 namespace bl::app {
 
 namespace {
@@ -155,6 +157,19 @@ const std::vector<OptionRule>& rules() {
              if (a > b || b - a >= 1000) return false;
              o.autoplaySeedFirst = a;
              o.autoplaySeedLast = b;
+             return true;
+         }},
+        {"--time-of-day", "HH:MM", "the city's clock when a game starts (saved; default 12:00)",
+         [](Options& o, const std::string& v) {
+             int minutes = 0;
+             if (!game::DayNightCycle::parseClock(v, &minutes)) return false;
+             o.timeOfDay = minutes;
+             return true;
+         }},
+        {"--weather", "clear|rain", "the city's weather (saved; default clear)",
+         [](Options& o, const std::string& v) {
+             if (v != "clear" && v != "rain") return false;
+             o.rain = v == "rain" ? 1 : 0;
              return true;
          }},
         {"--offline", nullptr, "act as if the network were unreachable",

@@ -7,6 +7,7 @@
 #include "content/gameplay/armed_hud.h"
 #include "content/gameplay/armed_vehicles.h"
 #include "content/gameplay/car_pickups.h"
+#include "content/gameplay/car_tools_hud.h"
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_day_night.h"
@@ -376,6 +377,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     bindServicePanels(world, keys);
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
+    buildCarTools(b, keys);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);
     guardPanels(b);

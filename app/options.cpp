@@ -6,8 +6,6 @@
 #include <functional>
 #include <sstream>
 
-#include "game/gameplay/day_night_cycle.h"
-
 namespace bl::app {
 
 namespace {
@@ -28,6 +26,19 @@ bool parseDouble(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+// "HH:MM" from 00:00 to 23:59, as minutes since midnight.
+bool parseClock(const std::string& text, int* minutes) {
+    if (text.size() != 5 || text[2] != ':') return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u}) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    const int h = (text[0] - '0') * 10 + (text[1] - '0');
+    const int m = (text[3] - '0') * 10 + (text[4] - '0');
+    if (h > 23 || m > 59) return false;
+    *minutes = h * 60 + m;
+    return true;
 }
 
 struct OptionRule {
@@ -162,7 +173,7 @@ const std::vector<OptionRule>& rules() {
         {"--time-of-day", "HH:MM", "the city's clock when a game starts (saved; default 12:00)",
          [](Options& o, const std::string& v) {
              int minutes = 0;
-             if (!game::DayNightCycle::parseClock(v, &minutes)) return false;
+             if (!parseClock(v, &minutes)) return false;
              o.timeOfDay = minutes;
              return true;
          }},

@@ -93,18 +93,6 @@ DayNightCycle::Look DayNightCycle::lookAt(float minutes, bool raining) {
     return look;
 }
 
-bool DayNightCycle::parseClock(std::string_view text, int* minutes) {
-    if (text.size() != 5 || text[2] != ':') return false;
-    for (std::size_t i : {0u, 1u, 3u, 4u}) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    const int h = (text[0] - '0') * 10 + (text[1] - '0');
-    const int m = (text[3] - '0') * 10 + (text[4] - '0');
-    if (h > 23 || m > 59) return false;
-    *minutes = h * 60 + m;
-    return true;
-}
-
 void DayNightCycle::start() {
     const bl::KeyValueStore& store = engine().store();
     const int saved = store.getInt(Keys::TimeOfDay, kNoon);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
@@ -39,8 +37,6 @@ class DayNightCycle : public bl::Component {
         bool moon = false;
     };
     static Look lookAt(float minutes, bool raining);
-    // "HH:MM" (00:00 to 23:59) as minutes since midnight; false for anything else.
-    static bool parseClock(std::string_view text, int* minutes);
 
     void start() override;
     void update() override;

@@ -35,6 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--time-of-day", "07:60"},
                 "bad value '07:60' for --time-of-day"},
         BadLine{"ClockWithoutMinutes", {"--time-of-day", "7"}, "bad value '7' for --time-of-day"},
+        BadLine{
+            "ClockWithADash", {"--time-of-day", "07-05"}, "bad value '07-05' for --time-of-day"},
+        BadLine{
+            "ClockWithALetter", {"--time-of-day", "0a:00"}, "bad value '0a:00' for --time-of-day"},
+        BadLine{
+            "ClockTooLong", {"--time-of-day", "12:000"}, "bad value '12:000' for --time-of-day"},
         BadLine{"UnknownWeather", {"--weather", "snow"}, "bad value 'snow' for --weather"},
         BadLine{
             "AutoplayPastTheLastMission", {"--autoplay", "25"}, "bad value '25' for --autoplay"},
@@ -82,6 +88,8 @@ TEST(Options, TheCitysClockAndWeather) {
     ParseResult midnight = parseOptions({"--time-of-day=00:00", "--weather=clear"});
     EXPECT_EQ(midnight.options.timeOfDay, 0);
     EXPECT_EQ(midnight.options.rain, 0);
+    EXPECT_EQ(parseOptions({"--time-of-day", "07:05"}).options.timeOfDay, 425);
+    EXPECT_EQ(parseOptions({"--time-of-day", "23:59"}).options.timeOfDay, 1439);
 }
 
 TEST(Options, AutoplayAsksForOneMissionOrEvery) {

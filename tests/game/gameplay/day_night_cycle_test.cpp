@@ -71,25 +71,6 @@ TEST(DayNightCycle, RainGreysTheSkyAndDimsTheSun) {
     EXPECT_LT(std::abs(wet.sky.r - wet.sky.b), std::abs(dry.sky.r - dry.sky.b)) << "greyer";
 }
 
-struct Clock {
-    const char* text;
-    bool ok;
-    int minutes;
-};
-
-TEST(DayNightCycle, ReadsTheClockAsHoursAndMinutes) {
-    for (Clock c : {Clock{"00:00", true, 0}, Clock{"07:05", true, 425}, Clock{"23:59", true, 1439},
-                    Clock{"24:00", false, 0}, Clock{"12:60", false, 0}, Clock{"7:05", false, 0},
-                    Clock{"07-05", false, 0}, Clock{"0a:00", false, 0}, Clock{"", false, 0},
-                    Clock{"12:000", false, 0}}) {
-        int minutes = -1;
-        EXPECT_EQ(DayNightCycle::parseClock(c.text, &minutes), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(minutes, c.minutes) << c.text;
-        }
-    }
-}
-
 constexpr int kNothing = -1000000;
 
 struct Start {

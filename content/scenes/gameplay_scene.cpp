@@ -11,6 +11,7 @@
 #include "content/gameplay/car_tools_hud.h"
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
+#include "content/gameplay/gameplay_day_night.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_draw_distance.h"
 #include "content/gameplay/gameplay_hud.h"
@@ -353,6 +354,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildStreetReactions(b);
+    buildDayNight(b);
     buildDrawDistance(b);
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);

@@ -22,6 +22,8 @@ struct Options {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     std::string scene;  // empty: start at the splash screen
+    int mode = 0;       // --mode: the play mode ("Mode") the gameplay scene starts in; 0 none
+    int level = -1;     // --level: the level of that mode (SaveData.CurrentLevel); -1 none
 
     // The window.
     int width = 1280;

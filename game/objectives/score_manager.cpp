@@ -76,7 +76,10 @@ void ScoreManager::update() {
 
 void ScoreManager::bank() {
     TotalScoreCounter += ScoreCounter * ScoreMultiplier;
-    if (SaveData* save = SaveData::instance) save->setCoins(save->Coins() + ScoreCounter / 10);
+    // An empty chain changes no balance (nor writes one).
+    const int coins = ScoreCounter / 10;
+    if (SaveData* save = SaveData::instance; save && coins > 0)
+        save->setCoins(save->Coins() + coins);
     if (ScoreCounter > 100 && cash) cash->play();
     ScoreCounter = 0;
     ScoreMultiplier = 1;

@@ -21,6 +21,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/state/keys.h"
+#include "game/state/save_data.h"
 #include "game/state/scenes.h"
 
 namespace bl::app {
@@ -122,7 +123,17 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::begin(std::string& error) {
-    std::string first = options_.scene.empty() ? sceneName(Scenes::Splash) : options_.scene;
+    // A play mode given on the command line starts the gameplay scene in it, as the mode
+    // selection would.
+    const bool modeGiven = options_.mode > 0 || options_.level >= 0;
+    std::string first = !options_.scene.empty() ? options_.scene
+                        : modeGiven             ? sceneName(Scenes::Gameplay)
+                                                : sceneName(Scenes::Splash);
+    if (modeGiven) {
+        engine_->store().setInt(Keys::Mode, options_.mode > 0 ? options_.mode : 1);
+        if (options_.level >= 0 && SaveData::instance)
+            SaveData::instance->CurrentLevel = options_.level;
+    }
     if (!engine_->scenes().hasScene(first)) {
         std::string names;
         for (int i = 0; i < 64; ++i) {

@@ -87,6 +87,20 @@ const std::vector<OptionRule>& rules() {
              o.scene = v;
              return true;
          }},
+        {"--mode", "M", "start the gameplay scene in play mode M (1 to 4; 1 plays --level)",
+         [](Options& o, const std::string& v) {
+             std::int64_t n;
+             if (!parseInt(v, n) || n < 1 || n > 4) return false;
+             o.mode = static_cast<int>(n);
+             return true;
+         }},
+        {"--level", "N", "the level of --mode 1 (1 and 2 races, 3 ramp, 4 mega ramp, 5 drift)",
+         [](Options& o, const std::string& v) {
+             std::int64_t n;
+             if (!parseInt(v, n) || n < 0 || n > 99) return false;
+             o.level = static_cast<int>(n);
+             return true;
+         }},
         {"--resolution", "WxH", "window size in pixels (default 1280x720)",
          [](Options& o, const std::string& v) {
              auto x = v.find('x');

@@ -12,6 +12,7 @@
 #include "game/gameplay/police_tools.h"
 #include "game/vehicles/my_siren.h"
 #include "game/vehicles/siren_pull_over.h"
+#include "game/vehicles/stress_receiver.h"
 #include "packages/traffic/traffic_spawner.h"
 
 namespace content {
@@ -97,6 +98,19 @@ void buildCarTools(GameplayBuild& b, game::HudKeyBindings& keys) {
                                   ui::palette::gold);
     air.setActive(false);
     tools.AirTimeTxtOBj = &air;
+
+    GameObject& lines = ui::layer(carHud, "SpeedLines");
+    for (int i = 0; i < 8; ++i) {
+        const float y = -300 + static_cast<float>(i) * 85;
+        const bool left = i % 2 == 0;
+        bl::Image& streak = ui::image(
+            lines, "Streak", {{left ? 0.0f : 1.0f, 0.5f}, {0, y}, {220, 6}}, {1, 1, 1, 0.35f});
+        streak.raycastTarget = false;
+    }
+    lines.setActive(false);
+    tools.SpeedLines = &lines;
+    // The driving camera's lens shakes on landings and hard knocks.
+    game.CarCam->gameObject().addComponent<game::StressReceiver>();
 
     game.gameObject().addComponent<game::SirenPullOver>().traffic = game.Spawner;
 

@@ -23,6 +23,7 @@
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_street_reactions.h"
 #include "content/gameplay/gameplay_vehicles.h"
+#include "content/gameplay/mode_one_levels.h"
 #include "content/gameplay/service_panels.h"
 #include "content/gameplay/world_hazards.h"
 #include "content/missions/missions_build.h"
@@ -378,6 +379,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
     buildCarTools(b, keys);
+    buildModeOneLevels(b);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);
     guardPanels(b);

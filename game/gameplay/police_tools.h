@@ -30,7 +30,9 @@ class PoliceTools : public bl::Component {
     // From a spike-strip press until the strip has lain 2 s: the driving camera frames it.
     bool IsPressingSpike = false;
     bl::Ref<bl::GameObject> Helicopter;  // the escort, with its HelicopterFollow
-    bl::Ref<bl::Text> HandlingText;      // the handling button's caption: "GRIP" or "DRIFT"
+    bl::Ref<bl::Text> HandlingText;
+    // Lines streaking past the screen edge while the nitro burns or a strip goes down.
+    bl::Ref<bl::GameObject> SpeedLines;  // the handling button's caption: "GRIP" or "DRIFT"
     bl::Ref<bl::Text> AirTimeTxt;
     bl::Ref<bl::GameObject> AirTimeTxtOBj;
     float airTimeStart = 0;

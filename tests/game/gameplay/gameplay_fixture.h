@@ -35,14 +35,18 @@ namespace bl::test {
 // its own. Saved values set before build() are what the scene starts from.
 class GameplayScene {
   public:
+    // `trafficCars` drive about the city (none unless a test needs them).
     explicit GameplayScene(HeadlessGame& game,
-                           std::shared_ptr<analytics::EventJournal> events = nullptr)
+                           std::shared_ptr<analytics::EventJournal> events = nullptr,
+                           int trafficCars = 0)
         : journal(events ? std::move(events) : std::make_shared<analytics::EventJournal>()),
           game_(game) {
         SceneManager& scenes = game.engine().scenes();
         scenes.registerScene("MainMenu", 1, [](World& w) { w.createObject("MenuPage"); });
-        scenes.registerScene("Gameplay", 4, [](World& w) {
-            content::buildGameplayScene(w, content::GameplaySceneOptions::headless());
+        scenes.registerScene("Gameplay", 4, [trafficCars](World& w) {
+            content::GameplaySceneOptions options = content::GameplaySceneOptions::headless();
+            options.trafficCars = trafficCars;
+            content::buildGameplayScene(w, options);
         });
     }
 

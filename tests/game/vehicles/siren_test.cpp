@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/scenes/gameplay_scene.h"
 #include "engine/log/log.h"
 #include "game/gameplay/police_tools.h"
 #include "game/vehicles/my_siren.h"
@@ -143,17 +142,7 @@ TEST_F(Siren, RedFlashesInEvenSecondsAndBlueInOddOnesOneSlotInThree) {
 class SirenInTraffic : public ::testing::Test {
   protected:
     void SetUp() override {
-        SceneManager& scenes = game.engine().scenes();
-        scenes.registerScene("MainMenu", 1, [](World& w) { w.createObject("MenuPage"); });
-        scenes.registerScene("Gameplay", 4, [](World& w) {
-            content::GameplaySceneOptions options;
-            options.renderers = false;
-            options.navMesh = false;
-            options.trafficCars = 6;
-            content::buildGameplayScene(w, options);
-        });
-        scenes.activateNow("Gameplay");
-        game.step(3);
+        scene.build();
         gc = GameController::instance.get();
         spawner = gc->Spawner.get();
         ASSERT_NE(spawner, nullptr);
@@ -194,6 +183,7 @@ class SirenInTraffic : public ::testing::Test {
         return Vector3::dot(from - d * Vector3::dot(from, d), Vector3{d.z, 0, -d.x});
     }
     HeadlessGame game;
+    GameplayScene scene{game, nullptr, 6};
     GameController* gc = nullptr;
     traffic::TrafficSpawner* spawner = nullptr;
     int lane = 0;

@@ -250,7 +250,11 @@ HudKeyBindings& buildKeyBindings(GameObject& on, const OnFootButtons& foot,
                vehicle.exitCar, vehicle.exitBike, vehicle.exitHelicopter, vehicle.exitBoat});
     keys.bind({Key::F}, "", {foot.changePet, foot.changeCharacter});
     keys.bind({Key::Tab}, "", {vehicle.swapCar});
-    keys.bind({Key::R}, "", {top.reset});
+    keys.bind({Key::R}, "", {vehicle.bikeReset, top.reset});
+    // The motorbike's own buttons: nitro, jump and siren.
+    keys.bind({Key::LeftShift}, "", {vehicle.bikeNitro});
+    keys.bind({Key::Space}, "", {vehicle.bikeJump});
+    keys.bind({Key::L}, "", {vehicle.bikeSiren});
     keys.bind({Key::Escape}, "", {dialogs.settingsSave, dialogs.resume, top.pause});
     keys.bind({Key::Enter}, "Jump", {dialogs.resume, dialogs.repairOnAd, dialogs.failedRestart});
     keys.bind({Key::Digit1}, "", {dialogs.repairOnAd});

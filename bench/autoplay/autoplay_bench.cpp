@@ -1,6 +1,6 @@
 // The bot's cost and the gameplay scene at its busiest.
 //
-// autoplay_ours / autoplay_baseline: game seconds simulated per wall second while the bot plays
+// autoplay_ours / autoplay_baseline: game seconds simulated per CPU second while the bot plays
 // the drug-person chase headless from roaming to its reward (its thinking timed on its own as
 // think_share), against the same session stepped for as many frames with no input.
 //
@@ -77,8 +77,8 @@ void autoplayRun(benchmark::State& state, bool bot) {
     }
     state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     if (bot) {
-        // The share of the run's wall time the bot spent thinking.
-        state.counters["think_share"] = benchmark::Counter(thinking, benchmark::Counter::kIsRate);
+        // The share of the frames' time the bot spent thinking.
+        state.counters["think_share"] = stepping > 0 ? thinking / stepping : 0;
         state.counters["won"] = won;
     }
 }

@@ -19,6 +19,7 @@
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/service_panels.h"
 #include "content/gameplay/world_hazards.h"
+#include "content/missions/air_sea_levels.h"
 #include "content/missions/missions_build.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
@@ -368,6 +369,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
         buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
     bindServicePanels(world, keys);
     buildMissions(b, options.renderers);
+    buildAirSeaMissions(b, options.renderers);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);
     guardPanels(b);

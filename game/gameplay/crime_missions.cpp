@@ -11,6 +11,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/character/char_stats.h"
 #include "game/character/player_stats.h"
+#include "game/gameplay/air_sea_missions.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
 #include "game/objectives/helicopter_follow.h"
@@ -110,6 +111,14 @@ void CrimeMissions::update() {
 // --- Accept and decline --------------------------------------------------------------------
 
 void CrimeMissions::Accept(int m) {
+    if (airSea && game::AirSeaMissions::isHelicopter(m)) {
+        airSea->HelicopterMissions();
+        return;
+    }
+    if (airSea && game::AirSeaMissions::isBoat(m)) {
+        airSea->BoatMissions();
+        return;
+    }
     const CrimeRule* rule = crimeRule(m);
     if (!rule) {
         unavailable(m);
@@ -122,6 +131,14 @@ void CrimeMissions::Accept(int m) {
 }
 
 void CrimeMissions::Decline(int m) {
+    if (airSea && game::AirSeaMissions::isHelicopter(m)) {
+        airSea->DeclineHelicopterMissions();
+        return;
+    }
+    if (airSea && game::AirSeaMissions::isBoat(m)) {
+        airSea->DeclineBoatMissions();
+        return;
+    }
     const CrimeRule* rule = crimeRule(m);
     engine().time().setTimeScale(1);
     if (handler) handler->ShowAdmobInterstitial2WithLoading();
@@ -236,10 +253,17 @@ void CrimeMissions::AcceptMissionSPEEDthree() {
     unavailable(8);
 }
 void CrimeMissions::HelicopterMissions() {
-    unavailable(missionNumber());
+    Accept(missionNumber());
+}
+void CrimeMissions::HelicopterChaseMissions() {
+    if (airSea) {
+        airSea->HelicopterChaseMissions();
+    } else {
+        unavailable(missionNumber());
+    }
 }
 void CrimeMissions::BoatMissions() {
-    unavailable(missionNumber());
+    Accept(missionNumber());
 }
 void CrimeMissions::DeclineMissionSPEEDONE() {
     Decline(2);
@@ -454,6 +478,28 @@ void CrimeMissions::startCrime(int m) {
         }
     }
     if (m == 0 && SoundManager::instance) SoundManager::instance->callOff();
+}
+
+void CrimeMissions::startClockAndHold(bool countdown) {
+    if (!game) return;
+    GameController& g = *game;
+    g.LevelTime = kMissionSeconds;
+    g.TimerPaused = false;
+    countdownPending_ = countdown;
+    if (g.Game_Elements.Timer_txt) {
+        g.Game_Elements.Timer_txt->text = "05:00";
+        g.Game_Elements.Timer_txt->color = bl::Color::white();
+    }
+    if (g.isTimerEnabled) {
+        bl::Ref<GameController> ref = game;
+        invokeRepeating("GameTimer", 0, 1, [ref] {
+            if (ref) ref->GameTimer();
+        });
+    }
+    show(StartTimer, true);
+    holdLeft_ = kHoldSeconds;
+    if (StartTimerText) StartTimerText->text = "5";
+    invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
 }
 
 void CrimeMissions::PlayerKinematic() {

@@ -12,6 +12,7 @@
 
 namespace game {
 class AdsManager;
+class AirSeaMissions;
 }  // namespace game
 using game::AdsManager;
 class AutoAdWithSpin;
@@ -25,8 +26,9 @@ class MissionResults;
 // Mission m is 0..4 on the motorbike, 5..9 in the car, 10..19 in the helicopter and 20..24 in
 // a boat; its number is saved under "MissionRandomValue" before its offer shows.
 //
-// The speed, helicopter and boat missions are not in this build: accepting one says so in the
-// log and goes back to roaming as a decline does.
+// The helicopter and boat missions are AirSeaMissions', which their accept and decline here
+// hand on to. The speed missions are not in this build: accepting one says so in the log and
+// goes back to roaming as a decline does.
 class CrimeMissions : public bl::Component {
   public:
     static constexpr int kMissionCount = 25;
@@ -64,6 +66,7 @@ class CrimeMissions : public bl::Component {
     bl::Ref<bl::AudioSource> SirenSound;
     bl::Ref<bl::AudioSource> StopCar;  // played as the player closes on the fleeing car
     bl::Ref<AdsManager> handler;
+    bl::Ref<game::AirSeaMissions> airSea;  // missions 10 to 24
 
     void start() override;
     void update() override;
@@ -101,11 +104,13 @@ class CrimeMissions : public bl::Component {
     void BombBlast_Fun();
     void Smuggling_Fun();
 
-    // The missions other issues bring: each says it is not available and goes back to roaming.
+    // The speed missions say they are not available and go back to roaming; the helicopter and
+    // boat missions are handed to AirSeaMissions.
     void AcceptMissionSPEEDONE();
     void AcceptMissionSPEEDtwo();
     void AcceptMissionSPEEDthree();
     void HelicopterMissions();
+    void HelicopterChaseMissions();
     void BoatMissions();
     void DeclineMissionSPEEDONE();
     void DeclineMissionSPEEDtwo();
@@ -123,6 +128,10 @@ class CrimeMissions : public bl::Component {
     void PlayerKinematic();
     // Lets the vehicle go and runs the countdown; 5 s after every mission start.
     void PlayNowSPEEDthree();
+    // The mission clock for a mission starting now: 05:00 shown through the five-second hold
+    // (StartTimer counting it down), ticking every second when the level is timed, running from
+    // the hold's end when `countdown`; PlayNowSPEEDthree at the hold's end.
+    void startClockAndHold(bool countdown);
 
     // The mission number as saved.
     int missionNumber() const;

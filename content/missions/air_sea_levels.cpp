@@ -52,8 +52,15 @@ std::vector<Vector3> loop(int east, int west, int south, int north) {
     return {{xe, 0, zs}, {xe, 0, zn}, {xw, 0, zn}, {xw, 0, zs}};
 }
 
+// How much a unit takes: two of the helicopter's missiles (25 each) for a truck or a patrol
+// boat, three for a tank or a gunboat, unless a row makes it harder.
+int toughness(Look look) {
+    return look == Look::Truck || look == Look::PatrolBoat ? 50 : 75;
+}
+
 EnemyUnitSpec land(Vector3 at, float heading, Look look, std::vector<Vector3> patrol = {},
-                   int health = 100, float interval = 5) {
+                   int health = 0, float interval = 5) {
+    if (health <= 0) health = toughness(look);
     return {WeaponSet::Helicopter,
             {at.x, CityLayout::kPavementHeight, at.z},
             heading,
@@ -64,7 +71,8 @@ EnemyUnitSpec land(Vector3 at, float heading, Look look, std::vector<Vector3> pa
 }
 
 EnemyUnitSpec sea(float x, float z, float heading, Look look, std::vector<Vector3> patrol = {},
-                  int health = 100, float interval = 5) {
+                  int health = 0, float interval = 5) {
+    if (health <= 0) health = toughness(look);
     return {
         WeaponSet::Boat, {x, CityLayout::kWaterLevel, z}, heading, std::move(patrol), look, health,
         interval};
@@ -85,15 +93,15 @@ std::vector<AirSeaLevel> table() {
     // The west park: three trucks of a convoy, parked nose to tail.
     group(10, "ARMS CONVOY", "Three armed trucks wait in the west park. Take them out!",
           {road(1), 0, block(3) - 215},
-          {land({block(0) + 10, 0, block(3) - 12}, 0, Look::Truck),
+          {land({block(0) + 10, 0, block(3) - 9}, 0, Look::Truck),
            land({block(0) + 10, 0, block(3)}, 0, Look::Truck),
-           land({block(0) + 10, 0, block(3) + 12}, 0, Look::Truck)});
+           land({block(0) + 10, 0, block(3) + 9}, 0, Look::Truck)});
     // A column of tanks rolling along the fourth street, west of the second avenue.
     group(11, "TANK COLUMN", "A tank column is rolling through the west side. Stop it!",
           {road(2) + 60, 0, road(4)},
-          {land({road(1) - 20, 0, road(4)}, 90, Look::Tank, {{-30, 0, 0}, {10, 0, 0}}, 125),
-           land({road(1) - 5, 0, road(4)}, 90, Look::Tank, {{-30, 0, 0}, {10, 0, 0}}, 125),
-           land({road(1) + 10, 0, road(4)}, 90, Look::Tank, {{-30, 0, 0}, {10, 0, 0}}, 125)});
+          {land({road(1) - 20, 0, road(4)}, 90, Look::Tank, {{-30, 0, 0}, {10, 0, 0}}),
+           land({road(1) - 5, 0, road(4)}, 90, Look::Tank, {{-30, 0, 0}, {10, 0, 0}}),
+           land({road(1) + 10, 0, road(4)}, 90, Look::Tank, {{-30, 0, 0}, {10, 0, 0}})});
     chase(12, "GETAWAY VAN", "Armed robbers are racing round the south-west. Blow up their van!",
           {road(1), 0, road(0)}, loop(2, 0, 0, 2), 1);
     // Round the stunt ramp's plaza.
@@ -101,12 +109,12 @@ std::vector<AirSeaLevel> table() {
           {road(3), 0, block(4) - 220},
           {land({block(3) - 15, 0, block(4) - 15}, 45, Look::Truck, {{0, 0, 25}, {25, 0, 0}}),
            land({block(3) + 15, 0, block(4) + 15}, 225, Look::Truck, {{0, 0, -25}, {-25, 0, 0}}),
-           land({block(3) - 15, 0, block(4) + 15}, 135, Look::Tank, {}, 125)});
+           land({block(3) - 15, 0, block(4) + 15}, 135, Look::Tank, {})});
     // Beside the helipad: the police's own pad is under attack.
     group(14, "HELIPAD ASSAULT", "They are going for our helipad. Defend it!",
           {road(3) + 10, 0, road(0)},
-          {land({block(1) + 35, 0, block(0) - 20}, 270, Look::Tank, {}, 125),
-           land({block(1) + 35, 0, block(0) + 20}, 270, Look::Tank, {}, 125),
+          {land({block(1) + 35, 0, block(0) - 20}, 270, Look::Tank, {}),
+           land({block(1) + 35, 0, block(0) + 20}, 270, Look::Tank, {}),
            land({road(2), 0, block(0)}, 0, Look::Truck, {{0, 0, -40}, {0, 0, 40}})});
     chase(15, "STOLEN TANKER", "A fuel tanker was stolen at the harbour. Stop it before it blows!",
           {road(4), 0, road(3) - 20}, loop(6, 5, 3, 6), 1);
@@ -115,30 +123,30 @@ std::vector<AirSeaLevel> table() {
           {road(5), 0, road(1) - 100},
           {land({road(5) - 5, 0, road(2) + 30}, 90, Look::Truck),
            land({road(5) + 5, 0, road(2) + 30}, 270, Look::Truck),
-           land({road(5), 0, road(2) + 50}, 180, Look::Tank, {}, 150, 4)});
+           land({road(5), 0, road(2) + 50}, 180, Look::Tank, {}, 100, 4)});
     // The east ring road, two pairs of trucks a block apart.
     group(17, "RING ROAD AMBUSH", "Trucks are lying in wait on the east ring road. Hit them!",
           {road(6), 0, road(0)},
           {land({road(6), 0, road(1) + 20}, 180, Look::Truck, {{0, 0, 20}, {0, 0, -20}}),
            land({road(6), 0, road(1) + 35}, 180, Look::Truck, {{0, 0, 20}, {0, 0, -20}}),
            land({road(6), 0, road(2) + 10}, 180, Look::Truck),
-           land({road(6), 0, road(2) + 25}, 180, Look::Tank, {}, 125)});
+           land({road(6), 0, road(2) + 25}, 180, Look::Tank, {})});
     chase(18, "ESCAPED PRISONERS", "Prisoners broke out and stole a car. Bring it to a stop!",
           {road(2), 0, road(3) - 30}, loop(3, 1, 3, 5), 2);
     // The west ring road: the last stand, five units strong.
     group(19, "TANK DIVISION", "A whole tank division is coming down the west ring road!",
           {road(0), 0, road(3) - 20},
-          {land({road(0), 0, road(4) + 60}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 150, 4),
-           land({road(0), 0, road(4) + 80}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 150, 4),
+          {land({road(0), 0, road(4) + 60}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 100, 4),
+           land({road(0), 0, road(4) + 80}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 100, 4),
            land({block(0) - 20, 0, road(4) + 70}, 180, Look::Truck),
            land({block(0) - 20, 0, road(4) + 90}, 180, Look::Truck),
            land({block(0) - 20, 0, road(4) + 110}, 180, Look::Truck)});
 
     // The harbour, from the west quay (x 269) to the city's edge, south (z 7) to north (386).
     group(20, "HARBOUR MOUTH", "Gunboats are coming in at the north end of the harbour!",
-          {300, water, 140},
-          {sea(320, 340, 180, Look::Gunboat), sea(345, 350, 180, Look::Gunboat),
-           sea(370, 340, 180, Look::Gunboat)});
+          {330, water, 100},
+          {sea(330, 300, 180, Look::Gunboat), sea(330, 325, 180, Look::Gunboat),
+           sea(330, 350, 180, Look::Gunboat)});
     group(21, "SMUGGLERS' DROP", "Smugglers are unloading off the east shore. Sink them!",
           {285, water, 15},
           {sea(370, 190, 270, Look::Gunboat),
@@ -146,17 +154,17 @@ std::vector<AirSeaLevel> table() {
            sea(355, 215, 180, Look::PatrolBoat, {{0, 0, -50}, {0, 0, 0}})});
     group(22, "FAST RUNNERS", "Four fast boats are running laps in the south basin!",
           {330, water, 330},
-          {sea(300, 100, 90, Look::PatrolBoat, {{60, 0, 0}, {0, 0, 0}}, 75),
-           sea(360, 100, 270, Look::PatrolBoat, {{-60, 0, 0}, {0, 0, 0}}, 75),
-           sea(300, 70, 90, Look::PatrolBoat, {{60, 0, 0}, {0, 0, 0}}, 75),
-           sea(360, 70, 270, Look::PatrolBoat, {{-60, 0, 0}, {0, 0, 0}}, 75)});
+          {sea(300, 100, 90, Look::PatrolBoat, {{60, 0, 0}, {0, 0, 0}}),
+           sea(360, 100, 270, Look::PatrolBoat, {{-60, 0, 0}, {0, 0, 0}}),
+           sea(300, 70, 90, Look::PatrolBoat, {{60, 0, 0}, {0, 0, 0}}),
+           sea(360, 70, 270, Look::PatrolBoat, {{-60, 0, 0}, {0, 0, 0}})});
     group(23, "SEA BLOCKADE", "Three gunboats block the harbour. Break the line!", {330, water, 40},
-          {sea(295, 250, 180, Look::Gunboat), sea(330, 250, 180, Look::Gunboat, {}, 125),
+          {sea(295, 250, 180, Look::Gunboat), sea(330, 250, 180, Look::Gunboat, {}),
            sea(365, 250, 180, Look::Gunboat)});
     group(24, "PIRATE ARMADA", "A pirate armada has taken the harbour. Sink every boat!",
           {330, water, 380},
-          {sea(300, 160, 0, Look::Gunboat, {}, 125), sea(330, 150, 0, Look::Gunboat, {}, 125),
-           sea(360, 160, 0, Look::Gunboat, {}, 125),
+          {sea(300, 160, 0, Look::Gunboat, {}), sea(330, 150, 0, Look::Gunboat, {}),
+           sea(360, 160, 0, Look::Gunboat, {}),
            sea(310, 190, 90, Look::PatrolBoat, {{40, 0, 0}, {0, 0, 0}}),
            sea(350, 200, 270, Look::PatrolBoat, {{-40, 0, 0}, {0, 0, 0}})});
     return rows;

@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <SDL.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -93,6 +94,9 @@ GameSession::GameSession(const Options& options) : options_(options) {
     }
     engine_->application().setDataDirectory(options_.dataDir);
     engine_->application().setHeadless(options_.headless);
+    // Scripted, replayed and recorded runs keep the engine's standard device, so they play
+    // the same on every machine; a plain run draws as far as this machine's memory allows.
+    if (!clockFollowsFrames_) engine_->application().setSystemMemorySize(SDL_GetSystemRAM());
     content::registerScenes(engine_->scenes());
     installPlatformServices(*this);
     // Scripted play may ask for a picture of any frame; the GL context is made only then.

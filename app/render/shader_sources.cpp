@@ -118,14 +118,11 @@ float sunShadow() {
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
-    // Five filtered comparisons: soft edges for machines with a real GPU.
-    float o = u_shadowTexel * 1.2;
-    float s = texture(u_shadowMap, p);
-    s += texture(u_shadowMap, p + vec3(o, o * 0.4, 0.0));
-    s += texture(u_shadowMap, p + vec3(-o * 0.4, o, 0.0));
-    s += texture(u_shadowMap, p + vec3(-o, -o * 0.4, 0.0));
-    s += texture(u_shadowMap, p + vec3(o * 0.4, -o, 0.0));
-    s *= 0.2;
+    // Two filtered comparisons a texel and a half apart: each blends four texels, so the edge
+    // fades over three texels for a third of the cost of five taps.
+    float o = u_shadowTexel * 0.75;
+    float s = (texture(u_shadowMap, p + vec3(o, o * 0.3, 0.0)) +
+               texture(u_shadowMap, p - vec3(o, o * 0.3, 0.0))) * 0.5;
 #else
     // One depth read and a comparison of our own, the cheapest lookup a software renderer has.
     float s = step(p.z, texelFetch(u_shadowMap, ivec2(p.xy / u_shadowTexel), 0).r);

@@ -148,7 +148,8 @@ City buildCity(bl::World& world, const CityOptions& options) {
                  CityLayout::rampRotation()));
     if (drawn) {
         for (const CityBox& b : CityLayout::markings())
-            place(world, root, "Marking", b, false, true, palette);
+            place(world, root, "Marking", b, false, true, palette)
+                .setLayer(CityLayout::kMarkingLayer);
     }
     world.endBuild();
 

@@ -43,6 +43,13 @@ class CityLayout {
     // The layer of the ground one drives and walks on (roads, pavements, helipad, ramp), so
     // rays that look for the ground pass through vehicles and people.
     static constexpr int kGroundLayer = 9;
+    // Layers the gameplay cameras stop drawing early (see CameraCulling): street props at
+    // 100 m, parked cars and traffic at 150 m, painted road markings at 350 m. Only drawn
+    // parts go there; colliders keep their layer, so physics is not changed by it.
+    static constexpr int kStreetPropLayer = 8;
+    static constexpr int kParkedCarLayer = 13;
+    static constexpr int kTrafficLayer = 14;
+    static constexpr int kMarkingLayer = 15;
 
     // The block map, south (row 0) to north, west to east: B buildings, P park, Z plaza,
     // L helipad, R ramp, H harbour.

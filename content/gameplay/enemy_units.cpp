@@ -64,7 +64,7 @@ const char* nameOf(EnemyLook look) {
 }  // namespace
 
 GameObject& buildEnemyUnit(bl::World& world, GameObject& parent, const EnemyUnitSpec& u, int index,
-                           const bl::Ref<RadarSystem>& radar) {
+                           const bl::Ref<game::RadarSystem>& radar) {
     const bool sea = u.set == WeaponSet::Boat;
     const WeaponTemplates shots = weaponTemplates(u.set);
     GameObject& unit = world.createObject(std::string(nameOf(u.look)) + std::to_string(index + 1),

@@ -7,7 +7,9 @@
 #include "engine/math/vector3.h"
 #include "game/vehicles/weapon_set.h"
 
+namespace game {
 class RadarSystem;
+}  // namespace game
 
 namespace content {
 
@@ -31,7 +33,7 @@ struct EnemyUnitSpec {
 
 // Builds a unit under `parent`, named after its look and `index` ("EnemyTruck1"), on `radar`.
 bl::GameObject& buildEnemyUnit(bl::World& world, bl::GameObject& parent, const EnemyUnitSpec& u,
-                               int index, const bl::Ref<RadarSystem>& radar);
+                               int index, const bl::Ref<game::RadarSystem>& radar);
 
 // The enemy units waiting for the air and sea missions (armoured trucks on the city's open
 // blocks, gunboats in the harbour) and the helicopter's and boats' pick-ups (fuel, bullets,

@@ -5,9 +5,14 @@
 #include "engine/ui/button.h"
 
 class CharStats;
+namespace game {
 class GameCanvas;
 class RadarSystem;
 class GameController;
+}  // namespace game
+using game::GameCanvas;
+using game::GameController;
+using game::RadarSystem;
 class HealthManager;
 namespace bl {
 class World;

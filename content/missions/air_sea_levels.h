@@ -9,9 +9,11 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/template.h"
 
+namespace game {
 class GameController;
 class MissionResults;
 class RadarSystem;
+}  // namespace game
 
 namespace content {
 
@@ -41,10 +43,10 @@ class AirSeaTable {
 
 // What an air or sea level reaches in the scene once it is created.
 struct AirSeaLinks {
-    bl::Ref<GameController> game;
-    bl::Ref<MissionResults> results;
-    bl::Ref<RadarSystem> heliRadar;
-    bl::Ref<RadarSystem> boatRadar;
+    bl::Ref<game::GameController> game;
+    bl::Ref<game::MissionResults> results;
+    bl::Ref<game::RadarSystem> heliRadar;
+    bl::Ref<game::RadarSystem> boatRadar;
     bool drawn = true;
 };
 

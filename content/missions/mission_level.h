@@ -3,9 +3,14 @@
 #include "engine/core/ref.h"
 #include "engine/scene/template.h"
 
+namespace game {
 class CrimeMissions;
 class GameController;
 class MissionCutScenes;
+}  // namespace game
+using game::CrimeMissions;
+using game::GameController;
+using game::MissionCutScenes;
 
 namespace content {
 

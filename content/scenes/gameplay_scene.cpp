@@ -9,6 +9,7 @@
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
+#include "content/gameplay/gameplay_draw_distance.h"
 #include "content/gameplay/gameplay_hud.h"
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
@@ -349,6 +350,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
+    buildDrawDistance(b);
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
     const TopBarButtons topButtons = buildTopBar(b);

@@ -28,7 +28,8 @@ class Application {
         urlOpener_ = std::move(opener);
     }
 
-    // Installed memory in megabytes.
+    // Installed memory in megabytes: 6144 (a mid-range phone) until the platform reports the
+    // machine's, so reproducible runs see the same device everywhere.
     int systemMemorySize() const { return systemMemoryMb_; }
     void setSystemMemorySize(int mb) { systemMemoryMb_ = mb; }
 
@@ -49,7 +50,7 @@ class Application {
     bool quitRequested_ = false;
     bool keepScreenAwake_ = false;
     bool headless_ = true;
-    int systemMemoryMb_ = 4096;
+    int systemMemoryMb_ = 6144;
     std::filesystem::path dataDirectory_;
     std::function<void(const std::string&)> urlOpener_;
 };

@@ -11,15 +11,17 @@
 
 namespace game {
 class AdsManager;
+class BoatHandler;
+class HelicopterStats;
 }  // namespace game
 using game::AdsManager;
-namespace game {
-class BoatHandler;
-}  // namespace game
 using game::BoatHandler;
-class HelicopterStats;
+using game::HelicopterStats;
 class PlayerStats;
+namespace game {
 class bikeHandler;
+}  // namespace game
+using game::bikeHandler;
 namespace bl::carphysics {
 class CarCamera;
 }

@@ -3,13 +3,11 @@
 #include "engine/core/component.h"
 
 namespace game {
+
 class AdsManager;
-}
 class AutoAdWithSpin;
 class CrimeMissions;
 class GameController;
-
-namespace game {
 
 // The helicopter missions (numbers 10 to 19) and the boat missions (20 to 24): the offer
 // panels' accept and decline, the restart of a helicopter mission, and the start they share

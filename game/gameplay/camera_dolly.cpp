@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/time/time.h"
 
+namespace game {
+
 void CameraDolly::onEnable() {
     elapsed_ = 0;
     place();
@@ -21,3 +23,5 @@ void CameraDolly::place() {
     transform().setPosition(bl::Vector3::lerp(from, to, eased));
     transform().lookAt(focus);
 }
+
+}  // namespace game

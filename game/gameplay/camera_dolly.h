@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 
+namespace game {
+
 // A staged shot's camera move: each time its object is shown it glides from `from` to `to`
 // (world positions) over `seconds` of game time, easing in and out, always looking at `focus`.
 class CameraDolly : public bl::Component {
@@ -19,3 +21,8 @@ class CameraDolly : public bl::Component {
     void place();
     float elapsed_ = 0;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CameraDolly;

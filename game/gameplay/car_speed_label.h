@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/ui/text.h"
 
+namespace game {
+
 // The car HUD's speedometer: the player's car's speed in whole km/h, either way.
 class CarSpeedLabel : public bl::Component {
   public:
@@ -10,3 +12,8 @@ class CarSpeedLabel : public bl::Component {
 
     void update() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CarSpeedLabel;

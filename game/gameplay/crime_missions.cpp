@@ -31,6 +31,8 @@
 #include "packages/carphysics/waypoint_container.h"
 #include "packages/minimap/minimap_route.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 namespace {
@@ -567,3 +569,5 @@ void CrimeMissions::PlayNowSPEEDthree() {
         show(g.BoatCanvas, true);
     }
 }
+
+}  // namespace game

@@ -11,10 +11,9 @@
 #include "game/services/analytics_events.h"
 
 namespace game {
+
 class AdsManager;
 class AirSeaMissions;
-}  // namespace game
-using game::AdsManager;
 class AutoAdWithSpin;
 class GameController;
 class MissionResults;
@@ -151,3 +150,8 @@ class CrimeMissions : public bl::Component {
     float holdLeft_ = 0;
     bool countdownPending_ = false;  // the countdown starts when the hold ends
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CrimeMissions;

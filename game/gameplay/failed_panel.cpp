@@ -2,6 +2,10 @@
 
 #include "game/gameplay/mission_results.h"
 
+namespace game {
+
 void FailedPanel::onEnable() {
     if (results) results->describeFailure();
 }
+
+}  // namespace game

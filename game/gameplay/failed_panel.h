@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 class MissionResults;
 
 // On the failed panel: each time it opens it says what failed, the mission or the car.
@@ -10,3 +12,8 @@ class FailedPanel : public bl::Component {
     bl::Ref<MissionResults> results;
     void onEnable() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::FailedPanel;

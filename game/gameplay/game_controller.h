@@ -18,12 +18,6 @@
 #include "game/state/scenes.h"
 #include "game/state/vehicle_mode.h"
 
-namespace game {
-class AdsManager;
-class AdsTimerManager;
-}  // namespace game
-using game::AdsManager;
-using game::AdsTimerManager;
 namespace bl::hudnav {
 class HudNavigationSystem;
 }
@@ -34,6 +28,11 @@ class MinimapRoute;
 namespace bl::traffic {
 class TrafficSpawner;
 }
+
+namespace game {
+
+class AdsManager;
+class AdsTimerManager;
 
 // The hub of the gameplay scene: it places the player's vehicles, keeps the flags that say what
 // the player is in, runs the mission countdown, shows the nitro, jump and ramp counters, pauses
@@ -312,3 +311,8 @@ class GameController : public bl::Component {
 
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::GameController;

@@ -5,6 +5,8 @@
 #include "game/gameplay/game_controller.h"
 #include "game/state/keys.h"
 
+namespace game {
+
 namespace {
 
 // A counter as its label shows it: the number, or "AD" when a refill needs an advertisement.
@@ -73,3 +75,5 @@ void GameController::ChangeRampValue() {
 void GameController::ChangeNosInValue() {
     if (topUp(engine().store(), Keys::NOS, 3)) ChangeNosValue();
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/motorbike/bike_camera_hud.h"
 
+namespace game {
+
 // The service panels: a vehicle out of fuel, health or ammunition opens one with a medium
 // rectangle; its button hides it, refills the vehicle at once, gives the game back and shows an
 // interstitial. The refill never waits for the advertisement.
@@ -210,3 +212,5 @@ void GameController::BikeHealthAfterAds() {
     if (handler) handler->ShowInterstitialWithLoading();
     Analytics::Log(AnalyticsEvents::GP_Bike_Health_After_Ad_Btn);
 }
+
+}  // namespace game

@@ -21,6 +21,8 @@
 #include "packages/carphysics/car_physics.h"
 #include "packages/minimap/minimap_route.h"
 
+namespace game {
+
 bl::Ref<GameController> GameController::instance;
 
 namespace {
@@ -335,3 +337,5 @@ void GameController::SetPlayerPosition(bl::GameObject& Player, bl::GameObject& P
     Player.transform().setLocalPosition(Position.transform().position());
     Player.transform().setLocalRotation(Position.transform().rotation());
 }
+
+}  // namespace game

@@ -26,6 +26,8 @@
 #include "packages/motorbike/bike_controller.h"
 #include "packages/traffic/traffic_spawner.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 namespace {
@@ -636,3 +638,5 @@ void GameController::leavingBoat(const VehicleRecord& r) {
     }
     if (CarRestBtn) CarRestBtn->gameObject().setActive(true);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
+namespace game {
+
 void HudKeyBindings::bind(std::vector<bl::Key> keys, std::string inputButton,
                           std::vector<bl::Ref<bl::GameObject>> targets) {
     bindings.push_back({std::move(keys), std::move(inputButton), std::move(targets)});
@@ -51,3 +53,5 @@ void HudKeyBindings::update() {
     for (bl::GameObject* target : pressed)
         engine().ui().click(*target);
 }
+
+}  // namespace game

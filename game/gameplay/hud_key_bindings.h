@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/input/key.h"
 
+namespace game {
+
 // Keyboard keys and gamepad buttons press the on-screen buttons they stand for, so a press
 // takes exactly the path a touch does (advertisements and analytics included) and nothing is
 // reachable only by touch. Each binding lists its on-screen buttons in order of preference;
@@ -29,3 +31,8 @@ class HudKeyBindings : public bl::Component {
 
     void update() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::HudKeyBindings;

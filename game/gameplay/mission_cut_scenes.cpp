@@ -16,6 +16,8 @@
 #include "packages/carphysics/car_physics.h"
 #include "packages/motorbike/bike_controller.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 namespace {
@@ -261,3 +263,5 @@ void MissionCutScenes::CutScenesOff() {
     playing_ = false;
     if (game && game->inCar()) show(game->Rcc_cam, true);
 }
+
+}  // namespace game

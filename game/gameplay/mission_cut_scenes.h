@@ -9,9 +9,9 @@
 #include "game/state/gameplay_events.h"
 
 namespace game {
+
 class AdsManager;
-}  // namespace game
-using game::AdsManager;
+
 class CrimeMissions;
 class GameController;
 class MissionResults;
@@ -81,3 +81,8 @@ class MissionCutScenes : public bl::Component {
     std::vector<bl::Ref<bl::GameObject>> hiddenHud_;  // the HUD put away for an end scene
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::MissionCutScenes;

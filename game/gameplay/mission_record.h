@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 
+namespace game {
+
 // What the scene gives the missions about one mission number: its offer panel, where a car
 // starts it, and the words the HUD and the panels show. The rules of each mission (which
 // vehicle, whether it ends in an arrest, whether its countdown runs) are the missions' own.
@@ -13,3 +15,8 @@ struct MissionRecord {
     std::string title;                   // "BANK ROBBERY", as the panels show it
     std::string targetText;              // the objective box's text while it runs
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::MissionRecord;

@@ -19,6 +19,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 namespace {
@@ -435,3 +437,5 @@ void MissionResults::RemoveADStop() {
     }
     if (AdsTimerManager* timer = AdsTimerManager::Instance.get()) timer->RemoveAdfor15mins();
 }
+
+}  // namespace game

@@ -11,9 +11,9 @@
 #include "game/state/gameplay_events.h"
 
 namespace game {
+
 class AdsManager;
-}  // namespace game
-using game::AdsManager;
+
 class AutoAdWithSpin;
 class CrimeMissions;
 class GameController;
@@ -99,3 +99,8 @@ class MissionResults : public bl::Component, public AdsTimerManager::CountdownSc
     int failedMission_ = -1;  // the mission whose failure the panel shows; -1 none
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::MissionResults;

@@ -14,6 +14,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 namespace {
@@ -68,3 +70,5 @@ cp::CarController* PoliceCarHooks::cameraFallbackTarget(cp::CarCamera&) {
     if (!game || !game->lastActivePlayerVehicle) return nullptr;
     return game->lastActivePlayerVehicle->getComponent<cp::CarController>();
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "packages/carphysics/car_hooks.h"
 
+namespace game {
+
 // The police cars' own work inside the car-physics package: the drag they get on the ground
 // and their ground probe in the air, crash damage to the player's car, and the driving
 // camera's framing from the car's own distance, height and pitch. Cars without PlayerStats
@@ -15,3 +17,8 @@ class PoliceCarHooks : public bl::carphysics::CarHooks {
     void cameraFraming(bl::carphysics::CarCamera& camera) override;
     bl::carphysics::CarController* cameraFallbackTarget(bl::carphysics::CarCamera& camera) override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::PoliceCarHooks;

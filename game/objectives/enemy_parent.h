@@ -4,10 +4,10 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 class GameController;
 class MissionResults;
-
-namespace game {
 
 // The root of an air or sea attack on a group of enemy units. At start it puts the player's
 // helicopter (or boat) at `HeliTrans` and wakes the units; the level completes once, in the

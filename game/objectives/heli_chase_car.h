@@ -3,13 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 
-class GameController;
-class MissionResults;
 namespace bl {
 class Rigidbody;
 }
 
 namespace game {
+
+class GameController;
+class MissionResults;
 
 // The fleeing car of a helicopter chase. Bullets take 20 of its health and missiles 25; at 1
 // or less it blows up (thrown up and over, on fire, the world in slow motion) and 6 s later

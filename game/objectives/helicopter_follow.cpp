@@ -8,6 +8,8 @@
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
 
+namespace game {
+
 namespace {
 
 // Critically damped smoothing toward `goal` over `smoothTime` seconds, with no speed limit.
@@ -52,3 +54,5 @@ void HelicopterFollow::update() {
     transform().setRotation(
         bl::Quaternion::slerp(transform().rotation(), laggedRotation_, turnSpeed * dt));
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
+namespace game {
+
 // The police escort helicopter: it flies behind and above its target (a point riding on the
 // getaway car), swaying from side to side, and turns to look at it. Without a target it says
 // so each frame and stays where it is.
@@ -27,3 +29,8 @@ class HelicopterFollow : public bl::Component {
     float lateralTimer_ = 0;
     bl::Quaternion laggedRotation_ = bl::Quaternion::identity();
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::HelicopterFollow;

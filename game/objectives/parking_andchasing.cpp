@@ -14,6 +14,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/minimap/minimap_route.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 namespace {
@@ -122,3 +124,5 @@ void ParkingAndchasing::arrest() {
         if (auto* car = WayPoint->getComponent<cp::CarController>()) car->setEnabled(true);
     }
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 
+namespace game {
+
 class CrimeMissions;
 class GameController;
 class MissionCutScenes;
@@ -51,3 +53,8 @@ class ParkingAndchasing : public bl::Component {
     bool EnemyCarEnter = false;
     std::int64_t countedStep_ = -1;  // the physics step whose stay was counted
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::ParkingAndchasing;

@@ -4,16 +4,15 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
-namespace game {
-class AdsManager;
-}
-class GameController;
-class MissionResults;
 namespace bl::carphysics {
 class CarController;
 }
 
 namespace game {
+
+class AdsManager;
+class GameController;
+class MissionResults;
 
 // A volume that puts back whatever of the player's falls into it: the car being driven, the
 // walking officer, the helicopter and the motorbike go to `spawnPoint`, and the defeat panel

@@ -19,6 +19,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
+namespace game {
+
 namespace {
 
 void show(const bl::Ref<bl::GameObject>& object, bool active) {
@@ -288,3 +290,5 @@ void AutoAdWithSpin::AcceptAndDeclineMissions() {
     for (const bl::Ref<bl::GameObject>& panel : Missions)
         show(panel, false);
 }
+
+}  // namespace game

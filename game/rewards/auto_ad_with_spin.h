@@ -10,9 +10,8 @@
 #include "game/state/gameplay_events.h"
 
 namespace game {
+
 class AdsManager;
-}  // namespace game
-using game::AdsManager;
 class GameController;
 
 // The free-roam offer clock. While the player roams, a countdown runs on the HUD; when it
@@ -101,3 +100,8 @@ class AutoAdWithSpin : public bl::Component {
     void hideOfferPictures();
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::AutoAdWithSpin;

@@ -9,6 +9,8 @@
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
 
+namespace game {
+
 bl::Ref<bikeHandler> bikeHandler::instance;
 
 namespace {
@@ -72,3 +74,5 @@ void bikeHandler::DeActiveAllDrivers() {
     show(BikeSound, false);
     show(Components, false);
 }
+
+}  // namespace game

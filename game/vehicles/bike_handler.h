@@ -11,6 +11,8 @@ class BikeController;
 class BikeFollowCamera;
 }  // namespace bl::motorbike
 
+namespace game {
+
 // The per-bike objects of a police motorbike: its rider models (one per character), its entry
 // marker, its engine sound and extras, and where the officer steps off. `instance` is the bike
 // that started last; the officer's entry zones also point CharStats at the bike at hand.
@@ -55,3 +57,8 @@ class bikeHandler : public bl::Component {
 
     void start() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::bikeHandler;

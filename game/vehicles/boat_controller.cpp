@@ -18,6 +18,8 @@
 #include "game/vehicles/game_canvas.h"
 #include "game/vehicles/gasoline.h"
 
+namespace game {
+
 namespace mathf = bl::mathf;
 
 bl::Ref<BoatController> BoatController::Instance;
@@ -153,3 +155,5 @@ void BoatController::onCollisionStay(const bl::Collision& collision) {
 void BoatController::onCollisionExit(const bl::Collision& collision) {
     if (collision.gameObject && collision.gameObject->tag() == "Water") touchWater(false);
 }
+
+}  // namespace game

@@ -5,12 +5,15 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 
-class BoatSystemManager;
-class GameCanvas;
-class Gasoline;
 namespace bl {
 class Rigidbody;
 }
+
+namespace game {
+
+class BoatSystemManager;
+class GameCanvas;
+class Gasoline;
 
 // Sails a police boat: forward input pushes it along its heading, side input turns it while it
 // moves, the water's drag per axis keeps it from sliding sideways, and the hull pitches with
@@ -64,3 +67,8 @@ class BoatController : public bl::Component {
     void touchWater(bool on);
     bool fuelLeft() const;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::BoatController;

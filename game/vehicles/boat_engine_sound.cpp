@@ -7,6 +7,8 @@
 #include "engine/time/time.h"
 #include "game/vehicles/gasoline.h"
 
+namespace game {
+
 void BoatEngineSound::update() {
     if (!engineSound) return;
     moveInput = engine().input().getAxis("Vertical");
@@ -19,3 +21,5 @@ void BoatEngineSound::update() {
     engineSound->pitch = bl::mathf::moveTowards(engineSound->pitch, target,
                                                 pitchChangeSpeed * engine().time().deltaTime());
 }
+
+}  // namespace game

@@ -2,10 +2,13 @@
 
 #include "engine/core/component.h"
 
-class Gasoline;
 namespace bl {
 class AudioSource;
 }
+
+namespace game {
+
+class Gasoline;
 
 // The boat's engine note: it rises with forward throttle, drops in reverse and dies with an
 // empty tank or no throttle.
@@ -20,3 +23,8 @@ class BoatEngineSound : public bl::Component {
 
     void update() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::BoatEngineSound;

@@ -5,6 +5,8 @@
 #include "game/vehicles/game_canvas.h"
 #include "game/vehicles/gun_controller.h"
 
+namespace game {
+
 bl::Ref<BoatSystemManager> BoatSystemManager::Instance;
 
 void BoatSystemManager::awake() {
@@ -53,3 +55,5 @@ void BoatSystemManager::SwitchCamera() {
 void BoatSystemManager::update() {
     if (engine().input().getKeyUp(bl::Key::C)) SwitchCamera();
 }
+
+}  // namespace game

@@ -3,12 +3,15 @@
 #include "engine/core/component.h"
 #include "game/vehicles/helicopter_system_manager.h"
 
-class GameCanvas;
-class RadarSystem;
-class GunController;
 namespace bl {
 class AudioSource;
 }
+
+namespace game {
+
+class GameCanvas;
+class RadarSystem;
+class GunController;
 
 // The boat's set-up: mobile or keyboard controls, cockpit or outside camera, the radar, and
 // whether the boat carries its weapons. Switched on while the player sails.
@@ -37,3 +40,8 @@ class BoatSystemManager : public bl::Component {
     void update() override;
     void onDestroy() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::BoatSystemManager;

@@ -9,6 +9,8 @@
 #include "game/vehicles/enemy_ai.h"
 #include "game/vehicles/weapon_effects.h"
 
+namespace game {
+
 void BulletScript::start() {
     gameObject().world().destroy(gameObject(), 3);
 }
@@ -50,3 +52,5 @@ void BulletScript::onCollisionEnter(const bl::Collision& collision) {
     }
     world.destroy(gameObject());
 }
+
+}  // namespace game

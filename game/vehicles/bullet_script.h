@@ -4,6 +4,8 @@
 #include "engine/scene/template.h"
 #include "game/vehicles/weapon_set.h"
 
+namespace game {
+
 // A machine-gun bullet: it flies for 3 s; hitting the ground, an enemy or wreckage it bursts,
 // knocks wreckage loose and hurts the enemy it hit. The boat's bullets splash in the water.
 class BulletScript : public bl::Component {
@@ -17,3 +19,8 @@ class BulletScript : public bl::Component {
     void onCollisionEnter(const bl::Collision& collision) override;
     void onTriggerEnter(bl::Collider& other) override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::BulletScript;

@@ -6,6 +6,8 @@
 #include "game/vehicles/gasoline.h"
 #include "game/vehicles/gun_controller.h"
 
+namespace game {
+
 void CollactableScript::onTriggerEnter(bl::Collider& other) {
     bl::Rigidbody* body = other.attachedRigidbody();
     bl::GameObject& vehicle = body ? body->gameObject() : other.gameObject();
@@ -28,3 +30,5 @@ void CollactableScript::onTriggerEnter(bl::Collider& other) {
     }
     gameObject().world().destroy(gameObject());
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/component.h"
 #include "game/vehicles/weapon_set.h"
 
+namespace game {
+
 // A floating pick-up: the player's helicopter (or boat) flying through it takes fuel, bullets
 // or missiles, and it is gone.
 class CollactableScript : public bl::Component {
@@ -20,3 +22,8 @@ class CollactableScript : public bl::Component {
   private:
     bool taken_ = false;  // the vehicle's other colliders may touch it in the same step
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CollactableScript;

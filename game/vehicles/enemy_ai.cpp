@@ -14,6 +14,8 @@
 #include "game/vehicles/helicopter_controller.h"
 #include "game/vehicles/radar_system.h"
 
+namespace game {
+
 namespace {
 
 // Parts of a wrecked unit vanish after this long; the unit itself after the second.
@@ -170,3 +172,5 @@ void EnemyAI::breakUp() {
     if (system) system->RemoveTarget(&gameObject());
     world.destroy(gameObject(), boat ? kBoatSetLife : kHelicopterSetUnitLife);
 }
+
+}  // namespace game

@@ -7,11 +7,14 @@
 #include "engine/scene/template.h"
 #include "game/vehicles/weapon_set.h"
 
-class RadarSystem;
 namespace bl {
 class Collider;
 class NavMeshAgent;
 }  // namespace bl
+
+namespace game {
+
+class RadarSystem;
 
 // An enemy unit on land (against the helicopter) or at sea (against the boats): it patrols its
 // points, turns toward the player's vehicle within range and fires missiles at it; destroyed, it
@@ -54,3 +57,8 @@ class EnemyAI : public bl::Component {
     void headFor(int index);
     void breakUp();
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::EnemyAI;

@@ -4,6 +4,8 @@
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
 
+namespace game {
+
 bl::Ref<FollowTargetCamera> FollowTargetCamera::Instance;
 
 namespace {
@@ -39,3 +41,5 @@ void FollowTargetCamera::lateUpdate() {
                                                       bl::mathf::clamp01(RotationFolowForce * dt));
     transform().setPositionAndRotation(next, turn);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 // An outside camera that trails a follow point of the vehicle: it closes on the point's
 // position and turns to the vehicle's heading, looking down at `Pitch`, so the horizon stays
 // level while the vehicle banks. It moves after each frame's updates, at the frame's pace.
@@ -24,3 +26,8 @@ class FollowTargetCamera : public bl::Component {
     void lateUpdate() override;
     void onDestroy() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::FollowTargetCamera;

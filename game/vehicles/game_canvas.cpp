@@ -9,6 +9,8 @@
 #include "packages/touchinput/touch_button.h"
 #include "packages/touchinput/touch_stick.h"
 
+namespace game {
+
 namespace {
 
 bool holding(const bl::Ref<bl::GameObject>& button) {
@@ -93,3 +95,5 @@ void GameCanvas::Configure_For_PCConsole() {
 void GameCanvas::Hide_GameUI() {
     if (GameUI) GameUI->setActive(false);
 }
+
+}  // namespace game

@@ -2,9 +2,6 @@
 
 #include "engine/core/component.h"
 
-class HelicopterController;
-class HelicopterSystemManager;
-class BoatSystemManager;
 namespace bl {
 class Image;
 class RectTransform;
@@ -15,6 +12,12 @@ class TouchButton;
 class TouchStick;
 }  // namespace touchinput
 }  // namespace bl
+
+namespace game {
+
+class HelicopterController;
+class HelicopterSystemManager;
+class BoatSystemManager;
 
 // The HUD of the helicopter or of a boat: the stick, the throttle (helicopter), the fuel gauge,
 // the ammunition labels and the fire buttons. Holding the machine-gun button fires the gun,
@@ -66,3 +69,8 @@ class GameCanvas : public bl::Component {
     bool gunHeld_ = false;
     bool missileHeld_ = false;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::GameCanvas;

@@ -12,6 +12,8 @@
 #include "game/gameplay/game_controller.h"
 #include "game/vehicles/game_canvas.h"
 
+namespace game {
+
 bl::Ref<Gasoline> Gasoline::Instance;
 
 namespace {
@@ -66,3 +68,5 @@ void Gasoline::update() {
     GameController* game = GameController::instance.get();
     if (game && game->InHelicopter() && !game->HeliFuelOnetime) game->HeliFuelRefilPanel();
 }
+
+}  // namespace game

@@ -3,11 +3,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 
-class GameCanvas;
 namespace bl {
 class AudioSource;
 class Rigidbody;
 }  // namespace bl
+
+namespace game {
+
+class GameCanvas;
 
 // The fuel tank of the helicopter or of a boat, and its gauge on the vehicle's HUD. The flight
 // and boat controllers burn from it; fuel pick-ups and the refuel panels fill it.
@@ -39,3 +42,8 @@ class Gasoline : public bl::Component {
     void fixedUpdate() override;
     void onDestroy() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::Gasoline;

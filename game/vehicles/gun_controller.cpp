@@ -13,6 +13,8 @@
 #include "game/gameplay/game_controller.h"
 #include "game/vehicles/game_canvas.h"
 
+namespace game {
+
 bl::Ref<GunController> GunController::Instance;
 
 namespace {
@@ -166,3 +168,5 @@ void GunController::DeactivateWeapons() {
     if (Weapon_MissileRight) Weapon_MissileRight->setActive(false);
     setEnabled(false);
 }
+
+}  // namespace game

@@ -8,10 +8,13 @@
 #include "engine/scene/template.h"
 #include "game/vehicles/weapon_set.h"
 
-class GameCanvas;
 namespace bl {
 class AudioSource;
 }
+
+namespace game {
+
+class GameCanvas;
 
 // The machine gun and the two missile pods of the helicopter or of a boat, with limited
 // ammunition. The HUD's fire buttons (or the mouse) ask for shots; each weapon fires no faster
@@ -66,3 +69,8 @@ class GunController : public bl::Component {
     enum class Tint { Keep, Red, Green };
     void label(bool missile, Tint tint);
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::GunController;

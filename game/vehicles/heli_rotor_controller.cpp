@@ -6,6 +6,8 @@
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
 
+namespace game {
+
 void HeliRotorController::setRotarSpeed(float degreesPerSecond) {
     rotarSpeed_ = bl::mathf::clamp(degreesPerSecond, 0, 3000);
 }
@@ -35,3 +37,5 @@ void HeliRotorController::update() {
     if (drawnBy && !angleProperty.empty())
         drawnBy->material().setFloat(angleProperty, rotateDegree);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/math/vector3.h"
 #include "engine/render/mesh_renderer.h"
 
+namespace game {
+
 // Spins one rotor about one of its local axes at the speed the flight controller sets.
 class HeliRotorController : public bl::Component {
   public:
@@ -30,3 +32,8 @@ class HeliRotorController : public bl::Component {
   private:
     float rotarSpeed_ = 0;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::HeliRotorController;

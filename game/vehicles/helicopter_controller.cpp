@@ -19,6 +19,8 @@
 #include "game/vehicles/helicopter_stats.h"
 #include "game/vehicles/helicopter_system_manager.h"
 
+namespace game {
+
 namespace mathf = bl::mathf;
 
 bl::Ref<HelicopterController> HelicopterController::Instance;
@@ -206,3 +208,5 @@ void HelicopterController::burnFuel() {
     if (canvas) canvas->UpdateMotorSlider(engineForce_ * 10);
     body.setDrag(0);
 }
+
+}  // namespace game

@@ -9,13 +9,16 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 
+namespace bl {
+class Rigidbody;
+}
+
+namespace game {
+
 class Gasoline;
 class GameCanvas;
 class HeliRotorController;
 class HelicopterSystemManager;
-namespace bl {
-class Rigidbody;
-}
 
 // Flies the helicopter: each physics step it reads the stick and the throttle, lifts the body
 // toward the height the throttle asks for, turns and pushes it forward, tilts it for show and
@@ -78,3 +81,8 @@ class HelicopterController : public bl::Component {
     float engineForce_ = 0;
     int groundContacts_ = 0;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::HelicopterController;

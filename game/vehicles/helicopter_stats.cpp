@@ -11,6 +11,8 @@
 #include "game/gameplay/game_controller.h"
 #include "game/vehicles/helicopter_controller.h"
 
+namespace game {
+
 bl::Ref<HelicopterStats> HelicopterStats::instancce;
 
 void HelicopterStats::awake() {
@@ -71,3 +73,5 @@ int HelicopterStats::GetHeightFromGround() const {
     }
     return -1;
 }
+
+}  // namespace game

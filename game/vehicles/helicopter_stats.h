@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace game {
+
 // The helicopter's health as shown to the player, and its height above the ground, measured
 // each frame, and the shown height label. One helicopter per scene: `instancce` is set when it
 // wakes.
@@ -38,3 +40,8 @@ class HelicopterStats : public bl::Component {
     void onCollisionEnter(const bl::Collision& collision) override;
     void onTriggerExit(bl::Collider& other) override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::HelicopterStats;

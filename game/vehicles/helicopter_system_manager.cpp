@@ -5,6 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/vehicles/game_canvas.h"
 
+namespace game {
+
 bl::Ref<HelicopterSystemManager> HelicopterSystemManager::Instance;
 
 void HelicopterSystemManager::awake() {
@@ -56,3 +58,5 @@ void HelicopterSystemManager::update() {
     // C works with either controls: a phone has no key to press.
     if (engine().input().getKeyUp(bl::Key::C)) SwitchCamera();
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 class GameCanvas;
 class RadarSystem;
 
@@ -41,3 +43,9 @@ class HelicopterSystemManager : public bl::Component {
     void update() override;
     void onDestroy() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::GameType;
+using game::HelicopterSystemManager;

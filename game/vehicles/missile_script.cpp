@@ -17,6 +17,8 @@
 #include "game/vehicles/helicopter_system_manager.h"
 #include "game/vehicles/weapon_effects.h"
 
+namespace game {
+
 namespace {
 
 constexpr float kHomingSpeed = 120;  // m/s
@@ -163,3 +165,5 @@ void MissileScript::onCollisionEnter(const bl::Collision& collision) {
         removeSelf();
     }
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ class Collider;
 class Rigidbody;
 }  // namespace bl
 
+namespace game {
+
 // A missile, the player's or an enemy's. The player's may home on the nearest enemy ahead; on a
 // hit it explodes, hurting every enemy within its blast (the player's) or the player's vehicle
 // (an enemy's).
@@ -41,3 +43,8 @@ class MissileScript : public bl::Component {
     void removeSelf();
     bool spent_ = false;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::MissileScript;

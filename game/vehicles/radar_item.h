@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 class RadarSystem;
 
 // Puts its object on a radar when it starts, as the kind of thing it is.
@@ -22,3 +24,8 @@ class RadarItem : public bl::Component {
 
     void start() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::RadarItem;

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
+namespace game {
+
 bl::Ref<RadarSystem> RadarSystem::Instance;
 
 namespace {
@@ -111,3 +113,5 @@ void RadarSystem::fixedUpdate() {
         }
     }
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ namespace bl {
 class Image;
 }
 
+namespace game {
+
 // The small radar in the corner of the HUD: a blip for every listed object (enemies, pick-ups)
 // near enough to the player, placed as seen from above with the player's heading up.
 class RadarSystem : public bl::Component {
@@ -47,3 +49,8 @@ class RadarSystem : public bl::Component {
     void fixedUpdate() override;
     void onDestroy() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::RadarSystem;

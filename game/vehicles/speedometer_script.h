@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 class BoatController;
 
 // The boat HUD's speedometer needle: from minRotation at rest to maxRotation at top speed.
@@ -13,3 +15,8 @@ class SpeedometerScript : public bl::Component {
 
     void fixedUpdate() override;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::SpeedometerScript;

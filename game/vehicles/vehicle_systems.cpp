@@ -14,6 +14,8 @@
 #include "game/vehicles/helicopter_system_manager.h"
 #include "game/vehicles/radar_system.h"
 
+namespace game {
+
 namespace {
 
 template <class T>
@@ -97,3 +99,5 @@ void VehicleSystems::Boat(BoatHandler& boat, bool on) {
     }
     radar(system, object, on);
 }
+
+}  // namespace game

@@ -4,9 +4,8 @@
 #include "game/state/gameplay_events.h"
 
 namespace game {
+
 class BoatHandler;
-}  // namespace game
-using game::BoatHandler;
 
 // Switches the scripts of the armed vehicles on when the player boards and off when he leaves:
 // the helicopter's manager, flight controller, tank, gun and rotors, a boat's manager,
@@ -23,3 +22,8 @@ class VehicleSystems : public bl::Component {
     void switched(VehicleMode mode, bl::GameObject* vehicle, bool on);
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::VehicleSystems;

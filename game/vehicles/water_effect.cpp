@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 
+namespace game {
+
 namespace {
 
 bool sinks(const bl::GameObject& o) {
@@ -54,3 +56,5 @@ void WaterEffect::onTriggerEnter(bl::Collider& other) {
     const float speed = body ? body->velocity().magnitude() : 0;
     sink(object, &other, speed, other.transform().position());
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@ namespace bl {
 class MeshRenderer;
 }
 
+namespace game {
+
 // The sea's surface: its ripples drift, and what sinks into it ("Collapsable" wreckage and
 // "Enemy" units) splashes and is gone 3 s later.
 class WaterEffect : public bl::Component {
@@ -22,3 +24,5 @@ class WaterEffect : public bl::Component {
   private:
     void sink(bl::GameObject& object, bl::Collider* collider, float speed, bl::Vector3 at);
 };
+
+}  // namespace game

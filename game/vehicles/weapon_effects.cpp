@@ -4,6 +4,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 
+namespace game {
+
 void WeaponEffects::Explode(const bl::Template& effect, bl::World& world, bl::Vector3 at,
                             bl::Quaternion rotation) {
     if (effect) effect.instantiate(world, at, rotation);
@@ -23,3 +25,5 @@ void WeaponEffects::KnockLoose(bl::Rigidbody& body, float force, bl::Vector3 at,
     body.addExplosionForce(force, at, radius, upwards);
     body.gameObject().world().destroy(body.gameObject(), 10);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ class Template;
 class World;
 }  // namespace bl
 
+namespace game {
+
 // What the weapons leave behind: explosions, splashes and wreckage thrown about.
 class WeaponEffects {
   public:
@@ -20,3 +22,5 @@ class WeaponEffects {
     static void KnockLoose(bl::Rigidbody& body, float force, bl::Vector3 at, float radius,
                            float upwards);
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The helicopter and the boat carry the same weapons and fight the same enemies; these are the
 // points where the two sets differ.
 enum class WeaponSet { Helicopter, Boat };
@@ -24,3 +26,8 @@ inline constexpr WeaponSetRules kBoatRules{"Boat", 15, 120, 20, 5, 240, 40, "Amm
 constexpr const WeaponSetRules& rulesOf(WeaponSet set) {
     return set == WeaponSet::Boat ? kBoatRules : kHelicopterRules;
 }
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::WeaponSet;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "content/city/city_builder.h"
 #include "content/city/city_layout.h"
@@ -127,6 +129,18 @@ TEST_F(CityTest, StaticBoxesShareAFewColours) {
     EXPECT_GT(renderers, 150);
     EXPECT_LE(materials.size(), 14u);
     EXPECT_GE(materials.size(), 8u);  // asphalt, kerbs, grass, water, buildings...
+}
+
+// Markings are drawn on their own layer, which the gameplay cameras stop drawing early; the
+// ground and the buildings stay on the layers the rays and the far clip expect.
+TEST_F(CityTest, OnlyTheMarkingsAreDrawnOnTheMarkingLayer) {
+    std::map<std::string, std::set<int>> layers;
+    for (bl::MeshRenderer* r : game->world().findObjectsOfType<bl::MeshRenderer>())
+        layers[r->gameObject().name()].insert(r->gameObject().layer());
+    EXPECT_EQ(layers["Marking"], std::set<int>{CityLayout::kMarkingLayer});
+    EXPECT_EQ(layers["Building"], std::set<int>{0});
+    EXPECT_EQ(layers["Ground"], std::set<int>{CityLayout::kGroundLayer});
+    EXPECT_EQ(layers["Pavement"], std::set<int>{CityLayout::kGroundLayer});
 }
 
 TEST_F(CityTest, NavigationMeshRoutesAcrossTheCity) {

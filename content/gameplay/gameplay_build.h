@@ -4,16 +4,18 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 
-class CharStats;
 namespace game {
+class CharStats;
 class GameCanvas;
 class RadarSystem;
 class GameController;
+class HealthManager;
 }  // namespace game
+using game::CharStats;
 using game::GameCanvas;
 using game::GameController;
+using game::HealthManager;
 using game::RadarSystem;
-class HealthManager;
 namespace bl {
 class World;
 }

@@ -17,6 +17,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 bl::Ref<CharStats> CharStats::instance;
@@ -308,3 +310,5 @@ void CharStats::bTNcLICK() {
     // The gameplay controller's HideMB: the medium rectangle gives way to the top banner.
     if (handler) handler->ShowTopBannerWithMediation();
 }
+
+}  // namespace game

@@ -9,22 +9,17 @@
 #include "engine/ui/text.h"
 #include "game/state/gameplay_events.h"
 
-namespace game {
-class AdsManager;
-class BoatHandler;
-class HelicopterStats;
-}  // namespace game
-using game::AdsManager;
-using game::BoatHandler;
-using game::HelicopterStats;
-class PlayerStats;
-namespace game {
-class bikeHandler;
-}  // namespace game
-using game::bikeHandler;
 namespace bl::carphysics {
 class CarCamera;
 }
+
+namespace game {
+
+class AdsManager;
+class BoatHandler;
+class HelicopterStats;
+class PlayerStats;
+class bikeHandler;
 
 // The walking officer: his body senses the entry zones of the vehicles, the pets and the spare
 // characters in the street, shows the matching button and remembers what is at hand, which the
@@ -114,3 +109,8 @@ class CharStats : public bl::Component {
     bool Wolf = true;
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::CharStats;

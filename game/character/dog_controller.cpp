@@ -14,6 +14,8 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 
+namespace game {
+
 bl::Ref<dogController> dogController::instance;
 
 void dogController::start() {
@@ -194,3 +196,5 @@ void dogController::OnPetChangeCounter() {
     freeThrows = 2;
     UpdateBallText();
 }
+
+}  // namespace game

@@ -6,9 +6,8 @@
 #include "engine/scene/template.h"
 
 namespace game {
+
 class AdsManager;
-}  // namespace game
-using game::AdsManager;
 
 // The companion pet: it walks beside the officer, runs after the ball he throws and brings it
 // back. Each pet's throw button gives two free throws; once they are used, the next press
@@ -68,3 +67,8 @@ class dogController : public bl::Component {
     void setThrowButtons(bool interactable);
     float fetching_ = 0;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::dogController;

@@ -12,6 +12,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 bl::Ref<HealthManager> HealthManager::instance;
@@ -195,3 +197,5 @@ void HealthManager::fail() {
     show(RepairPanel, false);
     show(failPanel, true);
 }
+
+}  // namespace game

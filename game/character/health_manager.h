@@ -6,9 +6,9 @@
 #include "game/state/gameplay_events.h"
 
 namespace game {
+
 class AdsManager;
-}  // namespace game
-using game::AdsManager;
+
 class PlayerStats;
 
 // Turns the player's car crashes into damage, draws its health bar, and when the car is wrecked
@@ -77,3 +77,8 @@ class HealthManager : public bl::Component {
     bool drivingCar_ = false;    // the officer is in a car, as boarding and leaving said
     EventSubscriptions subscriptions_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::HealthManager;

@@ -18,6 +18,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 bl::Ref<PhoneManager> PhoneManager::instance;
@@ -228,3 +230,5 @@ void PhoneManager::DisableWannaWatch() {
     // Play goes on; the offer clock's own panel, when it opened the phone, closes with it.
     if (engine().time().timeScale() <= 0) engine().time().setTimeScale(1);
 }
+
+}  // namespace game

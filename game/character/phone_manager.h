@@ -6,6 +6,8 @@
 #include "engine/scene/template.h"
 #include "game/state/gameplay_events.h"
 
+namespace game {
+
 // The in-game phone: a main page, the cars, motorbikes and pets pages and the helicopter
 // button. For a rewarded video it calls a police car or motorbike, placed in front of the
 // player and boarded at once, or the helicopter to the spot. Nothing is called, and no video
@@ -63,3 +65,8 @@ class PhoneManager : public bl::Component {
     void createProduct();
     int tempInt = -1;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::PhoneManager;

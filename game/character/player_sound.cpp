@@ -8,6 +8,8 @@
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
+namespace game {
+
 namespace {
 
 AutoAdWithSpin* offerClock(const bl::World& world) {
@@ -60,3 +62,5 @@ void PlayerSound::onDisable() {
     muted_.clear();
     if (AutoAdWithSpin* clock = offerClock(gameObject().world())) clock->TimerOnDisable();
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 
+namespace game {
+
 // A full-screen panel's guard: while the panel is shown, the player's vehicle is silent (its
 // engine sound and siren lights hidden, or its sound player off) and the gameplay offer clock
 // stops; when the panel goes, what it silenced comes back and the clock runs again.
@@ -19,3 +21,8 @@ class PlayerSound : public bl::Component {
     std::vector<bl::Ref<bl::GameObject>> hidden_;
     std::vector<bl::Ref<bl::AudioSource>> muted_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::PlayerSound;

@@ -17,6 +17,8 @@
 #include "packages/carphysics/car_physics.h"
 #include "packages/traffic/traffic_car.h"
 
+namespace game {
+
 namespace cp = bl::carphysics;
 
 bl::Ref<PlayerStats> PlayerStats::Instance;
@@ -164,3 +166,5 @@ void PlayerStats::DestroyTraficCar() {
     if (auto* body = car.getComponent<bl::Rigidbody>()) body->setIsKinematic(false);
     if (auto* driving = car.getComponent<bl::traffic::TrafficCar>()) driving->setEnabled(true);
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@ class CarController;
 class FuelTank;
 }  // namespace bl::carphysics
 
+namespace game {
+
 // One drivable police car's own data: its health, where the officer steps out, how the chase
 // camera sits behind it, its brake lights, its levelling in the air and what it does to the
 // traffic it rams. The health is not saved: a car keeps its damage for the rest of the scene.
@@ -88,3 +90,8 @@ class PlayerStats : public bl::Component {
     bool GroundHit = false;
     bl::RaycastHit groundProbe_;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::PlayerStats;

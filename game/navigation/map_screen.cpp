@@ -7,6 +7,8 @@
 #include "packages/minimap/minimap.h"
 #include "packages/minimap/minimap_route.h"
 
+namespace game {
+
 void MapScreen::start() {
     if (!Route && Map) Route = Map->route;
     if (Map) Map->headingUp = engine().store().getInt(Keys::MinimapHeadingUp, 0) == 1;
@@ -88,3 +90,5 @@ void MapScreen::showRotation() {
 void MapScreen::say(const std::string& text) {
     if (Message) Message->text = text;
 }
+
+}  // namespace game

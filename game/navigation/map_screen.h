@@ -11,6 +11,8 @@ class Minimap;
 class MinimapRoute;
 }  // namespace bl::minimap
 
+namespace game {
+
 // The full-screen map: opened from the HUD's minimap (or its key) while the game runs, it
 // freezes the game until it is closed. From it the player turns the corner map north-up or
 // heading-up (saved) and asks for a route to one of the city's places when no mission route is
@@ -53,3 +55,8 @@ class MapScreen : public bl::Component {
     float resumeScale_ = 1;
     int routed_ = -1;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::MapScreen;

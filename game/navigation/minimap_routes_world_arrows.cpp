@@ -11,6 +11,8 @@
 #include "engine/time/time.h"
 #include "packages/minimap/minimap_route.h"
 
+namespace game {
+
 void MinimapRoutesWorldArrows::awake() {
     if (!routes) routes = getComponent<bl::minimap::MinimapRoute>();
     if (!groundLine) {
@@ -87,3 +89,5 @@ void MinimapRoutesWorldArrows::update() {
         if (_runtimeMat->hasProperty(slot)) _runtimeMat->setTextureOffset(slot, {_offsetX, 0});
     }
 }
+
+}  // namespace game

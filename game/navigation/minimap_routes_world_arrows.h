@@ -11,6 +11,8 @@ namespace bl::minimap {
 class MinimapRoute;
 }
 
+namespace game {
+
 // The minimap's route drawn in the world too: a band of arrows laid on the ground along the
 // route's points, scrolling forwards along it, shown exactly while the route is.
 class MinimapRoutesWorldArrows : public bl::Component {
@@ -42,3 +44,8 @@ class MinimapRoutesWorldArrows : public bl::Component {
     float _offsetX = 0;
     bl::Signal<>::Connection subscription_ = 0;
 };
+
+}  // namespace game
+
+// Scripts outside namespace game name these unqualified.
+using game::MinimapRoutesWorldArrows;

@@ -18,6 +18,7 @@
 #include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_vehicles.h"
+#include "content/gameplay/pursuit_tools.h"
 #include "content/gameplay/service_panels.h"
 #include "content/gameplay/world_hazards.h"
 #include "content/missions/air_sea_levels.h"
@@ -372,6 +373,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     bindServicePanels(world, keys);
     buildMissions(b, options.renderers);
     buildAirSeaMissions(b, options.renderers);
+    buildPursuitTools(b, keys, options.renderers);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);
     guardPanels(b);

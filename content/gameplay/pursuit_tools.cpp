@@ -32,17 +32,8 @@ using bl::Vector3;
 
 constexpr int kCaptureOrder = 47;  // over the HUDs, under the hazards and the dialogs
 
-// The volume around a police car in which a car beside it, in the next lane or nose to tail,
-// is offered the swap.
-constexpr Vector3 kSwapZone{16, 3, 11};
-
 void offerSwap(GameplayBuild& b, GameObject& car, GameObject* swapButton,
                game::HelicopterFollow* escort) {
-    GameObject& zone = b.world.createObject("SwapZone", &car.transform());
-    auto& box = zone.addComponent<bl::BoxCollider>();
-    box.setSize(kSwapZone);
-    box.setCenter({0, kSwapZone.y * 0.5f, 0});
-    box.setIsTrigger(true);
     auto& swap = car.addComponent<game::detectPlayer>();
     swap.shiftBtn = swapButton;
     swap.escort = escort;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/character/char_stats.h"
 #include "game/character/health_manager.h"
 #include "game/character/player_stats.h"
@@ -48,19 +49,34 @@ void detectPlayer::start() {
     });
 }
 
-void detectPlayer::onTriggerStay(bl::Collider& other) {
-    if (Equiped || (playerStats && playerStats->Lock)) return;
-    bl::GameObject& car = other.gameObject();
-    auto* driven = car.getComponent<detectPlayer>();
-    if (!driven || !driven->Equiped || !car.getComponent<cp::CarController>()) return;
+void detectPlayer::fixedUpdate() {
+    bl::GameObject* driven = nullptr;
+    if (!Equiped && !(playerStats && playerStats->Lock)) {
+        for (bl::Collider* c : bl::Physics::overlapSphere(transform().position(), kSwapRadius)) {
+            if (!c || c->isTrigger()) continue;
+            bl::GameObject& o = c->gameObject();
+            auto* swap = o.getComponent<detectPlayer>();
+            if (&o != &gameObject() && swap && swap->Equiped &&
+                o.getComponent<cp::CarController>()) {
+                driven = &o;
+                break;
+            }
+        }
+    }
+    if (driven) {
+        offer(*driven);
+    } else if (otherPlayerCar) {
+        withdraw();
+    }
+}
+
+void detectPlayer::offer(bl::GameObject& driven) {
     if (game) game->shiftingCar = &gameObject();
-    otherPlayerCar = &car;
+    otherPlayerCar = &driven;
     show(shiftBtn, true);
 }
 
-void detectPlayer::onTriggerExit(bl::Collider& other) {
-    // Only the driven car leaving takes the offer away.
-    if (!otherPlayerCar || &other.gameObject() != otherPlayerCar.get()) return;
+void detectPlayer::withdraw() {
     show(shiftBtn, false);
     if (game && game->shiftingCar.get() == &gameObject()) game->shiftingCar = nullptr;
     otherPlayerCar = nullptr;

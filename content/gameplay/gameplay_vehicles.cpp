@@ -119,9 +119,6 @@ void fitPoliceCar(GameplayBuild& b, GameObject& car, Color colour, bool locked) 
     bl::carphysics::CarSpec setup;
     setup.model = bl::models::policeCar;
     setup.colour = colour;
-    // No tank until the car has its fuel gauge and refuel offer: a dry tank would strand the
-    // player with no way to fill it.
-    setup.fuelTank = false;
     bl::carphysics::assembleDrivableCar(car, setup);
     auto& controller = *car.getComponent<bl::carphysics::CarController>();
     const float roof = setup.rideHeight + setup.bodySize.y;
@@ -131,6 +128,8 @@ void fitPoliceCar(GameplayBuild& b, GameObject& car, Color colour, bool locked) 
     stats.Rigidbody1 = car.getComponent<bl::Rigidbody>();
     stats.Player = &controller;
     stats.Fuel = car.getComponent<bl::carphysics::FuelTank>();
+    // A full tank lasts about three minutes of hard driving (a tenth of the package's burn).
+    if (stats.Fuel) stats.Fuel->consumption = 2;
     stats.Camera = b.carCamera;
     stats.Distance = 6.5f;
     stats.Height = 2.2f;

@@ -6,6 +6,7 @@
 #include "content/city/city_layout.h"
 #include "content/gameplay/armed_hud.h"
 #include "content/gameplay/armed_vehicles.h"
+#include "content/gameplay/car_pickups.h"
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
@@ -371,6 +372,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     HudKeyBindings& keys =
         buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
     bindServicePanels(world, keys);
+    buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
     buildAirSeaMissions(b, options.renderers);
     buildPursuitTools(b, keys, options.renderers);

@@ -102,7 +102,7 @@ CarInputs CarPhysics::playerInputs(Engine& engine) const {
     out.throttle = pedal(CarInput::Throttle, std::max(vertical, 0.0f));
     out.brake = pedal(CarInput::Brake, std::max(-vertical, 0.0f));
     out.handbrake = pedal(CarInput::Handbrake, in.getButton("Jump") ? 1.0f : 0.0f);
-    out.nitro = pedal(CarInput::Nitro, in.getKey(Key::LeftShift) ? 1.0f : 0.0f);
+    out.nitro = pedal(CarInput::Nitro, keyboardNitro && in.getKey(Key::LeftShift) ? 1.0f : 0.0f);
 
     float steer = 0;
     if (mobile_ == MobileController::Tilt) {

@@ -65,6 +65,9 @@ class CarPhysics final : public EngineSystem {
     // The player's inputs as they stand now.
     CarInputs playerInputs(Engine& engine) const;
 
+    // Left shift feeds the nitro input; off when the game's nitro button takes that key.
+    bool keyboardNitro = true;
+
     // The HUD image whose fill shows the player's nitro (the nitro button's gauge).
     Ref<Image> nitroGauge;
 

@@ -115,11 +115,18 @@ TEST_F(GameplaySceneContents, TheCarsTouchPedalsAndSteeringFeedThePackage) {
     ASSERT_TRUE(ui.press(gas));
     ASSERT_TRUE(ui.press(right));
     game.step(1);
-    EXPECT_FLOAT_EQ(package.playerInputs(game.engine()).throttle, 1);
+    // The pedal comes in over a fifth of a second and goes the same way; the arrows are on or off.
+    EXPECT_GT(package.playerInputs(game.engine()).throttle, 0);
+    EXPECT_LT(package.playerInputs(game.engine()).throttle, 0.2f);
     EXPECT_FLOAT_EQ(package.playerInputs(game.engine()).steer, 1);
+    game.runFor(0.2);
+    EXPECT_FLOAT_EQ(package.playerInputs(game.engine()).throttle, 1);
     ui.release(gas);
     ui.release(right);
     game.step(1);
+    EXPECT_GT(package.playerInputs(game.engine()).throttle, 0.8f);
+    EXPECT_FLOAT_EQ(package.playerInputs(game.engine()).steer, 0);
+    game.runFor(0.2);
     EXPECT_FLOAT_EQ(package.playerInputs(game.engine()).throttle, 0);
 
     gc->control_Change(1);

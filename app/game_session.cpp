@@ -61,9 +61,11 @@ std::filesystem::path makeScratchDirectory() {
 }  // namespace
 
 GameSession::GameSession(const Options& options) : options_(options) {
-    // Scripted play and replay never touch the player's saves: unless given a data directory
-    // they keep saves in memory and other files in a scratch directory removed at the end.
-    const bool scripted = !options_.script.empty() || !options_.replay.empty();
+    // Scripted play, replay and the bot never touch the player's saves: unless given a data
+    // directory they keep saves in memory and other files in a scratch directory removed at the
+    // end.
+    const bool scripted =
+        !options_.script.empty() || !options_.replay.empty() || !options_.autoplay.empty();
     const bool inMemory = scripted && options_.dataDir.empty();
     if (inMemory) {
         scratchDir_ = options_.dataDir = makeScratchDirectory();

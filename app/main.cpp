@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_run.h"
 #include "app/game_session.h"
 #include "app/headless_loop.h"
 #include "app/options.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     // and first scene from the recording).
     if (!options.replay.empty()) return runReplay(options);
     if (!options.script.empty()) return runScript(options);
+    if (!options.autoplay.empty()) return runAutoplay(options);
 
     GameSession session(options);
     // Recording starts before the first scene is built, so it holds the saves and wall clock

@@ -119,6 +119,44 @@ const std::vector<OptionRule>& rules() {
              o.replay = v;
              return true;
          }},
+        {"--autoplay", "MISSION|all",
+         "headless, a bot plays mission MISSION (0..24), or every one, by the controls",
+         [](Options& o, const std::string& v) {
+             if (v == "all") {
+                 o.autoplayAll = true;
+                 o.autoplay.clear();
+                 for (int m = 0; m < kAutoplayMissions; ++m)
+                     o.autoplay.push_back(m);
+                 return true;
+             }
+             std::int64_t n;
+             if (!parseInt(v, n) || n < 0 || n >= kAutoplayMissions) return false;
+             o.autoplayAll = false;
+             o.autoplay = {static_cast<int>(n)};
+             return true;
+         }},
+        {"--autoplay-report", "FILE", "write the bot's results to FILE as JSON",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.autoplayReport = v;
+             return true;
+         }},
+        {"--autoplay-seeds", "A..B", "play each mission once per seed A to B (at most 1000)",
+         [](Options& o, const std::string& v) {
+             const auto dots = v.find("..");
+             std::uint64_t a, b;
+             if (dots == std::string::npos) {
+                 if (!parseUnsigned(v, a)) return false;
+                 b = a;
+             } else if (!parseUnsigned(v.substr(0, dots), a) ||
+                        !parseUnsigned(v.substr(dots + 2), b)) {
+                 return false;
+             }
+             if (a > b || b - a >= 1000) return false;
+             o.autoplaySeedFirst = a;
+             o.autoplaySeedLast = b;
+             return true;
+         }},
         {"--offline", nullptr, "act as if the network were unreachable",
          [](Options& o, const std::string&) { return o.offline = true; }},
         {"--remote-config", "SRC", "remote configuration from a JSON file or https:// address",
@@ -213,6 +251,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             result.error = std::string("bad value '") + value + "' for " + rule->name;
             return result;
         }
+    }
+    if ((result.options.autoplaySeedLast != 0 || !result.options.autoplayReport.empty()) &&
+        result.options.autoplay.empty()) {
+        result.error = "--autoplay-report and --autoplay-seeds need --autoplay";
+        return result;
+    }
+    if (!result.options.autoplay.empty() &&
+        (!result.options.script.empty() || !result.options.replay.empty() ||
+         !result.options.record.empty() || !result.options.screenshot.empty())) {
+        result.error =
+            "--autoplay plays on its own: no --script, --replay, --record or --screenshot";
+        return result;
     }
     // Switches that steer ads are not fetched where anyone on the way can rewrite them.
     if (result.options.remoteConfig.rfind("http://", 0) == 0 && !result.options.allowHttp) {

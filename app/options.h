@@ -8,6 +8,9 @@
 
 namespace bl::app {
 
+// Mission numbers run 0..24.
+inline constexpr int kAutoplayMissions = 25;
+
 // The command line of `bluelight`.
 struct Options {
     bool help = false;
@@ -31,6 +34,13 @@ struct Options {
     std::int64_t repeat = 1;  // rounds of the script in one session; 0: until stopped
     std::filesystem::path record;
     std::filesystem::path replay;
+
+    // The bot that plays missions through the player's controls.
+    std::vector<int> autoplay;             // mission numbers to play; empty: no bot
+    bool autoplayAll = false;              // every mission the build has
+    std::filesystem::path autoplayReport;  // the JSON report; empty: none
+    std::uint64_t autoplaySeedFirst = 0;   // seeds to play each mission over, first..last;
+    std::uint64_t autoplaySeedLast = 0;    // both 0: the --seed alone
 
     // Online services and the ad stand-ins.
     bool offline = false;

@@ -37,9 +37,10 @@ void installPlatformServices(GameSession& session) {
     Engine& engine = session.engine();
     const Options& o = session.options();
 
-    // Scripted, recorded and replayed runs must play the same on every machine: their network
-    // is simulated, and nothing outside the game is started.
-    const bool reproducible = !o.script.empty() || !o.replay.empty() || !o.record.empty();
+    // Scripted, recorded, replayed and bot runs must play the same on every machine: their
+    // network is simulated, and nothing outside the game is started.
+    const bool reproducible =
+        !o.script.empty() || !o.replay.empty() || !o.record.empty() || !o.autoplay.empty();
     std::unique_ptr<net::Network> networkSystem;
     if (reproducible) {
         networkSystem = std::make_unique<net::SimulatedNetwork>(engine);

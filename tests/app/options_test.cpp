@@ -29,6 +29,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FlagWithValue", {"--headless=yes"}, "option --headless takes no value"},
         BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"},
         BadLine{"NegativeRepeat", {"--repeat", "-1"}, "bad value '-1' for --repeat"},
+        BadLine{
+            "AutoplayPastTheLastMission", {"--autoplay", "25"}, "bad value '25' for --autoplay"},
+        BadLine{"AutoplayNotANumber", {"--autoplay", "six"}, "bad value 'six' for --autoplay"},
+        BadLine{"AutoplaySeedsBackwards",
+                {"--autoplay", "all", "--autoplay-seeds", "5..2"},
+                "bad value '5..2' for --autoplay-seeds"},
+        BadLine{"AutoplaySeedsTooMany",
+                {"--autoplay", "all", "--autoplay-seeds", "1..5000"},
+                "bad value '1..5000' for --autoplay-seeds"},
+        BadLine{"AutoplayReportAlone",
+                {"--autoplay-report", "r.json"},
+                "--autoplay-report and --autoplay-seeds need --autoplay"},
+        BadLine{"AutoplayWithAScript",
+                {"--autoplay", "6", "--script", "s.txt"},
+                "--autoplay plays on its own: no --script, --replay, --record or --screenshot"},
         BadLine{"PlainHttpConfig",
                 {"--remote-config", "http://config.test/rc"},
                 "--remote-config fetches over https only; add --allow-http for a local test "
@@ -49,6 +64,29 @@ TEST(Options, GoodCommandLine) {
     EXPECT_EQ(r.options.repeat, 0);
 }
 
+TEST(Options, AutoplayAsksForOneMissionOrEvery) {
+    ParseResult one = parseOptions({"--autoplay", "7", "--autoplay-report", "r.json"});
+    ASSERT_EQ(one.error, "");
+    EXPECT_EQ(one.options.autoplay, std::vector<int>{7});
+    EXPECT_FALSE(one.options.autoplayAll);
+    EXPECT_EQ(one.options.autoplayReport, "r.json");
+    EXPECT_EQ(one.options.autoplaySeedLast, 0u);
+
+    ParseResult all = parseOptions({"--autoplay=all", "--autoplay-seeds", "1..20"});
+    ASSERT_EQ(all.error, "");
+    ASSERT_EQ(all.options.autoplay.size(), 25u);
+    EXPECT_EQ(all.options.autoplay.front(), 0);
+    EXPECT_EQ(all.options.autoplay.back(), 24);
+    EXPECT_TRUE(all.options.autoplayAll);
+    EXPECT_EQ(all.options.autoplaySeedFirst, 1u);
+    EXPECT_EQ(all.options.autoplaySeedLast, 20u);
+
+    ParseResult single = parseOptions({"--autoplay", "0", "--autoplay-seeds", "4"});
+    ASSERT_EQ(single.error, "");
+    EXPECT_EQ(single.options.autoplaySeedFirst, 4u);
+    EXPECT_EQ(single.options.autoplaySeedLast, 4u);
+}
+
 TEST(Options, PlainHttpConfigWithItsSwitch) {
     ParseResult r = parseOptions({"--remote-config", "http://localhost:8080/rc", "--allow-http"});
     EXPECT_EQ(r.error, "");
@@ -65,8 +103,9 @@ TEST(Options, DefaultDataDirFollowsXdg) {
 
 TEST(Options, UsageListsEveryOption) {
     std::string u = usage();
-    for (const char* o : {"--help", "--version", "--headless", "--frames", "--frame-time",
-                          "--data-dir", "--seed", "--scene"}) {
+    for (const char* o :
+         {"--help", "--version", "--headless", "--frames", "--frame-time", "--data-dir", "--seed",
+          "--scene", "--autoplay", "--autoplay-report", "--autoplay-seeds"}) {
         EXPECT_NE(u.find(o), std::string::npos) << o;
     }
 }

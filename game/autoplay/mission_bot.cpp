@@ -1,0 +1,427 @@
+#include "game/autoplay/mission_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/store/key_value_store.h"
+#include "engine/time/time.h"
+#include "game/character/char_stats.h"
+#include "game/character/player_stats.h"
+#include "game/gameplay/crime_missions.h"
+#include "game/gameplay/game_controller.h"
+#include "game/gameplay/mission_results.h"
+#include "game/objectives/parking_andchasing.h"
+#include "game/rewards/auto_ad_with_spin.h"
+#include "game/state/keys.h"
+#include "game/state/save_data.h"
+#include "packages/carphysics/car_controller.h"
+#include "packages/carphysics/car_physics.h"
+#include "packages/minimap/minimap_route.h"
+#include "packages/motorbike/bike_controller.h"
+#include "packages/traffic/traffic_car.h"
+#include "packages/traffic/traffic_spawner.h"
+
+namespace game {
+
+namespace cp = bl::carphysics;
+
+namespace {
+
+constexpr double kTapGap = 0.25;       // real seconds between two taps of the bot's keys
+constexpr double kStartWait = 1.5;     // game seconds a start may take after its button
+constexpr float kStuckSeconds = 1.5f;  // still under throttle this long: back off
+constexpr float kBackUpSeconds = 1.2f;
+constexpr int kStucksBeforeReset = 4;  // then the reset button
+
+bool shown(const bl::Ref<bl::GameObject>& o) {
+    return o && o->activeInHierarchy();
+}
+
+bl::Vector3 flat(bl::Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+}  // namespace
+
+// What the bot looks at this frame; every reference may be absent.
+struct MissionBot::Scene {
+    GameController* game = nullptr;
+    MissionResults* results = nullptr;
+    CrimeMissions* missions = nullptr;
+    AutoAdWithSpin* offers = nullptr;
+};
+
+bool MissionBot::ringing(const Scene& s) {
+    if (!s.offers) return false;
+    if (shown(s.offers->FreeCashPanel)) return true;
+    for (const bl::Ref<bl::GameObject>& panel : s.offers->Missions)
+        if (shown(panel)) return true;
+    return false;
+}
+
+MissionBot::MissionBot(int mission, double giveUpAfter, bool probeOnly)
+    : mission_(mission), giveUpAfter_(giveUpAfter), probeOnly_(probeOnly) {
+    outcome_.mission = mission;
+}
+
+MissionBot::~MissionBot() = default;
+
+const char* MissionBot::phaseName() const {
+    switch (phase_) {
+        case Phase::Boot:
+            return "waiting for the city";
+        case Phase::Board:
+            return "getting into the police car";
+        case Phase::Offers:
+            return "waiting for a call";
+        case Phase::Restart:
+            return "restarting into the mission";
+        case Phase::Play:
+            return "playing the mission";
+        case Phase::Ending:
+            return "waiting for the complete panel";
+        case Phase::Done:
+            return "done";
+    }
+    return "";
+}
+
+void MissionBot::release(bl::Engine& engine) {
+    for (bl::Key k : held_)
+        engine.input().setKey(k, false);
+    held_.clear();
+}
+
+void MissionBot::letGo(bl::Engine& engine) {
+    release(engine);
+    stick(engine, 0, 0);
+}
+
+bool MissionBot::tap(bl::Engine& engine, bl::Key key) {
+    const double now = engine.time().unscaledTime();
+    if (now < nextTap_) return false;
+    nextTap_ = now + kTapGap;
+    engine.input().setKey(key, true);
+    held_.push_back(key);
+    return true;
+}
+
+void MissionBot::stick(bl::Engine& engine, float vertical, float horizontal) {
+    engine.input().setAxis("Vertical", vertical);
+    engine.input().setAxis("Horizontal", horizontal);
+}
+
+void MissionBot::finish(std::string failure) {
+    outcome_.failure = std::move(failure);
+    phase_ = Phase::Done;
+}
+
+void MissionBot::listen(bl::Engine& engine) {
+    GameplayEvents& events = GameplayEvents::of(engine);
+    if (board_ == &events) return;
+    board_ = &events;
+    subscriptions_ = std::make_unique<EventSubscriptions>();
+    bl::Engine* e = &engine;
+    subscriptions_->on<MissionStarted>(events, events.missionStarted,
+                                       [this, e](const MissionStarted& s) {
+                                           offered_ = s.mission;
+                                           if (s.mission != mission_ || missionStart_ >= 0) return;
+                                           missionStart_ = e->time().time();
+                                           if (SaveData* save = SaveData::instance)
+                                               coinsAtStart_ = save->Coins();
+                                           phase_ = probeOnly_ ? Phase::Done : Phase::Play;
+                                       });
+    subscriptions_->on<MissionCompleted>(events, events.missionCompleted,
+                                         [this, e](const MissionCompleted& c) {
+                                             if (c.mission != mission_ || missionStart_ < 0) return;
+                                             completedHeard_ = true;
+                                             outcome_.completed = true;
+                                             outcome_.seconds = e->time().time() - missionStart_;
+                                             if (CrimeMissions::isArrest(c.mission))
+                                                 ++outcome_.arrests;
+                                         });
+}
+
+void MissionBot::think(bl::Engine& engine) {
+    release(engine);
+    if (phase_ == Phase::Done) return;
+    listen(engine);
+    const double now = engine.time().time();
+    if (startedAt_ < 0) startedAt_ = now;
+    if (now - startedAt_ > giveUpAfter_) {
+        stick(engine, 0, 0);
+        finish("gave up after " + std::to_string(static_cast<int>(giveUpAfter_)) + " s while " +
+               phaseName());
+        return;
+    }
+
+    Scene s;
+    s.game = GameController::instance.get();
+    if (!s.game) {
+        phase_ = Phase::Boot;
+        return;
+    }
+    // Found again once a scene load has taken the last one away.
+    if (!results_) results_ = engine.world().findObjectOfType<MissionResults>(true);
+    s.results = results_.get();
+    if (s.results) {
+        s.missions = s.results->missions.get();
+        s.offers = s.results->offers.get();
+    }
+    if (outcome_.title.empty() && s.missions && mission_ >= 0 &&
+        mission_ < CrimeMissions::kMissionCount) {
+        outcome_.title = s.missions->records[static_cast<std::size_t>(mission_)].title;
+    }
+    if (phase_ == Phase::Boot) phase_ = Phase::Board;
+
+    const Game_Dialogues& d = s.game->Game_Elements;
+    if (shown(d.LevelFailed)) {
+        stick(engine, 0, 0);
+        std::string why = "failed";
+        if (s.results && s.results->FailedTitle && s.results->FailedReason) {
+            why = s.results->FailedTitle->text + ": " + s.results->FailedReason->text;
+        }
+        finish(why);
+        return;
+    }
+
+    switch (phase_) {
+        case Phase::Boot:
+        case Phase::Board:
+            board(engine, s);
+            break;
+        case Phase::Offers:
+            answerCalls(engine, s);
+            break;
+        case Phase::Restart:
+            restartInto(engine, s);
+            break;
+        case Phase::Play:
+            play(engine, s);
+            break;
+        case Phase::Ending:
+            ending(engine, s);
+            break;
+        case Phase::Done:
+            break;
+    }
+}
+
+void MissionBot::board(bl::Engine& engine, Scene& s) {
+    GameController& g = *s.game;
+    if (g.mode != VehicleMode::OnFoot) {
+        stick(engine, 0, 0);
+        phase_ = Phase::Offers;
+        return;
+    }
+    CharStats* officer = CharStats::instance.get();
+    if (officer && shown(officer->EnterBtn)) {
+        stick(engine, 0, 0);
+        tap(engine, bl::Key::E);
+        return;
+    }
+    // Walk to the nearest police car, the stick taken relative to the camera as the officer moves.
+    if (!g.CharPlayer || !g.CharPlayer->activeInHierarchy()) return;
+    const bl::Vector3 at = g.CharPlayer->transform().position();
+    const bl::GameObject* nearestCar = nullptr;
+    float best = INFINITY;
+    for (const bl::Ref<bl::GameObject>& v : g.players) {
+        if (!v || !v->activeInHierarchy() || !v->getComponent<cp::CarController>()) continue;
+        const float dist = bl::Vector3::distance(v->transform().position(), at);
+        if (dist < best) {
+            best = dist;
+            nearestCar = v.get();
+        }
+    }
+    if (!nearestCar) return;
+    const bl::Vector3 to = flat(nearestCar->transform().position() - at).normalized();
+    bl::Vector3 forward = bl::Vector3::forward(), right = bl::Vector3::right();
+    if (g.CharCam) {
+        forward = flat(g.CharCam->transform().forward()).normalized();
+        right = flat(g.CharCam->transform().right()).normalized();
+    }
+    stick(engine, bl::Vector3::dot(to, forward), bl::Vector3::dot(to, right));
+}
+
+void MissionBot::answerCalls(bl::Engine& engine, Scene& s) {
+    GameController& g = *s.game;
+    stick(engine, 0, 0);
+    if (g.mode == VehicleMode::OnFoot && !g.PlayingMission) {
+        phase_ = Phase::Board;
+        return;
+    }
+    // A mission other than the asked one runs (the call answered, or one left by the bot
+    // before): restart into the asked one from the pause menu.
+    if (g.PlayingMission && called_ != mission_) {
+        called_ = -1;
+        phase_ = Phase::Restart;
+        return;
+    }
+    if (!s.offers) return;
+    if (shown(s.offers->FreeCashPanel)) {
+        tap(engine, bl::Key::Backspace);
+        return;
+    }
+    for (std::size_t m = 0; m < s.offers->Missions.size(); ++m) {
+        if (!shown(s.offers->Missions[m])) continue;
+        offered_ = -1;
+        calledAt_ = engine.time().time();
+        called_ = static_cast<int>(m);
+        tap(engine, bl::Key::Enter);
+        return;
+    }
+    // A call answered: its mission starts at once, or the build does not have it yet.
+    if (called_ < 0 || engine.time().time() - calledAt_ < kStartWait) return;
+    if (called_ == mission_ && offered_ != mission_) {
+        outcome_.available = false;
+        finish("mission " + std::to_string(mission_) + " is not in this build");
+    }
+    called_ = -1;
+}
+
+void MissionBot::restartInto(bl::Engine& engine, Scene& s) {
+    GameController& g = *s.game;
+    stick(engine, 0, 0);
+    // After the start's hold, so the hold's end does not fall on the restarted mission.
+    if (s.missions && shown(s.missions->StartTimer)) return;
+    if (restartAt_ >= 0) {
+        if (engine.time().time() - restartAt_ < kStartWait) return;
+        // The restart pressed and nothing of the asked number started.
+        outcome_.available = false;
+        finish("mission " + std::to_string(mission_) + " is not in this build");
+        return;
+    }
+    if (ringing(s)) {
+        tap(engine, bl::Key::Backspace);
+        return;
+    }
+    if (!shown(g.Game_Elements.PauseMenu)) {
+        tap(engine, bl::Key::Escape);
+        return;
+    }
+    // The only saved value the bot writes: the number the pause menu's restart starts.
+    engine.store().setInt(Keys::MissionRandomValue, mission_);
+    if (tap(engine, bl::Key::Backspace)) restartAt_ = engine.time().time();
+}
+
+void MissionBot::play(bl::Engine& engine, Scene& s) {
+    if (completedHeard_) {
+        stick(engine, 0, 0);
+        phase_ = Phase::Ending;
+        return;
+    }
+    if (s.missions && shown(s.missions->StartTimer)) {
+        stick(engine, 0, 0);
+        return;
+    }
+    // A call that rings during the mission is turned down.
+    if (ringing(s)) {
+        stick(engine, 0, 0);
+        tap(engine, bl::Key::Backspace);
+        return;
+    }
+    drive(engine, s);
+}
+
+void MissionBot::drive(bl::Engine& engine, Scene& s) {
+    GameController& g = *s.game;
+    bl::GameObject* vehicle = nullptr;
+    float speed = 0;
+    if (g.OnBike() && g.CurrentActiveBike) {
+        auto* bike = g.CurrentActiveBike->getComponentInChildren<bl::motorbike::BikeController>();
+        if (bike) {
+            vehicle = &bike->gameObject();
+            speed = bike->speed() / 3.6f;
+        }
+    } else if (g.inCar()) {
+        if (cp::CarController* car = cp::CarPhysics::of(engine).activePlayerVehicle()) {
+            vehicle = &car->gameObject();
+            speed = car->speed() / 3.6f;
+            if (auto* stats = vehicle->getComponentInParent<PlayerStats>()) {
+                if (lastHealth_ >= 0 && stats->Currenthealth < lastHealth_)
+                    outcome_.damage += lastHealth_ - stats->Currenthealth;
+                lastHealth_ = stats->Currenthealth;
+            }
+        }
+    }
+    if (!vehicle || !g.CurrentLevelClone) {
+        stick(engine, 0, 0);
+        return;
+    }
+    PursuitDriver::Pose pose{vehicle->transform().position(),
+                             flat(vehicle->transform().forward()).normalized(), speed};
+
+    // The target: the fleeing car, or the stop zone the level marks.
+    PursuitDriver::Leader leader;
+    bool chasing = false;
+    bl::Vector3 target = g.CurrentLevelClone->transform().position();
+    if (auto* chase = g.CurrentLevelClone->getComponentInChildren<ParkingAndchasing>()) {
+        chasing = true;
+        leader.position = chase->transform().position();
+        target = leader.position;
+        if (auto* car = chase->getComponent<cp::CarController>())
+            leader.speed = car->speed() / 3.6f;
+        leader.gap = 6;
+    } else if (bl::Transform* zone = g.CurrentLevelClone->transform().find("StopZone")) {
+        target = zone->position();
+    }
+    route_.clear();
+    if (g.Route && g.Route->isShowing() && g.Route->positions().size() >= 2) {
+        route_ = g.Route->positions();
+    } else {
+        route_ = {pose.position, target};
+    }
+    if (!chasing && bl::Vector3::distance(flat(route_.back()), flat(target)) > 3) {
+        route_.push_back(target);
+    }
+
+    PursuitDriver::Controls c = driver_.drive(pose, route_, false, chasing ? &leader : nullptr);
+
+    // Stuck against something under throttle: back off with the wheels the other way, and
+    // after a few tries take the reset button.
+    const float dt = engine.time().deltaTime();
+    if (backUpFor_ > 0) {
+        backUpFor_ -= dt;
+        c.vertical = -0.8f;
+        c.horizontal = -backUpSteer_;
+    } else if (c.vertical > 0.3f && std::fabs(speed) < 1) {
+        stillFor_ += dt;
+        if (stillFor_ > kStuckSeconds) {
+            stillFor_ = 0;
+            backUpFor_ = kBackUpSeconds;
+            backUpSteer_ = c.horizontal >= 0 ? 1.0f : -1.0f;
+            if (++stuckCount_ >= kStucksBeforeReset) {
+                stuckCount_ = 0;
+                tap(engine, bl::Key::R);
+            }
+        }
+    } else if (std::fabs(speed) > 3) {
+        stillFor_ = 0;
+    }
+    stick(engine, c.vertical, c.horizontal);
+}
+
+void MissionBot::ending(bl::Engine& engine, Scene& s) {
+    GameController& g = *s.game;
+    stick(engine, 0, 0);
+    const Game_Dialogues& d = g.Game_Elements;
+    if (!shown(d.LevelComplete)) {
+        if (closing_) phase_ = Phase::Done;
+        return;
+    }
+    if (!closing_) {
+        if (SaveData* save = SaveData::instance) outcome_.reward = save->Coins() - coinsAtStart_;
+        if (!g.levels.empty() && g.levels[0].isRewardBase)
+            outcome_.recordReward = std::max(0, g.levels[0].coinReward);
+        closing_ = true;
+    }
+    // CONTINUE: the reward as paid, no video for the double.
+    tap(engine, bl::Key::Enter);
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/input/key.h"
+#include "engine/math/vector3.h"
+#include "game/autoplay/mission_outcome.h"
+#include "game/autoplay/pursuit_driver.h"
+#include "game/state/gameplay_events.h"
+
+namespace bl {
+class Engine;
+class GameObject;
+}  // namespace bl
+
+namespace game {
+
+class MissionResults;
+
+// A player that plays one numbered mission from roaming to its reward through the player's own
+// controls: the keys that press the on-screen buttons, and the sticks ("Horizontal",
+// "Vertical"). It reads what a player sees (panels, the minimap route, where the cars are) and
+// writes only the engine's input; it never moves an object or sets a game value, with one
+// exception a player has too: a mission that the dispatcher's list never offers is reached the
+// way the pause menu's restart reaches it, by the saved mission number ("MissionRandomValue")
+// set while another mission runs.
+//
+// `think` runs before each frame. The bot first gets into the police car (calls come to a
+// driver), turns down free cash, accepts the first mission offered and, when that is not the
+// one asked for, restarts into it from the pause menu; it then drives the minimap's route to
+// the stop zone or stays on the fleeing car's tail until the arrest, waits out the end scene
+// and presses CONTINUE on the complete panel.
+class MissionBot {
+  public:
+    // `giveUpAfter`: game seconds after which a mission not yet won counts as failed.
+    // `probeOnly`: the bot stops as soon as it knows whether the build has the mission (it
+    // starts, or nothing does); a probed mission is left running for the next bot to restart from.
+    MissionBot(int mission, double giveUpAfter = 600, bool probeOnly = false);
+    ~MissionBot();
+
+    void think(bl::Engine& engine);
+    bool finished() const { return phase_ == Phase::Done; }
+    // Lets go of every key and stick, as a player leaving the controls: a key still held
+    // would give the next press no edge.
+    void letGo(bl::Engine& engine);
+    const MissionOutcome& outcome() const { return outcome_; }
+    // What the bot is doing, for the log.
+    const char* phaseName() const;
+
+  private:
+    enum class Phase { Boot, Board, Offers, Restart, Play, Ending, Done };
+    struct Scene;
+
+    void release(bl::Engine& engine);
+    // Presses `key` for this frame; false when a tap is too soon after the last one.
+    bool tap(bl::Engine& engine, bl::Key key);
+    void stick(bl::Engine& engine, float vertical, float horizontal);
+    void finish(std::string failure);
+    void listen(bl::Engine& engine);
+    // A call is up (free cash or a mission).
+    static bool ringing(const Scene& s);
+
+    void board(bl::Engine& engine, Scene& s);
+    void answerCalls(bl::Engine& engine, Scene& s);
+    void restartInto(bl::Engine& engine, Scene& s);
+    void play(bl::Engine& engine, Scene& s);
+    void ending(bl::Engine& engine, Scene& s);
+    void drive(bl::Engine& engine, Scene& s);
+
+    int mission_;
+    double giveUpAfter_;
+    bool probeOnly_;
+    Phase phase_ = Phase::Boot;
+    MissionOutcome outcome_;
+    PursuitDriver driver_;
+    std::vector<bl::Key> held_;  // keys tapped this frame, let go at the next
+    double nextTap_ = 0;         // real seconds before which no key is tapped again
+    double startedAt_ = -1;      // game time the bot began
+    double missionStart_ = -1;   // game time the asked mission started
+    int offered_ = -1;           // the mission that started last
+    int called_ = -1;            // the call answered last, until its start is seen
+    double calledAt_ = 0;
+    double restartAt_ = -1;  // game time the restart was pressed
+    bool closing_ = false;   // CONTINUE pressed on the complete panel
+    bool completedHeard_ = false;
+    int coinsAtStart_ = 0;
+    float lastHealth_ = -1;
+    // Getting unstuck: seconds the vehicle has been still under throttle, and backing off.
+    float stillFor_ = 0;
+    float backUpFor_ = 0;
+    float backUpSteer_ = 0;
+    int stuckCount_ = 0;
+    std::vector<bl::Vector3> route_;  // this frame's route, kept to spare an allocation
+    bl::Ref<MissionResults> results_;
+    std::unique_ptr<EventSubscriptions> subscriptions_;
+    const void* board_ = nullptr;  // the events board subscribed to
+};
+
+}  // namespace game

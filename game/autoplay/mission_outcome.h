@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// How one mission went for the bot, as its report lists it.
+struct MissionOutcome {
+    int mission = -1;
+    std::string title;  // as its offer panel shows it
+    bool completed = false;
+    // The build has the mission: accepting it starts it rather than saying it is not there yet.
+    bool available = true;
+    double seconds = 0;    // game seconds from the mission's start to its completion
+    int reward = 0;        // coins the completion paid
+    int recordReward = 0;  // coins the level record says a completion pays
+    int arrests = 0;
+    float damage = 0;     // health the vehicle lost, 0..100 a vehicle
+    std::string failure;  // why it was not completed; empty when it was
+    // Completed and paid what the level record gives.
+    bool won() const { return completed && reward == recordReward; }
+};
+
+}  // namespace game

@@ -157,10 +157,13 @@ void buildPursuitTools(GameplayBuild& b, game::HudKeyBindings& keys, bool drawn)
     }
 
     game::SpeedCapturePanel& panel = capturePanel(b);
+    // Shown while the player drives, off a mission.
     GameObject& cameras = world.createObject("SpeedCameras");
     const auto spots = PursuitPlaces::speedCameras();
     for (std::size_t i = 0; i < spots.size(); ++i)
         speedCamera(b, cameras, spots[i], static_cast<int>(i), panel, drawn);
+    cameras.setActive(false);
+    game.SpeedCheck = &cameras;
     keys.bind({bl::Key::Enter}, "",
               {world.findIncludingInactive("SpeedCapture/CaptureSpeedPanel/CaptureOkButton")});
 }

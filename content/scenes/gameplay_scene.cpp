@@ -6,6 +6,7 @@
 #include "content/city/city_layout.h"
 #include "content/gameplay/armed_hud.h"
 #include "content/gameplay/armed_vehicles.h"
+#include "content/gameplay/bus_stops.h"
 #include "content/gameplay/car_pickups.h"
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
@@ -21,6 +22,7 @@
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/pursuit_tools.h"
 #include "content/gameplay/service_panels.h"
+#include "content/gameplay/street_props.h"
 #include "content/gameplay/world_hazards.h"
 #include "content/missions/air_sea_levels.h"
 #include "content/missions/missions_build.h"
@@ -376,6 +378,8 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildMissions(b, options.renderers);
     buildAirSeaMissions(b, options.renderers);
     buildPursuitTools(b, keys, options.renderers);
+    buildStreetProps(b, options.renderers);
+    buildBusStops(world, options.renderers);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);
     guardPanels(b);

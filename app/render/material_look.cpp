@@ -40,6 +40,10 @@ MaterialLook::MaterialLook(const Material& m, bool water) {
     clearCoat_ = m.isKeywordEnabled("REF") ? 1.0f : 0.0f;
     flakes_ = m.isKeywordEnabled("FLAKES") ? 1.0f : 0.0f;
     siren_ = m.isKeywordEnabled("SIREN");
+    // A light bar its siren drives says how bright each colour is now (0..1).
+    sirenDriven_ = m.hasProperty("_SirenRed");
+    sirenRed_ = mathf::clamp01(m.getFloat("_SirenRed", 0));
+    sirenBlue_ = mathf::clamp01(m.getFloat("_SirenBlue", 0));
     water_ = water || m.name() == "Water";
 }
 
@@ -81,9 +85,15 @@ SurfaceLook MaterialLook::part(const ModelPart& p, float time) const {
         case PartRole::Lamp:
             return look(kLamp, scaled(kLamp, 0.9f), 0, 0.5f, 0);
         case PartRole::SirenRed:
+            if (sirenDriven_) {
+                return look(kSirenRed, scaled(kSirenRed, 0.25f + 0.75f * sirenRed_), 0, 0.8f, 1);
+            }
             return look(kSirenRed, siren_ && redPhase ? kSirenRed : scaled(kSirenRed, 0.25f), 0,
                         0.8f, 1);
         case PartRole::SirenBlue:
+            if (sirenDriven_) {
+                return look(kSirenBlue, scaled(kSirenBlue, 0.25f + 0.75f * sirenBlue_), 0, 0.8f, 1);
+            }
             return look(kSirenBlue, siren_ && !redPhase ? kSirenBlue : scaled(kSirenBlue, 0.25f), 0,
                         0.8f, 1);
         case PartRole::Skin:

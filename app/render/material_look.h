@@ -39,6 +39,9 @@ class MaterialLook {
     float clearCoat_;
     float flakes_;
     bool siren_;
+    bool sirenDriven_;
+    float sirenRed_;
+    float sirenBlue_;
     bool water_;
 };
 

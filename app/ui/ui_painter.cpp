@@ -176,6 +176,34 @@ void gem(ImDrawList& l, const Rect& r, Color c, float alpha) {
     l.AddLine(at(0.04f, 0.38f), at(0.96f, 0.38f), col(lighten(blue, 0.7f), alpha * 0.8f), 2);
 }
 
+// Cracked glass: rays from an impact point left of the middle, joined by two broken rings.
+// The same picture every time, so screenshots compare.
+void cracks(ImDrawList& l, const Rect& r, Color c, float alpha, float scale) {
+    constexpr int kRays = 11;
+    const ImVec2 hit{r.x + r.width * 0.38f, r.y + r.height * 0.42f};
+    const float reach = std::max(r.width, r.height) * 0.75f;
+    ImVec2 inner[kRays], outer[kRays];
+    for (int i = 0; i < kRays; ++i) {
+        // Uneven angles and lengths, from a fixed table of wobbles.
+        const float wobble = static_cast<float>((i * 7) % 5) / 5.0f;
+        const float angle = 2 * kPi * (static_cast<float>(i) + wobble * 0.6f) / kRays;
+        const ImVec2 dir{std::cos(angle), std::sin(angle)};
+        const float near = reach * (0.1f + 0.05f * wobble);
+        const float mid = reach * (0.28f + 0.1f * wobble);
+        inner[i] = {hit.x + dir.x * near, hit.y + dir.y * near};
+        outer[i] = {hit.x + dir.x * mid, hit.y + dir.y * mid};
+        const ImVec2 end{hit.x + dir.x * reach * (0.6f + 0.4f * wobble),
+                         hit.y + dir.y * reach * (0.6f + 0.4f * wobble)};
+        l.AddLine(hit, end, col(c, alpha), (2.2f - wobble) * scale);
+    }
+    for (int i = 0; i < kRays; ++i) {
+        const int next = (i + 1) % kRays;
+        l.AddLine(inner[i], inner[next], col(c, alpha * 0.9f), 1.6f * scale);
+        if (i % 3 != 2) l.AddLine(outer[i], outer[next], col(c, alpha * 0.7f), 1.2f * scale);
+    }
+    l.AddCircleFilled(hit, 6 * scale, col(c, alpha), 16);
+}
+
 float alignX(TextAlign a) {
     switch (a) {
         case TextAlign::TopLeft:
@@ -339,6 +367,8 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
     } else if (sprite == "circle") {
         l.AddCircleFilled({box.x + box.width / 2, box.y + box.height / 2},
                           std::min(box.width, box.height) / 2, col(color, a), 48);
+    } else if (sprite == "cracks") {
+        cracks(l, box, color, a, s);
     } else if (sprite == "coin") {
         coin(l, box, color, a);
     } else if (sprite == "gem") {

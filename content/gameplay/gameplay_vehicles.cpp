@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
 #include "engine/render/particle_system.h"
@@ -17,6 +18,7 @@
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/follow_target_camera.h"
 #include "game/vehicles/helicopter_stats.h"
+#include "game/vehicles/my_siren.h"
 #include "packages/carphysics/car_builder.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/fuel_tank.h"
@@ -139,14 +141,32 @@ void fitPoliceCar(GameplayBuild& b, GameObject& car, Color colour, bool locked) 
     stats.Point1Z = &child(car, "GroundProbe", {0, 0.6f, 0});
     stats.sp = &child(car, "PhoneSpawn", {-4, 0, -2});
     stats.HelicopterTransform = &child(car, "HelicopterFollow", {0, 25, -12});
+    // Where the police tools drop a ramp and a spike strip: on the road ahead.
+    child(car, "PoliceCarRamp", {0, 0, 11});
+    child(car, "PoliceSpikeStrip", {0, 0, 14});
     stats.CarSoundPrefab = &engineSound(car, 0.9f);
     stats.BlueEnterZone = &marker(car, {2.6f, 0.03f, 0.4f});
     GameObject& lights =
         child(car, "BrakeLights", {0, setup.rideHeight + 0.75f, -setup.bodySize.z * 0.5f});
     stats.myBody = &draw(lights, "", {1.6f, 0.12f, 0.05f}, palette::brakeLight);
     stats.myBody->material().setColor("_EmissionColor", Color::black());
-    // The model carries the light bar; this is where the siren's flashing goes.
+    // The model carries the light bar; its lamps are lit from here.
     stats.Siren = &child(car, "Siren", {0, roof + 0.08f, -0.2f});
+    auto& siren = stats.Siren->addComponent<game::MySiren>();
+    for (int i = 0; i < 2; ++i) {
+        const bool red = i == 0;
+        GameObject& lamp = child(*stats.Siren, red ? "Red" : "Blue", {red ? -0.4f : 0.4f, 0.1f, 0});
+        auto& light = lamp.addComponent<bl::Light>();
+        light.type = bl::LightType::Point;
+        light.color = red ? palette::sirenRed : palette::sirenBlue;
+        light.intensity = 0;
+        light.range = 14;
+        light.shadows = false;
+        (red ? siren.redLights : siren.blueLights).emplace_back(&light);
+    }
+    if (bl::Transform* body = car.transform().find("Body")) {
+        siren.lightBar = body->gameObject().getComponent<bl::MeshRenderer>();
+    }
     if (locked) {
         GameObject& padlock = child(car, "CarUnlockObj", {0, roof + 1.1f, 0});
         draw(padlock, "", {0.7f, 0.7f, 0.25f}, palette::lock);
@@ -188,6 +208,7 @@ void fitPoliceBike(GameplayBuild& b, GameObject& bike, Color colour, int riders)
     handler.BikeTransform = &bike;
     handler.GetOutPosition = &child(bike, "GetOutPosition", {1.6f, 0, 0});
     handler.rampTransform = &child(bike, "RampPoint", {0, 0, 8});
+    handler.BikeStripPolice = &child(bike, "BikeStripPolice", {0, 0, 10});
     if (bl::Transform* body = bike.transform().find("Lean/Body")) {
         handler.myBody = body->gameObject().getComponent<bl::MeshRenderer>();
     }

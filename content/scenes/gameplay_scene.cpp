@@ -8,6 +8,7 @@
 #include "content/gameplay/armed_vehicles.h"
 #include "content/gameplay/bus_stops.h"
 #include "content/gameplay/car_pickups.h"
+#include "content/gameplay/car_tools_hud.h"
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_dialogues.h"
@@ -19,6 +20,7 @@
 #include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
+#include "content/gameplay/gameplay_street_reactions.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/pursuit_tools.h"
 #include "content/gameplay/service_panels.h"
@@ -354,6 +356,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildNavigation(b);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
+    buildStreetReactions(b);
     buildDrawDistance(b);
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
@@ -377,6 +380,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
     buildAirSeaMissions(b, options.renderers);
+    buildCarTools(b, keys);
     buildPursuitTools(b, keys, options.renderers);
     buildStreetProps(b, options.renderers);
     buildBusStops(world, options.renderers);

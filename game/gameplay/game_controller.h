@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -86,6 +87,10 @@ class GameController : public bl::Component {
     bl::Ref<bl::GameObject> ShowTime;  // the mission clock's box, hidden at a time-out
     // The effect played where a rammed traffic car is wrecked.
     bl::Ref<bl::ParticleSystem> trafficExplosion;
+    // The cracked-glass overlay and the six sounds a street object plays when the player's
+    // vehicle hits it.
+    bl::Ref<bl::GameObject> GlassBroken;
+    std::vector<bl::AudioClipRef> TrafficCollisionSound;
     Scenes MainMenu = Scenes::MainMenu;
     int playableLevels = 0;
 

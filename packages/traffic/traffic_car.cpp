@@ -165,7 +165,15 @@ void TrafficCar::fixedUpdate() {
     const float kmh = speed();
 
     const float lookAhead = std::max(7.0f, kmh / 3.6f * 0.9f);
-    const Vector3 local = transform().inverseTransformPoint(aimPoint(lookAhead));
+    Vector3 aim = aimPoint(lookAhead);
+    float kerbward = 0;  // metres moved over toward the kerb
+    if (pullOver_) {
+        const Vector3 d = s.direction();
+        const Vector3 right{d.z, 0, -d.x};
+        aim += right * kerbOffset;
+        kerbward = Vector3::dot(transform().position() - lanes->pointAt(lane_, along_), right);
+    }
+    const Vector3 local = transform().inverseTransformPoint(aim);
     const float angle = std::atan2(local.x, std::max(local.z, 0.1f));
     const float steer = std::clamp(angle * 1.2f, -0.6f, 0.6f);
 
@@ -177,6 +185,8 @@ void TrafficCar::fixedUpdate() {
             std::fabs(Vector3::dot(s.direction(), lanes->segment(nextLane_).direction()));
         wanted = std::min(wanted, mathf::lerp(18, wanted, turn));
     }
+    // Moving over slowly, then standing at the kerb.
+    if (pullOver_) wanted = kerbward > kerbOffset * 0.6f ? 0.0f : std::min(wanted, 15.0f);
     const float clear = clearDistance(kmh) - safeGap;
     const float stopSpeed = std::sqrt(std::max(0.0f, 2 * 4.0f * clear)) * 3.6f;
     blocked_ = stopSpeed < wanted;

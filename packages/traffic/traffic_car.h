@@ -40,6 +40,12 @@ class TrafficCar : public Component {
     // Something is in the way and the car is holding back for it.
     bool blocked() const { return blocked_; }
 
+    // Pulling over: the car moves over toward the kerb (to the right of its lane) and stops
+    // there until it is told to rejoin, when it drives back into its lane.
+    void pullOver(bool over) { pullOver_ = over; }
+    bool pullingOver() const { return pullOver_; }
+    float kerbOffset = 2.3f;  // metres right of the lane's line where it waits
+
     // Puts the car on `lane`, `along` metres in, facing along it, at rest.
     void placeOnLane(int lane, float along);
 
@@ -67,6 +73,7 @@ class TrafficCar : public Component {
     int nextLane_ = -1;
     float along_ = 0;
     bool blocked_ = false;
+    bool pullOver_ = false;
     float waited_ = 0;
     int stepsSinceRay_ = 0;
     int stepsSinceDecision_ = 0;

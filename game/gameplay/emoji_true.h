@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace game {
+
+// A street object's reaction to the player's vehicle running into it: the screen cracks, a
+// crash sound plays and one of three emoji pops up above the object for two seconds. While
+// the sound plays, further knocks do nothing. Neither the sound nor the emoji repeats the
+// previous one (the last picks are saved).
+class EmojiTrue : public bl::Component {
+  public:
+    static constexpr float kEmojiSeconds = 2;
+    // The glass overlay goes with the emoji (it would otherwise stay for good).
+    static constexpr float kGlassSeconds = 2;
+
+    std::vector<bl::Ref<bl::GameObject>> Emoji;  // three pictures above the object, hidden
+    int RandomNumber = 0;                        // the crash sound drawn last, 0..5
+    int RandomEmoji = 0;                         // the emoji drawn last, 0..2
+    bool isSoundPlaying = false;
+
+    void onCollisionEnter(const bl::Collision& collision) override;
+
+  private:
+    // A draw from 0 to `count` - 1 that differs from the one saved under `key`, saved there.
+    int drawAgainst(const char* key, int count);
+    void EmojiRoutine();
+};
+
+}  // namespace game

@@ -380,9 +380,10 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
     buildAirSeaMissions(b, options.renderers);
-    buildCarTools(b, keys);
+    // Before the car tools, which give every light bar the siren.
     buildPursuitTools(b, keys, options.renderers);
     buildStreetProps(b, options.renderers);
+    buildCarTools(b, keys);
     buildBusStops(world, options.renderers);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);

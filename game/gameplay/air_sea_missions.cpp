@@ -104,25 +104,26 @@ void AirSeaMissions::declineTwin(bool allPanels) {
     if (SoundManager::instance) SoundManager::instance->callOff();
 }
 
-void AirSeaMissions::DeclineHelicopterMissions() {
+void AirSeaMissions::decline(void (AirSeaMissions::*twin)(), const AnalyticsEvent& event) {
     engine().time().setTimeScale(1);
-    DeclineHelicopterMissionsAfetrAd();
+    (this->*twin)();
     if (handler) handler->ShowAdmobInterstitial2WithLoading();
-    Analytics::Log(AnalyticsEvents::GP_Decline_Helicopter_Missions);
+    Analytics::Log(event);
+}
+
+void AirSeaMissions::DeclineHelicopterMissions() {
+    decline(&AirSeaMissions::DeclineHelicopterMissionsAfetrAd,
+            AnalyticsEvents::GP_Decline_Helicopter_Missions);
 }
 
 void AirSeaMissions::DeclineHelicopterChaseMissions() {
-    engine().time().setTimeScale(1);
-    DeclineHelicopterChaseMissionsAfetrAd();
-    if (handler) handler->ShowAdmobInterstitial2WithLoading();
-    Analytics::Log(AnalyticsEvents::GP_Decline_Helicopter_Chase_Missions);
+    decline(&AirSeaMissions::DeclineHelicopterChaseMissionsAfetrAd,
+            AnalyticsEvents::GP_Decline_Helicopter_Chase_Missions);
 }
 
 void AirSeaMissions::DeclineBoatMissions() {
-    engine().time().setTimeScale(1);
-    DeclineBoatMissionsAfetrAd();
-    if (handler) handler->ShowAdmobInterstitial2WithLoading();
-    Analytics::Log(AnalyticsEvents::GP_Decline_Boat_Missions_Btn);
+    decline(&AirSeaMissions::DeclineBoatMissionsAfetrAd,
+            AnalyticsEvents::GP_Decline_Boat_Missions_Btn);
 }
 
 void AirSeaMissions::DeclineHelicopterMissionsAfetrAd() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/services/analytics_events.h"
 
 namespace game {
 
@@ -44,6 +45,8 @@ class AirSeaMissions : public bl::Component {
     enum class Kind { Helicopter, HelicopterChase, Boat };
     void begin(Kind kind);
     void declineTwin(bool allPanels);
+    // A decline button: time scale 1, its twin, an interstitial, its event.
+    void decline(void (AirSeaMissions::*twin)(), const AnalyticsEvent& event);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/gameplay/air_sea_missions.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/place_still.h"
 #include "game/objectives/helicopter_follow.h"
 #include "game/objectives/parking_andchasing.h"
 #include "game/rewards/auto_ad_with_spin.h"
@@ -291,15 +292,7 @@ bl::GameObject* CrimeMissions::startPointOf(int m) const {
 }
 
 void CrimeMissions::placeAt(bl::GameObject& vehicle, const bl::GameObject& at) {
-    const bl::Vector3 p = at.transform().position();
-    const bl::Quaternion q = at.transform().rotation();
-    if (auto* body = vehicle.getComponent<bl::Rigidbody>()) {
-        body->setPosition(p);
-        body->setRotation(q);
-        body->setVelocity({});
-        body->setAngularVelocity({});
-    }
-    vehicle.transform().setPositionAndRotation(p, q);
+    placeStill(vehicle, at);
 }
 
 void CrimeMissions::hidePlayers() {

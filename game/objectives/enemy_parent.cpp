@@ -2,9 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/place_still.h"
 
 namespace game {
 
@@ -12,16 +12,7 @@ void placePlayerAtStart(GameController& game, const bl::GameObject& at) {
     bl::GameObject* vehicle = game.InHelicopter() ? game.HelicopterModel.get()
                               : game.InBoat()     ? game.MyActiveBoat.get()
                                                   : nullptr;
-    if (!vehicle) return;
-    const bl::Vector3 p = at.transform().position();
-    const bl::Quaternion q = at.transform().rotation();
-    if (auto* body = vehicle->getComponent<bl::Rigidbody>()) {
-        body->setPosition(p);
-        body->setRotation(q);
-        body->setVelocity({});
-        body->setAngularVelocity({});
-    }
-    vehicle->transform().setPositionAndRotation(p, q);
+    if (vehicle) placeStill(*vehicle, at);
 }
 
 void EnemyParent::start() {

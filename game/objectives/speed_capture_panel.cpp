@@ -57,12 +57,4 @@ void SpeedCapturePanel::ShowReward(int coins) {
     if (CashEffect) CashEffect->play();
 }
 
-void AutoOff::onEnable() {
-    cancelInvoke("AutoOff");
-    bl::Ref<bl::GameObject> self(&gameObject());
-    invoke("AutoOff", kSeconds, [self] {
-        if (self) self->setActive(false);
-    });
-}
-
 }  // namespace game

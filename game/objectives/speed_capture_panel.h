@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/objectives/disable_after_time.h"
 
 namespace game {
 
@@ -40,10 +41,10 @@ class SpeedCapturePanel : public bl::Component {
 };
 
 // Deactivates its object 1.5 s after each time it is enabled.
-class AutoOff : public bl::Component {
+class AutoOff : public DisableAfterTime {
   public:
     static constexpr float kSeconds = 1.5f;
-    void onEnable() override;
+    AutoOff() { time = kSeconds; }
 };
 
 }  // namespace game

@@ -126,13 +126,13 @@ FrameView SceneRenderer::makeView(Engine& engine, int width, int height,
         v.sunDirection = Vector3{0.35f, 0.8f, 0.3f}.normalized();
         v.sunColor = Vector3{1.0f, 0.97f, 0.9f} * kSunStrength;
     }
-    v.shadows = settings.shadows && settings.shadowMapSize > 0 && (!sun || sun->shadows) &&
-                v.sunDirection.y > 0.05f;
-    if (v.shadows && shadowMap_.ensure(settings.shadowMapSize, settings.softShadows)) {
-        v.shadowMatrix = ShadowMap::fit(v, settings.shadowDistance, settings.shadowMapSize);
+    const GraphicsSettings frame = settings.limitedBy(!sun || sun->shadows, v.farClip);
+    v.shadows = frame.shadows && v.sunDirection.y > 0.05f;
+    if (v.shadows && shadowMap_.ensure(frame.shadowMapSize, frame.softShadows)) {
+        v.shadowMatrix = ShadowMap::fit(v, frame.shadowDistance, frame.shadowMapSize);
         v.shadowFrustum = Frustum::fromMatrix(v.shadowMatrix);
-        v.softShadows = settings.softShadows;
-        v.shadowTexel = 1.0f / static_cast<float>(settings.shadowMapSize);
+        v.softShadows = frame.softShadows;
+        v.shadowTexel = 1.0f / static_cast<float>(frame.shadowMapSize);
     } else {
         v.shadows = false;
         shadowMap_.ensure(0, false);

@@ -6,6 +6,10 @@
 #include <imgui.h>
 
 #include "app/input/bindings.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/frontend/screen_keys.h"
 
 namespace bl::app {
 
@@ -17,52 +21,75 @@ float widthOf(const UiFonts::Choice& f, const char* text) {
 
 }  // namespace
 
-void HelpOverlay::draw(ImDrawList& l, float width, float height) const {
+HelpOverlay::Sheet HelpOverlay::sheetFor(Engine& engine) {
+    const game::ScreenKeys* shown = nullptr;
+    for (const game::ScreenKeys* keys : engine.world().findObjectsOfType<game::ScreenKeys>()) {
+        if (!keys->isActiveAndEnabled() || keys->rows.empty()) continue;
+        if (!shown || keys->layer > shown->layer) shown = keys;
+    }
+    if (shown) {
+        Sheet sheet{shown->title.empty() ? "Controls" : shown->title, {}};
+        for (const auto& r : shown->rows)
+            sheet.rows.push_back({r.action, r.keyboard, r.gamepad});
+        return sheet;
+    }
+    Sheet sheet{"Controls", {}};
+    for (const Binding& b : defaultBindings())
+        sheet.rows.push_back({b.action, b.keyboard, b.gamepad});
+    return sheet;
+}
+
+void HelpOverlay::draw(Engine& engine, ImDrawList& l, float width, float height) const {
     if (!shown_) return;
     float s = std::clamp(std::min(width / 1280.0f, height / 720.0f), 0.5f, 3.0f);
     UiFonts::Choice body = fonts_.pick(21 * s, false);
     UiFonts::Choice bold = fonts_.pick(21 * s, true);
     UiFonts::Choice title = fonts_.pick(34 * s, true);
     if (!body.font) return;
-    const std::vector<Binding>& rows = defaultBindings();
+    const Sheet sheet = sheetFor(engine);
+    const std::vector<Row>& rows = sheet.rows;
     const char* headings[3] = {"", "Keyboard and mouse", "Gamepad"};
     float columns[3] = {0, widthOf(bold, headings[1]), widthOf(bold, headings[2])};
-    for (const Binding& b : rows) {
-        columns[0] = std::max(columns[0], widthOf(body, b.action));
-        columns[1] = std::max(columns[1], widthOf(body, b.keyboard));
-        columns[2] = std::max(columns[2], widthOf(body, *b.gamepad ? b.gamepad : "-"));
+    auto pad = [](const std::string& text) { return text.empty() ? "-" : text.c_str(); };
+    for (const Row& b : rows) {
+        columns[0] = std::max(columns[0], widthOf(bold, b.action.c_str()));
+        columns[1] = std::max(columns[1], widthOf(body, b.keyboard.c_str()));
+        columns[2] = std::max(columns[2], widthOf(body, pad(b.gamepad)));
     }
-    float gap = 34 * s, pad = 30 * s, line = body.size * 1.45f;
-    float w = columns[0] + columns[1] + columns[2] + 2 * gap + 2 * pad;
-    float h =
-        pad * 2 + title.size * 1.6f + line * static_cast<float>(rows.size() + 1) + body.size * 1.8f;
+    float gap = 34 * s, margin = 30 * s, line = body.size * 1.45f;
+    float w = std::max(columns[0] + columns[1] + columns[2] + 2 * gap,
+                       widthOf(title, sheet.title.c_str())) +
+              2 * margin;
+    float h = margin * 2 + title.size * 1.6f + line * static_cast<float>(rows.size() + 1) +
+              body.size * 1.8f;
     ImVec2 lo{(width - w) / 2, (height - h) / 2}, hi{lo.x + w, lo.y + h};
     l.AddRectFilled({0, 0}, {width, height}, IM_COL32(0, 0, 0, 110));
     l.AddRectFilled(lo, hi, IM_COL32(12, 18, 34, 252), 18 * s);
     l.AddRect(lo, hi, IM_COL32(70, 130, 255, 210), 18 * s, 0, 2 * s);
 
-    float y = lo.y + pad;
-    l.AddText(title.font, title.size, {lo.x + pad, y}, IM_COL32(255, 204, 51, 255), "Controls");
+    float y = lo.y + margin;
+    l.AddText(title.font, title.size, {lo.x + margin, y}, IM_COL32(255, 204, 51, 255),
+              sheet.title.c_str());
     y += title.size * 1.6f;
-    float x[3] = {lo.x + pad, lo.x + pad + columns[0] + gap,
-                  lo.x + pad + columns[0] + columns[1] + 2 * gap};
+    float x[3] = {lo.x + margin, lo.x + margin + columns[0] + gap,
+                  lo.x + margin + columns[0] + columns[1] + 2 * gap};
     for (int c = 1; c < 3; ++c)
         l.AddText(bold.font, bold.size, {x[c], y}, IM_COL32(150, 190, 255, 255), headings[c]);
     y += line;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Binding& b = rows[i];
+        const Row& b = rows[i];
         if (i % 2 == 0) {
-            l.AddRectFilled({lo.x + pad * 0.5f, y - line * 0.18f},
-                            {hi.x - pad * 0.5f, y + line * 0.82f}, IM_COL32(255, 255, 255, 12),
+            l.AddRectFilled({lo.x + margin * 0.5f, y - line * 0.18f},
+                            {hi.x - margin * 0.5f, y + line * 0.82f}, IM_COL32(255, 255, 255, 12),
                             6 * s);
         }
-        l.AddText(bold.font, bold.size, {x[0], y}, IM_COL32(245, 247, 255, 255), b.action);
-        l.AddText(body.font, body.size, {x[1], y}, IM_COL32(220, 226, 240, 255), b.keyboard);
-        l.AddText(body.font, body.size, {x[2], y}, IM_COL32(220, 226, 240, 255),
-                  *b.gamepad ? b.gamepad : "-");
+        l.AddText(bold.font, bold.size, {x[0], y}, IM_COL32(245, 247, 255, 255), b.action.c_str());
+        l.AddText(body.font, body.size, {x[1], y}, IM_COL32(220, 226, 240, 255),
+                  b.keyboard.c_str());
+        l.AddText(body.font, body.size, {x[2], y}, IM_COL32(220, 226, 240, 255), pad(b.gamepad));
         y += line;
     }
-    l.AddText(body.font, body.size, {lo.x + pad, y + body.size * 0.5f},
+    l.AddText(body.font, body.size, {lo.x + margin, y + body.size * 0.5f},
               IM_COL32(180, 194, 220, 255), "Press F1 to close");
 }
 

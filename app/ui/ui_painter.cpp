@@ -8,8 +8,11 @@
 #include <imgui_internal.h>
 
 #include "app/ui/dropdown_list.h"
+#include "app/ui/picture_set.h"
+#include "app/ui/shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
@@ -33,70 +36,10 @@ constexpr Color kTrack = Color::hex(0x1b2436);
 constexpr Color kWhite = Color::white();
 constexpr float kPi = mathf::pi;
 
-ImU32 col(Color c, float alpha = 1) {
-    auto b = [](float v) { return static_cast<int>(std::lround(mathf::clamp01(v) * 255)); };
-    return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
-}
-
-Color lighten(Color c, float k) {
-    return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
-}
-
-Color darken(Color c, float k) {
-    return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a};
-}
-
 Color greyed(Color c) {
     float y = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
     float g = 0.35f + y * 0.3f;
     return {g, g, g, c.a * 0.65f};
-}
-
-ImVec2 lo(const Rect& r) {
-    return {r.x, r.y};
-}
-
-ImVec2 hi(const Rect& r) {
-    return {r.x + r.width, r.y + r.height};
-}
-
-Rect inset(const Rect& r, float d) {
-    return {r.x + d, r.y + d, std::max(0.0f, r.width - 2 * d), std::max(0.0f, r.height - 2 * d)};
-}
-
-Rect moved(const Rect& r, float dx, float dy) {
-    return {r.x + dx, r.y + dy, r.width, r.height};
-}
-
-// A filled rounded rectangle shaded from `top` to `bottom`.
-void gradientRect(ImDrawList& l, const Rect& r, float radius, Color top, Color bottom,
-                  float alpha) {
-    int first = l.VtxBuffer.Size;
-    l.AddRectFilled(lo(r), hi(r), col(top, alpha), radius);
-    ImGui::ShadeVertsLinearColorGradientKeepAlpha(&l, first, l.VtxBuffer.Size, lo(r),
-                                                  {r.x, r.y + r.height}, col(top, alpha),
-                                                  col(bottom, alpha));
-}
-
-// Triangles fanned from `centre` through `rim` (closed when `closed`), without edge blending,
-// so adjacent triangles meet without seams.
-void fan(ImDrawList& l, ImVec2 centre, const std::vector<ImVec2>& rim, ImU32 color, bool closed) {
-    if (rim.size() < 2) return;
-    int triangles = static_cast<int>(rim.size()) - (closed ? 0 : 1);
-    l.PrimReserve(triangles * 3, static_cast<int>(rim.size()) + 1);
-    ImVec2 uv = l._Data->TexUvWhitePixel;
-    auto base = static_cast<ImDrawIdx>(l._VtxCurrentIdx);
-    l.PrimWriteVtx(centre, uv, color);
-    for (const ImVec2& p : rim)
-        l.PrimWriteVtx(p, uv, color);
-    auto n = static_cast<ImDrawIdx>(rim.size());
-    for (int i = 0; i < triangles; ++i) {
-        auto a = static_cast<ImDrawIdx>(i);
-        auto b = static_cast<ImDrawIdx>((i + 1) % n);
-        l.PrimWriteIdx(base);
-        l.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + a));
-        l.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + b));
-    }
 }
 
 // The part of a rectangle swept clockwise (or not) from twelve o'clock by `fill` of a turn.
@@ -115,7 +58,7 @@ void pie(ImDrawList& l, const Rect& r, float fill, bool clockwise, ImU32 color, 
                                    std::fabs(dy) > 1e-5f ? hh / std::fabs(dy) : FLT_MAX);
         rim.push_back({c.x + dx * t, c.y + dy * t});
     }
-    fan(l, c, rim, color, false);
+    Shapes::fan(l, c, rim, color, false);
 }
 
 // A police shield with a star on it.
@@ -136,12 +79,13 @@ void badge(ImDrawList& l, const Rect& r, Color c, float alpha, float scale) {
     }
     shield.push_back(at(0.1f, 0.42f));
     int first = l.VtxBuffer.Size;
-    l.AddConvexPolyFilled(shield.data(), static_cast<int>(shield.size()), col(c, alpha));
-    ImGui::ShadeVertsLinearColorGradientKeepAlpha(&l, first, l.VtxBuffer.Size, at(0.5f, 0),
-                                                  at(0.5f, 1), col(lighten(c, 0.25f), alpha),
-                                                  col(darken(c, 0.3f), alpha));
+    l.AddConvexPolyFilled(shield.data(), static_cast<int>(shield.size()), Shapes::col(c, alpha));
+    ImGui::ShadeVertsLinearColorGradientKeepAlpha(
+        &l, first, l.VtxBuffer.Size, at(0.5f, 0), at(0.5f, 1),
+        Shapes::col(Shapes::lighten(c, 0.25f), alpha), Shapes::col(Shapes::darken(c, 0.3f), alpha));
     l.AddPolyline(shield.data(), static_cast<int>(shield.size()),
-                  col(lighten(c, 0.75f), alpha * 0.95f), ImDrawFlags_Closed, 4 * scale);
+                  Shapes::col(Shapes::lighten(c, 0.75f), alpha * 0.95f), ImDrawFlags_Closed,
+                  4 * scale);
     // A five-pointed gold star.
     ImVec2 centre = at(0.5f, 0.47f);
     float outer = std::min(r.width, r.height) * 0.24f, inner = outer * 0.42f;
@@ -151,16 +95,17 @@ void badge(ImDrawList& l, const Rect& r, Color c, float alpha, float scale) {
         float rad = i % 2 ? inner : outer;
         star.push_back({centre.x + std::cos(a) * rad, centre.y + std::sin(a) * rad});
     }
-    fan(l, centre, star, col(Color::hex(0xffd24a), alpha), true);
+    Shapes::fan(l, centre, star, Shapes::col(Color::hex(0xffd24a), alpha), true);
 }
 
 void coin(ImDrawList& l, const Rect& r, Color c, float alpha) {
     ImVec2 centre{r.x + r.width / 2, r.y + r.height / 2};
     float rad = std::min(r.width, r.height) / 2;
     Color gold = c == kWhite ? Color::hex(0xf5c542) : c;
-    l.AddCircleFilled(centre, rad, col(darken(gold, 0.25f), alpha), 40);
-    l.AddCircleFilled(centre, rad * 0.86f, col(gold, alpha), 40);
-    l.AddCircle(centre, rad * 0.62f, col(lighten(gold, 0.45f), alpha), 40, rad * 0.08f);
+    l.AddCircleFilled(centre, rad, Shapes::col(Shapes::darken(gold, 0.25f), alpha), 40);
+    l.AddCircleFilled(centre, rad * 0.86f, Shapes::col(gold, alpha), 40);
+    l.AddCircle(centre, rad * 0.62f, Shapes::col(Shapes::lighten(gold, 0.45f), alpha), 40,
+                rad * 0.08f);
 }
 
 void gem(ImDrawList& l, const Rect& r, Color c, float alpha) {
@@ -169,11 +114,12 @@ void gem(ImDrawList& l, const Rect& r, Color c, float alpha) {
     ImVec2 points[] = {at(0.25f, 0.12f), at(0.75f, 0.12f), at(0.96f, 0.38f), at(0.5f, 0.95f),
                        at(0.04f, 0.38f)};
     int first = l.VtxBuffer.Size;
-    l.AddConvexPolyFilled(points, 5, col(blue, alpha));
+    l.AddConvexPolyFilled(points, 5, Shapes::col(blue, alpha));
     ImGui::ShadeVertsLinearColorGradientKeepAlpha(&l, first, l.VtxBuffer.Size, at(0, 0), at(1, 1),
-                                                  col(lighten(blue, 0.5f), alpha),
-                                                  col(darken(blue, 0.35f), alpha));
-    l.AddLine(at(0.04f, 0.38f), at(0.96f, 0.38f), col(lighten(blue, 0.7f), alpha * 0.8f), 2);
+                                                  Shapes::col(Shapes::lighten(blue, 0.5f), alpha),
+                                                  Shapes::col(Shapes::darken(blue, 0.35f), alpha));
+    l.AddLine(at(0.04f, 0.38f), at(0.96f, 0.38f),
+              Shapes::col(Shapes::lighten(blue, 0.7f), alpha * 0.8f), 2);
 }
 
 // Cracked glass: rays from an impact point left of the middle, joined by two broken rings.
@@ -194,14 +140,15 @@ void cracks(ImDrawList& l, const Rect& r, Color c, float alpha, float scale) {
         outer[i] = {hit.x + dir.x * mid, hit.y + dir.y * mid};
         const ImVec2 end{hit.x + dir.x * reach * (0.6f + 0.4f * wobble),
                          hit.y + dir.y * reach * (0.6f + 0.4f * wobble)};
-        l.AddLine(hit, end, col(c, alpha), (2.2f - wobble) * scale);
+        l.AddLine(hit, end, Shapes::col(c, alpha), (2.2f - wobble) * scale);
     }
     for (int i = 0; i < kRays; ++i) {
         const int next = (i + 1) % kRays;
-        l.AddLine(inner[i], inner[next], col(c, alpha * 0.9f), 1.6f * scale);
-        if (i % 3 != 2) l.AddLine(outer[i], outer[next], col(c, alpha * 0.7f), 1.2f * scale);
+        l.AddLine(inner[i], inner[next], Shapes::col(c, alpha * 0.9f), 1.6f * scale);
+        if (i % 3 != 2)
+            l.AddLine(outer[i], outer[next], Shapes::col(c, alpha * 0.7f), 1.2f * scale);
     }
-    l.AddCircleFilled(hit, 6 * scale, col(c, alpha), 16);
+    l.AddCircleFilled(hit, 6 * scale, Shapes::col(c, alpha), 16);
 }
 
 float alignX(TextAlign a) {
@@ -256,6 +203,8 @@ void UiPainter::paint(Engine& engine, ImDrawList& list) {
     for (Canvas* canvas : ui.canvases()) {
         c.scale = ui.scale(*canvas);
         std::vector<const Dropdown*> open;
+        const Rect* ringed = nullptr;
+        Rect focusRect;
         for (Graphic* g : ui.paintOrder(*canvas)) {
             const GameObject& o = g->gameObject();
             const RectTransform* rt = o.getComponent<RectTransform>();
@@ -263,6 +212,10 @@ void UiPainter::paint(Engine& engine, ImDrawList& list) {
             c.alpha = ui.alpha(o);
             if (c.alpha <= 0.001f) continue;
             Rect r = ui.screenRect(*rt);
+            if (&o == ui.focused()) {
+                focusRect = r;
+                ringed = &focusRect;
+            }
             const Selectable* sel = o.getComponent<Selectable>();
             if (const auto* img = dynamic_cast<const Image*>(g)) {
                 image(c, *img, r, sel);
@@ -275,11 +228,33 @@ void UiPainter::paint(Engine& engine, ImDrawList& list) {
                 if (std::find(open.begin(), open.end(), d) == open.end()) open.push_back(d);
             }
         }
+        // The keyboard's and gamepad's focus, over its canvas and under the ones above it.
+        if (ringed) focusRing(c, *ringed);
         for (const Dropdown* d : open) {
             c.alpha = ui.alpha(d->gameObject());
             dropdownList(c, engine, *d);
         }
     }
+}
+
+void UiPainter::focusRing(const Context& c, const Rect& r) {
+    const float s = c.scale;
+    const float pulse = 0.5f + 0.5f * std::sin(c.time * 5);
+    const Rect outer = Shapes::inset(r, -(5 + 2 * pulse) * s);
+    const float radius = std::min(outer.height * 0.35f, 26 * s);
+    c.list->AddRect(Shapes::lo(Shapes::moved(outer, 0, 2 * s)),
+                    Shapes::hi(Shapes::moved(outer, 0, 2 * s)), Shapes::col(Color{0, 0, 0, 0.35f}),
+                    radius, 0, 5 * s);
+    c.list->AddRect(Shapes::lo(outer), Shapes::hi(outer),
+                    Shapes::col(Color::hex(0xffd24a), 0.75f + 0.25f * pulse), radius, 0, 4 * s);
+}
+
+bool UiPainter::drawsPicture(std::string_view sprite) {
+    static constexpr std::string_view kOwn[] = {"",       "minimap", "dial",   "panel",
+                                                "button", "badge",   "slider", "circle",
+                                                "cracks", "coin",    "gem"};
+    return std::find(std::begin(kOwn), std::end(kOwn), sprite) != std::end(kOwn) ||
+           PictureSet::knows(sprite);
 }
 
 void UiPainter::image(const Context& c, const Image& img, const Rect& box,
@@ -293,9 +268,9 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
     if (disabled) {
         color = greyed(color);
     } else if (isPressed) {
-        color = darken(color, 0.18f);
+        color = Shapes::darken(color, 0.18f);
     } else if (hovered) {
-        color = lighten(color, 0.08f);
+        color = Shapes::lighten(color, 0.08f);
     }
     float a = c.alpha;
     const std::string& sprite = img.sprite;
@@ -312,7 +287,7 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
             keep.y += box.height * (1 - fill);
             keep.height *= fill;
         }
-        l.PushClipRect(lo(keep), hi(keep), true);
+        l.PushClipRect(Shapes::lo(keep), Shapes::hi(keep), true);
     }
 
     if (sprite == "minimap") {
@@ -323,38 +298,45 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
         ImVec2 centre{box.x + box.width / 2, box.y + box.height / 2};
         float radius = std::min(box.width, box.height) / 2;
         float thick = std::max(3.0f, radius * 0.16f);
-        l.AddCircle(centre, radius - thick / 2, col(color, a * 0.25f), 48, thick);
+        l.AddCircle(centre, radius - thick / 2, Shapes::col(color, a * 0.25f), 48, thick);
         if (radial) {
             float dir = img.fillClockwise ? 1.0f : -1.0f;
             l.PathArcTo(centre, radius - thick / 2, -kPi / 2, -kPi / 2 + dir * fill * 2 * kPi,
                         std::max(8, static_cast<int>(fill * 64)));
-            l.PathStroke(col(color, a), ImDrawFlags_None, thick);
+            l.PathStroke(Shapes::col(color, a), ImDrawFlags_None, thick);
         } else {
-            l.AddCircle(centre, radius - thick / 2, col(color, a), 48, thick);
+            l.AddCircle(centre, radius - thick / 2, Shapes::col(color, a), 48, thick);
         }
     } else if (radial) {
-        pie(l, box, fill, img.fillClockwise, col(color, a), sprite == "circle" || sprite == "coin");
+        pie(l, box, fill, img.fillClockwise, Shapes::col(color, a),
+            sprite == "circle" || sprite == "coin");
     } else if (sprite == "panel") {
         float radius = 20 * s;
-        l.AddRectFilled(lo(moved(box, 0, 6 * s)), hi(moved(box, 0, 6 * s)),
-                        col(Color{0, 0, 0, 0.35f}, a * color.a), radius);
-        gradientRect(l, box, radius, lighten(color, 0.06f), darken(color, 0.08f), a);
+        l.AddRectFilled(Shapes::lo(Shapes::moved(box, 0, 6 * s)),
+                        Shapes::hi(Shapes::moved(box, 0, 6 * s)),
+                        Shapes::col(Color{0, 0, 0, 0.35f}, a * color.a), radius);
+        Shapes::gradientRect(l, box, radius, Shapes::lighten(color, 0.06f),
+                             Shapes::darken(color, 0.08f), a);
         Color edge{0.35f + color.r * 0.3f, 0.55f + color.g * 0.3f, 1.0f, 0.55f};
-        l.AddRect(lo(inset(box, s)), hi(inset(box, s)), col(edge, a), radius, 0, 2 * s);
+        l.AddRect(Shapes::lo(Shapes::inset(box, s)), Shapes::hi(Shapes::inset(box, s)),
+                  Shapes::col(edge, a), radius, 0, 2 * s);
     } else if (sprite == "button") {
         float depth = kPressDepth * s;
         float radius = std::min(box.height * 0.3f, 22 * s);
-        Rect body = isPressed ? moved(box, 0, depth) : box;
-        Color lip = darken(color, 0.45f);
+        Rect body = isPressed ? Shapes::moved(box, 0, depth) : box;
+        Color lip = Shapes::darken(color, 0.45f);
         if (!isPressed) {
-            l.AddRectFilled(lo(moved(box, 0, depth + 3 * s)), hi(moved(box, 0, depth + 3 * s)),
-                            col(Color{0, 0, 0, 0.3f}, a * color.a), radius);
-            l.AddRectFilled(lo(moved(box, 0, depth)), hi(moved(box, 0, depth)), col(lip, a),
-                            radius);
+            l.AddRectFilled(Shapes::lo(Shapes::moved(box, 0, depth + 3 * s)),
+                            Shapes::hi(Shapes::moved(box, 0, depth + 3 * s)),
+                            Shapes::col(Color{0, 0, 0, 0.3f}, a * color.a), radius);
+            l.AddRectFilled(Shapes::lo(Shapes::moved(box, 0, depth)),
+                            Shapes::hi(Shapes::moved(box, 0, depth)), Shapes::col(lip, a), radius);
         }
-        gradientRect(l, body, radius, lighten(color, 0.22f), darken(color, 0.06f), a);
-        l.AddRect(lo(inset(body, 1.5f * s)), hi(inset(body, 1.5f * s)),
-                  col(Color{1, 1, 1, 0.22f}, a * color.a), radius, 0, 1.5f * s);
+        Shapes::gradientRect(l, body, radius, Shapes::lighten(color, 0.22f),
+                             Shapes::darken(color, 0.06f), a);
+        l.AddRect(Shapes::lo(Shapes::inset(body, 1.5f * s)),
+                  Shapes::hi(Shapes::inset(body, 1.5f * s)),
+                  Shapes::col(Color{1, 1, 1, 0.22f}, a * color.a), radius, 0, 1.5f * s);
     } else if (sprite == "badge") {
         badge(l, box, color, a, s);
     } else if (sprite == "slider") {
@@ -363,20 +345,23 @@ void UiPainter::image(const Context& c, const Image& img, const Rect& box,
         float h = std::min(upright ? box.width : box.height, 14 * s);
         Rect track = upright ? Rect{box.x + (box.width - h) / 2, box.y, h, box.height}
                              : Rect{box.x, box.y + (box.height - h) / 2, box.width, h};
-        l.AddRectFilled(lo(track), hi(track), col(color, a), h / 2);
+        l.AddRectFilled(Shapes::lo(track), Shapes::hi(track), Shapes::col(color, a), h / 2);
     } else if (sprite == "circle") {
         l.AddCircleFilled({box.x + box.width / 2, box.y + box.height / 2},
-                          std::min(box.width, box.height) / 2, col(color, a), 48);
+                          std::min(box.width, box.height) / 2, Shapes::col(color, a), 48);
     } else if (sprite == "cracks") {
         cracks(l, box, color, a, s);
     } else if (sprite == "coin") {
         coin(l, box, color, a);
     } else if (sprite == "gem") {
         gem(l, box, color, a);
+    } else if (PictureSet::draw(
+                   l, sprite, box,
+                   {color, a, s, img.gameObject().transform().localEulerAngles().z, c.time})) {
     } else if (sprite.empty()) {
-        l.AddRectFilled(lo(box), hi(box), col(color, a));
+        l.AddRectFilled(Shapes::lo(box), Shapes::hi(box), Shapes::col(color, a));
     } else {
-        l.AddRectFilled(lo(box), hi(box), col(color, a), 10 * s);
+        l.AddRectFilled(Shapes::lo(box), Shapes::hi(box), Shapes::col(color, a), 10 * s);
     }
     if (clipped) l.PopClipRect();
 }
@@ -395,27 +380,29 @@ void UiPainter::control(const Context& c, const Selectable& sel, const Rect& r) 
                         ? Rect{r.x + (r.width - h) / 2, r.y + r.height * (1 - t), h, r.height * t}
                         : Rect{r.x, r.y + (r.height - h) / 2, r.width * t, h};
         if (done.width > 0 && done.height > 0) {
-            gradientRect(l, done, h / 2, lighten(kAccent, 0.2f), kAccent, a * dim);
+            Shapes::gradientRect(l, done, h / 2, Shapes::lighten(kAccent, 0.2f), kAccent, a * dim);
         }
         float knob = std::min((upright ? r.width : r.height) * 0.5f, 16 * s);
         ImVec2 at = upright ? ImVec2{r.x + r.width / 2, r.y + r.height * (1 - t)}
                             : ImVec2{r.x + r.width * t, r.y + r.height / 2};
-        l.AddCircleFilled({at.x, at.y + 2 * s}, knob, col(Color{0, 0, 0, 0.35f}, a), 32);
-        l.AddCircleFilled(at, knob, col(slider->isPressed() ? lighten(kAccent, 0.6f) : kWhite, a),
-                          32);
-        l.AddCircle(at, knob, col(kAccent, a * dim), 32, 2.5f * s);
+        l.AddCircleFilled({at.x, at.y + 2 * s}, knob, Shapes::col(Color{0, 0, 0, 0.35f}, a), 32);
+        l.AddCircleFilled(
+            at, knob, Shapes::col(slider->isPressed() ? Shapes::lighten(kAccent, 0.6f) : kWhite, a),
+            32);
+        l.AddCircle(at, knob, Shapes::col(kAccent, a * dim), 32, 2.5f * s);
     } else if (const auto* toggle = dynamic_cast<const Toggle*>(&sel)) {
         float side = std::min(r.height, 40 * s) * 0.8f;
         Rect box{r.x + (r.height - side) / 2, r.y + (r.height - side) / 2, side, side};
         if (toggle->isOn()) {
-            gradientRect(l, box, 8 * s, lighten(kAccent, 0.2f), kAccent, a * dim);
+            Shapes::gradientRect(l, box, 8 * s, Shapes::lighten(kAccent, 0.2f), kAccent, a * dim);
             ImVec2 p[] = {{box.x + side * 0.24f, box.y + side * 0.52f},
                           {box.x + side * 0.43f, box.y + side * 0.72f},
                           {box.x + side * 0.78f, box.y + side * 0.3f}};
-            l.AddPolyline(p, 3, col(kWhite, a * dim), ImDrawFlags_None, side * 0.13f);
+            l.AddPolyline(p, 3, Shapes::col(kWhite, a * dim), ImDrawFlags_None, side * 0.13f);
         } else {
-            l.AddRectFilled(lo(box), hi(box), col(kTrack, a * 0.9f), 8 * s);
-            l.AddRect(lo(box), hi(box), col(Color::hex(0x8fa3c4), a * dim), 8 * s, 0, 2 * s);
+            l.AddRectFilled(Shapes::lo(box), Shapes::hi(box), Shapes::col(kTrack, a * 0.9f), 8 * s);
+            l.AddRect(Shapes::lo(box), Shapes::hi(box), Shapes::col(Color::hex(0x8fa3c4), a * dim),
+                      8 * s, 0, 2 * s);
         }
     } else if (const auto* d = dynamic_cast<const Dropdown*>(&sel)) {
         float pixels = std::min(r.height * 0.5f, 28 * s);
@@ -428,10 +415,10 @@ void UiPainter::control(const Context& c, const Selectable& sel, const Rect& r) 
         ImVec2 m{r.x + r.width - r.height * 0.5f, r.y + r.height * 0.5f};
         if (d->expanded) {
             l.AddTriangleFilled({m.x - tri, m.y + tri * 0.6f}, {m.x + tri, m.y + tri * 0.6f},
-                                {m.x, m.y - tri * 0.6f}, col(kWhite, a * dim));
+                                {m.x, m.y - tri * 0.6f}, Shapes::col(kWhite, a * dim));
         } else {
             l.AddTriangleFilled({m.x - tri, m.y - tri * 0.6f}, {m.x + tri, m.y - tri * 0.6f},
-                                {m.x, m.y + tri * 0.6f}, col(kWhite, a * dim));
+                                {m.x, m.y + tri * 0.6f}, Shapes::col(kWhite, a * dim));
         }
     } else if (const auto* field = dynamic_cast<const InputField*>(&sel)) {
         float pixels = std::min(r.height * 0.55f, 30 * s);
@@ -440,14 +427,14 @@ void UiPainter::control(const Context& c, const Selectable& sel, const Rect& r) 
         std::vector<TextRun> runs{{empty ? field->placeholder : field->text(), {}, false, 1}};
         label(c, runs, area, pixels, empty ? Color{1, 1, 1, 0.45f} : kWhite, false, 0, 0.5f);
         if (field->focused) {
-            l.AddRect(lo(r), hi(r), col(kAccent, a), 10 * s, 0, 2.5f * s);
+            l.AddRect(Shapes::lo(r), Shapes::hi(r), Shapes::col(kAccent, a), 10 * s, 0, 2.5f * s);
             if (std::fmod(c.time, 1.0f) < 0.55f) {
                 UiFonts::Choice f = fonts_.pick(pixels, false);
                 float w =
                     empty ? 0 : f.font->CalcTextSizeA(f.size, FLT_MAX, 0, field->text().c_str()).x;
                 float x = std::min(area.x + w + 2 * s, r.x + r.width - 10 * s);
-                l.AddLine({x, r.y + r.height * 0.22f}, {x, r.y + r.height * 0.78f}, col(kWhite, a),
-                          2 * s);
+                l.AddLine({x, r.y + r.height * 0.22f}, {x, r.y + r.height * 0.78f},
+                          Shapes::col(kWhite, a), 2 * s);
             }
         }
     }
@@ -460,27 +447,30 @@ void UiPainter::dropdownList(const Context& c, Engine& engine, const Dropdown& d
     if (rows.empty()) return;
     Rect all{rows.front().x, std::min(rows.front().y, rows.back().y), rows.front().width,
              rows.front().height * static_cast<float>(rows.size())};
-    l.AddRectFilled(lo(moved(all, 0, 6 * s)), hi(moved(all, 0, 6 * s)),
-                    col(Color{0, 0, 0, 0.35f}, a), 12 * s);
-    l.AddRectFilled(lo(all), hi(all), col(Color::hex(0x111a2c), a), 12 * s);
+    l.AddRectFilled(Shapes::lo(Shapes::moved(all, 0, 6 * s)),
+                    Shapes::hi(Shapes::moved(all, 0, 6 * s)), Shapes::col(Color{0, 0, 0, 0.35f}, a),
+                    12 * s);
+    l.AddRectFilled(Shapes::lo(all), Shapes::hi(all), Shapes::col(Color::hex(0x111a2c), a), 12 * s);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Rect& r = rows[i];
         bool chosen = static_cast<int>(i) == d.value();
         if (chosen || r.contains(c.mouse)) {
-            l.AddRectFilled(lo(inset(r, 3 * s)), hi(inset(r, 3 * s)),
-                            col(chosen ? kAccent : Color{1, 1, 1, 0.12f}, a), 9 * s);
+            l.AddRectFilled(Shapes::lo(Shapes::inset(r, 3 * s)),
+                            Shapes::hi(Shapes::inset(r, 3 * s)),
+                            Shapes::col(chosen ? kAccent : Color{1, 1, 1, 0.12f}, a), 9 * s);
         }
         float pixels = std::min(r.height * 0.5f, 28 * s);
         Rect area{r.x + 14 * s, r.y, r.width - 28 * s, r.height};
         label(c, RichText::parse(d.options[i], pixels / s), area, pixels, kWhite, chosen, 0, 0.5f);
     }
-    l.AddRect(lo(all), hi(all), col(Color{0.45f, 0.6f, 1, 0.6f}, a), 12 * s, 0, 2 * s);
+    l.AddRect(Shapes::lo(all), Shapes::hi(all), Shapes::col(Color{0.45f, 0.6f, 1, 0.6f}, a), 12 * s,
+              0, 2 * s);
 }
 
 void UiPainter::text(const Context& c, const Text& t, const Rect& r) {
     if (t.text.empty()) return;
     float pixels = t.fontSize * c.scale;
-    Rect box = sinks(t.gameObject()) ? moved(r, 0, kPressDepth * c.scale) : r;
+    Rect box = sinks(t.gameObject()) ? Shapes::moved(r, 0, kPressDepth * c.scale) : r;
     label(c, RichText::parse(t.text, t.fontSize), box, pixels, t.color, t.bold, alignX(t.alignment),
           alignY(t.alignment));
 }
@@ -570,9 +560,10 @@ void UiPainter::label(const Context& c, const std::vector<TextRun>& runs, const 
             if (!w.text.empty() && !w.space) {
                 float baseline = y + (l.height - w.font.size) * 0.8f;
                 c.list->AddText(w.font.font, w.font.size, {x, baseline + shadow},
-                                col(Color{0, 0, 0, 0.45f * w.color.a}, c.alpha), w.text.c_str());
-                c.list->AddText(w.font.font, w.font.size, {x, baseline}, col(w.color, c.alpha),
+                                Shapes::col(Color{0, 0, 0, 0.45f * w.color.a}, c.alpha),
                                 w.text.c_str());
+                c.list->AddText(w.font.font, w.font.size, {x, baseline},
+                                Shapes::col(w.color, c.alpha), w.text.c_str());
             }
             x += w.width;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/ui/minimap_painter.h"
@@ -29,13 +30,18 @@ namespace bl::app {
 // shapes by name: "panel" (a rounded card), "button" (a raised rounded key that sinks when
 // pressed and greys out when disabled), "dial" (a ring filled clockwise), "badge" (a police
 // shield with a star), "slider", "circle", "coin", "gem" and "minimap" (the map of the widget's
-// minimap view); an image without a picture is a plain rectangle, and an unknown picture a rounded
-// one. Fills cut images horizontally, vertically or radially.
+// minimap view), and the pictures of `PictureSet` (icons, backdrops, the prize wheel); an image
+// without a picture is a plain rectangle, and an unknown picture a rounded one. Fills cut images
+// horizontally, vertically or radially. A gold ring marks the control the keyboard or gamepad
+// has focused.
 class UiPainter {
   public:
     explicit UiPainter(const UiFonts& fonts) : fonts_(fonts), minimap_(fonts) {}
 
     void paint(Engine& engine, ImDrawList& list);
+    // The painter draws the picture `sprite` as itself, not as the rounded stand-in of an
+    // unknown name.
+    static bool drawsPicture(std::string_view sprite);
 
   private:
     struct Context {
@@ -48,6 +54,7 @@ class UiPainter {
     void image(const Context& c, const Image& image, const Rect& r, const Selectable* control);
     void text(const Context& c, const Text& text, const Rect& r);
     void control(const Context& c, const Selectable& control, const Rect& r);
+    void focusRing(const Context& c, const Rect& r);
     void dropdownList(const Context& c, Engine& engine, const Dropdown& d);
     // Draws `runs` in `r`, aligned 0 (start), 0.5 (centre) or 1 (end) on each axis.
     void label(const Context& c, const std::vector<TextRun>& runs, const Rect& r, float pixels,

@@ -29,7 +29,7 @@ void Presenter::draw(Engine& engine, int width, int height, GLuint framebuffer) 
     Vector2 mouse = engine.input().mousePosition();
     imgui_.beginFrame(width, height, mouse.x, mouse.y);
     painter_->paint(engine, *ImGui::GetBackgroundDrawList());
-    help_->draw(*ImGui::GetForegroundDrawList(), static_cast<float>(width),
+    help_->draw(engine, *ImGui::GetForegroundDrawList(), static_cast<float>(width),
                 static_cast<float>(height));
     imgui_.endFrame();
 }

@@ -47,8 +47,8 @@ FortuneWheelPanel buildFortuneWheelPanel(bl::GameObject& canvas) {
 
     // The disc, turned about its centre; segment labels ride round on it.
     bl::GameObject& stand = rect(root, "WheelStand", {{0.5f, 0.5f}, {-170, 30}, {kDisc, kDisc}});
-    bl::Image& disc =
-        image(stand, "Wheel", {{0.5f, 0.5f}, {0, 0}, {kDisc, kDisc}}, bl::Color::white(), "wheel");
+    bl::Image& disc = image(stand, "Wheel", {{0.5f, 0.5f}, {0, 0}, {kDisc, kDisc}},
+                            bl::Color::white(), "prize_wheel");
     disc.raycastTarget = false;
     bl::GameObject& segments = rect(stand, "Segments", {{0.5f, 0.5f}, {0, 0}, {kDisc, kDisc}});
     for (std::size_t i = 0; i < kPrizes.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "content/frontend/loading_overlay.h"
 
+#include "content/frontend/menu_widgets.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "game/frontend/load_scene.h"
@@ -12,7 +13,7 @@ constexpr int kOverlayOrder = 90;
 }  // namespace
 
 game::LoadScene& buildLoadingOverlay(bl::World& world, bool mainMenu) {
-    bl::GameObject& overlay = ui::canvas(world, "LoadingScreen", kOverlayOrder);
+    bl::GameObject& overlay = menu::screenCanvas(world, "LoadingScreen", kOverlayOrder);
     auto& back = overlay.addComponent<bl::Image>();
     back.color = bl::Color::hex(0x0b1230);
     ui::image(overlay, "Skyline", {{0.5f, 1}, {0, 0}, {1280, 300}}, bl::Color::hex(0x15224a),

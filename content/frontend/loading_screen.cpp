@@ -1,6 +1,7 @@
 #include "content/frontend/loading_screen.h"
 
 #include "content/audio/sound_bank.h"
+#include "content/frontend/menu_widgets.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "game/frontend/lumo_loading_screen_ui.h"
@@ -31,7 +32,7 @@ bl::CanvasGroup& group(bl::GameObject& o) {
 }  // namespace
 
 bl::sceneloader::SceneLoader& buildLoadingScreen(bl::World& world) {
-    bl::GameObject& root = ui::canvas(world, "SceneLoader", kScreenOrder);
+    bl::GameObject& root = menu::screenCanvas(world, "SceneLoader", kScreenOrder);
     root.getComponent<bl::CanvasGroup>()->blocksRaycasts = true;
     auto& manager = root.addComponent<bl::sceneloader::SceneLoaderManager>();
     manager.tips = kTips;

@@ -1,8 +1,15 @@
 #include "content/frontend/menu_widgets.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 
 namespace content::menu {
+
+bl::GameObject& screenCanvas(bl::World& world, const std::string& name, int sortingOrder) {
+    bl::GameObject& root = ui::canvas(world, name, sortingOrder);
+    root.getComponent<bl::Canvas>()->expand = true;
+    return root;
+}
 
 Dialog dialog(bl::GameObject& parent, const std::string& name, const std::string& title,
               bl::Vector2 size) {

@@ -7,6 +7,10 @@
 
 namespace content::menu {
 
+// A canvas of a front-end screen: laid out for landscape, it keeps the whole layout in view on
+// any screen, a portrait one included.
+bl::GameObject& screenCanvas(bl::World& world, const std::string& name, int sortingOrder);
+
 // A dialogue on a dimmed full-screen backdrop that catches every touch behind it, with a title
 // and a round close button at its top right ("<name>/Panel/CloseButton"); built hidden. The
 // returned object is the backdrop; its "Panel" child holds the contents.

@@ -65,6 +65,7 @@ struct OnFootButtons {
 };
 struct VehicleButtons {
     ButtonRef exitCar, exitBike, exitHelicopter, exitBoat, swapCar;
+    ButtonRef bikeNitro, bikeJump, bikeReset, bikeSiren;
 };
 struct TopBarButtons {
     ButtonRef reset, pause;

@@ -6,11 +6,14 @@
 #include "content/gameplay/gameplay_build.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
+#include "engine/render/particle_system.h"
 #include "game/character/char_stats.h"
 #include "game/character/health_manager.h"
 #include "game/gameplay/car_speed_label.h"
 #include "game/gameplay/game_controller.h"
 #include "game/state/cash_update.h"
+#include "game/vehicles/bike_hud_controls.h"
+#include "game/vehicles/bike_nos_controller.h"
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
 #include "packages/touchinput/touch_button.h"
@@ -78,6 +81,112 @@ GameObject& message(GameObject& parent, const char* name, const std::string& tex
 GameObject& hidden(GameObject& o) {
     o.setActive(false);
     return o;
+}
+
+// A bar with its caption on it.
+bl::Image& captionedBar(GameObject& parent, const char* name, const char* caption, Place place,
+                        bl::Color colour) {
+    GameObject& frame = ui::rect(parent, name, place, kBarBack);
+    bl::Image& fill =
+        ui::image(frame, "Fill", {{0, 0.5f}, {3, 0}, {place.size.x - 6, place.size.y - 6}}, colour);
+    fill.fillMethod = bl::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    ui::label(frame, "Caption", caption, {{0.5f, 0.5f}, {0, 0}, place.size}, 18);
+    return fill;
+}
+
+struct BikeButtons {
+    ButtonRef exit, nitro, jump, reset, siren;
+};
+
+// The motorbike's page. Its parts stay clear of each other and of the top bar and the corner
+// minimap on a wide, a 4:3 and an upright screen (the canvas is at least 720 units each way):
+// the left thumb's cluster (steering, ramp, spikes, reset, siren) and the right one's (gas,
+// brake, nitro, jump) are each 325 units wide from their edge and 390 high; the speed and the
+// bars stand below the middle, the way off under the objective.
+BikeButtons buildBikePage(GameplayBuild& b, GameObject& hud) {
+    GameController& game = b.game;
+    GameObject& bike = ui::layer(hud, "BikeCanvas");
+    game.BikeCanvas = &hidden(bike);
+    auto& bikeHud = bike.addComponent<bl::motorbike::BikeCameraHud>();
+    bikeHud.fuelConsumptionRate = 0.3f;
+    b.bikeHud = &bikeHud;
+    auto& controls = bike.addComponent<game::BikeHudControls>();
+    controls.camera = game.BikeCam;
+    auto& nos = bike.addComponent<game::BikeNosController>();
+    nos.bikeHud = &bikeHud;
+
+    GameObject& exitBike =
+        onClick(ui::button(bike, "ExitBikeButton", "GET OFF", {{0, 0}, {24, 150}, {170, 80}},
+                           ui::palette::decline, 28),
+                game, &GameController::ExitFromMotorCycle);
+    // The dashboard: below the middle, between the thumbs' clusters when the screen lies and
+    // above them when it stands.
+    GameObject& dial =
+        ui::rect(bike, "Speedometer", {{0.5f, 0.5f}, {0, 140}, {170, 80}}, ui::palette::panel);
+    bikeHud.speedText = &ui::label(dial, "Speed", "0", {{0.5f, 0}, {0, 0}, {160, 56}}, 48);
+    ui::label(dial, "Unit", "km/h", {{0.5f, 1}, {0, -4}, {160, 24}}, 20, ui::palette::dim);
+    bikeHud.healthBarImage =
+        &captionedBar(bike, "BikeHealthBar", "BIKE", {{0.5f, 0.5f}, {0, 203}, {240, 26}}, kHealth);
+    bikeHud.fuelBarImage =
+        &captionedBar(bike, "FuelBar", "FUEL", {{0.5f, 0.5f}, {0, 235}, {240, 22}}, kFuel);
+
+    // The left thumb. The motorbike reads these named buttons beside the keyboard's axes.
+    holdButton(bike, "SteerLeft", "<", "SteerLeft", {{0, 1}, {30, -40}, {140, 140}},
+               ui::palette::button);
+    holdButton(bike, "SteerRight", ">", "SteerRight", {{0, 1}, {185, -40}, {140, 140}},
+               ui::palette::button);
+    bl::Button& ramp = ui::button(bike, "BikeRampButton", "RAMP", {{0, 1}, {30, -200}, {140, 90}},
+                                  ui::palette::button, 24);
+    game.BikeRampText = &badge(ramp.gameObject(), "BikeRampText");
+    bl::Button& spikes = ui::button(bike, "BikeSpikeStripButton", "SPIKES",
+                                    {{0, 1}, {185, -200}, {140, 90}}, ui::palette::button, 24);
+    game.BikeSpikeStripike = &ui::dial(spikes.gameObject(), "BikeSpikeStripDial");
+    bl::Button& reset = ui::button(bike, "BikeResetButton", "RESET",
+                                   {{0, 1}, {30, -310}, {140, 80}}, ui::palette::panel, 24);
+    onClick(reset, bikeHud, &bl::motorbike::BikeCameraHud::resetBike);
+    bikeHud.BikeResetBtn = &reset.gameObject();
+    bl::Button& siren = ui::button(bike, "BikeSirenButton", "SIREN",
+                                   {{0, 1}, {185, -310}, {140, 80}}, ui::palette::panel, 24);
+    onClick(siren, controls, &game::BikeHudControls::siren);
+
+    // The right thumb.
+    holdButton(bike, "Throttle", "GAS", "Throttle", {{1, 1}, {-30, -40}, {140, 180}},
+               ui::palette::accept);
+    holdButton(bike, "Brake", "BRAKE", "Brake", {{1, 1}, {-185, -40}, {140, 140}},
+               ui::palette::decline);
+    bl::Button& nitro =
+        ui::button(bike, "BikeNitroButton", "NOS", {{1, 1}, {-185, -200}, {140, 100}},
+                   {0.55f, 0.20f, 0.85f, 1}, 30);
+    onClick(nitro, nos, &game::BikeNosController::ClickNosOneTime);
+    game.RemainingNose = &badge(nitro.gameObject(), "RemainingNose");
+    nos.NosButton = &nitro;
+    bl::Image& gauge = ui::image(nitro.gameObject(), "NosFill", {{0.5f, 1}, {0, -6}, {120, 10}},
+                                 ui::palette::gold);
+    gauge.fillMethod = bl::FillMethod::Horizontal;
+    gauge.raycastTarget = false;
+    nos.NosFillImage = &gauge;
+    bl::Button& jump = ui::button(bike, "BikeJumpButton", "JUMP", {{1, 1}, {-30, -240}, {140, 100}},
+                                  ui::palette::button, 30);
+    onClick(jump, bikeHud, &bl::motorbike::BikeCameraHud::jump);
+    game.BikeJumpText = &badge(jump.gameObject(), "BikeJumpText");
+    bikeHud.JumpBtn = &jump.gameObject();
+    bikeHud.JumpText = game.BikeJumpText;
+
+    // In the middle, above the dashboard.
+    GameObject& slow = ui::rect(bike, "BikeSpeedExit", {{0.5f, 0.5f}, {0, 0}, {440, 70}}, kMessage);
+    ui::label(slow, "Text", "Slow down to get off!", {{0.5f, 0.5f}, {0, 0}, {430, 70}}, 28);
+    game.BikeSpeedExit = &hidden(slow);
+
+    // The exhaust flame, carried by whichever bike the nitro boosts.
+    GameObject& flame = b.world.createObject("BikeNosFlame");
+    auto& fire = flame.addComponent<bl::ParticleSystem>();
+    fire.effect = bl::ParticleEffect::Fire;
+    fire.color = {0.45f, 0.55f, 1, 1};
+    fire.size = 0.5f;
+    nos.NosParticle = &hidden(flame);
+    return {&exitBike, &nitro.gameObject(), &jump.gameObject(), &reset.gameObject(),
+            &siren.gameObject()};
 }
 
 }  // namespace
@@ -218,47 +327,7 @@ VehicleButtons buildVehicleHud(GameplayBuild& b) {
     game.CarSpeedExit = &message(car, "CarSpeedExit", "Slow down to get out!");
     buildDrivingControls(b, car);
 
-    // The motorbike.
-    GameObject& bike = ui::layer(hud, "BikeCanvas");
-    game.BikeCanvas = &hidden(bike);
-    // The motorbike reads these named buttons beside the keyboard's axes.
-    holdButton(bike, "SteerLeft", "<", "SteerLeft", {{0, 1}, {40, -50}, {150, 150}},
-               ui::palette::button);
-    holdButton(bike, "SteerRight", ">", "SteerRight", {{0, 1}, {210, -50}, {150, 150}},
-               ui::palette::button);
-    holdButton(bike, "Throttle", "GAS", "Throttle", {{1, 1}, {-40, -40}, {150, 190}},
-               ui::palette::accept);
-    holdButton(bike, "Brake", "BRAKE", "Brake", {{1, 1}, {-210, -40}, {150, 150}},
-               ui::palette::decline);
-    auto& bikeHud = bike.addComponent<bl::motorbike::BikeCameraHud>();
-    b.bikeHud = &bikeHud;
-    bikeHud.healthBarImage =
-        &bar(bike, "BikeHealthBar", "BIKE", {{0.5f, 0}, {60, 132}, {360, 28}}, kHealth);
-    bikeHud.fuelBarImage = &bar(bike, "FuelBar", "FUEL", {{0.5f, 0}, {60, 168}, {360, 22}}, kFuel);
-    GameObject& bikeDial =
-        ui::rect(bike, "Speedometer", {{0.5f, 1}, {0, -24}, {210, 110}}, ui::palette::panel);
-    bikeHud.speedText = &ui::label(bikeDial, "Speed", "0", {{0.5f, 0}, {0, 4}, {200, 70}}, 60);
-    ui::label(bikeDial, "Unit", "km/h", {{0.5f, 1}, {0, -6}, {200, 30}}, 22, ui::palette::dim);
-    GameObject& exitBike =
-        onClick(ui::button(bike, "ExitBikeButton", "GET OFF", {{1, 0.5f}, {-30, -30}, {190, 96}},
-                           ui::palette::decline, 30),
-                game, &GameController::ExitFromMotorCycle);
-    bl::Button& bikeJump = ui::button(bike, "BikeJumpButton", "JUMP",
-                                      {{1, 1}, {-40, -40}, {150, 150}}, ui::palette::button, 30);
-    game.BikeJumpText = &badge(bikeJump.gameObject(), "BikeJumpText");
-    bikeHud.JumpBtn = &bikeJump.gameObject();
-    bikeHud.JumpText = game.BikeJumpText;
-    bl::Button& bikeNitro =
-        ui::button(bike, "BikeNitroButton", "NOS", {{1, 1}, {-210, -40}, {130, 130}},
-                   {0.55f, 0.20f, 0.85f, 1}, 30);
-    game.RemainingNose = &badge(bikeNitro.gameObject(), "RemainingNose");
-    bl::Button& bikeRamp = ui::button(bike, "BikeRampButton", "RAMP",
-                                      {{1, 1}, {-40, -210}, {120, 80}}, ui::palette::button, 24);
-    game.BikeRampText = &badge(bikeRamp.gameObject(), "BikeRampText");
-    bl::Button& bikeSpikes = ui::button(bike, "BikeSpikeStripButton", "SPIKES",
-                                        {{1, 1}, {-180, -210}, {130, 80}}, ui::palette::button, 24);
-    game.BikeSpikeStripike = &ui::dial(bikeSpikes.gameObject(), "BikeSpikeStripDial");
-    game.BikeSpeedExit = &message(bike, "BikeSpeedExit", "Slow down to get off!");
+    const BikeButtons bikeButtons = buildBikePage(b, hud);
 
     // The helicopter.
     GameObject& heli = ui::layer(hud, "HelicopterCanvas");
@@ -285,7 +354,9 @@ VehicleButtons buildVehicleHud(GameplayBuild& b) {
                    ui::palette::decline, 30);
     onClick(leaveBoat, game, &GameController::ExitFromBoat);
     game.BoatExitBtn = &hidden(leaveBoat.gameObject());
-    return {&exitCar, &exitBike, game.HelicopterExitBtn, game.BoatExitBtn, &swap.gameObject()};
+    return {&exitCar,         bikeButtons.exit,   game.HelicopterExitBtn,
+            game.BoatExitBtn, &swap.gameObject(), bikeButtons.nitro,
+            bikeButtons.jump, bikeButtons.reset,  bikeButtons.siren};
 }
 
 }  // namespace content

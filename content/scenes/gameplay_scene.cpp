@@ -4,6 +4,7 @@
 
 #include "content/city/city_builder.h"
 #include "content/city/city_layout.h"
+#include "content/frontend/police_fleet.h"
 #include "content/gameplay/armed_hud.h"
 #include "content/gameplay/armed_vehicles.h"
 #include "content/gameplay/bus_stops.h"
@@ -70,24 +71,8 @@ using bl::Vector3;
 constexpr float kFarClip = 700;
 constexpr float kMinimapHeight = 120;
 
-// The police cars and motorbikes in the garage's order: 1, 3 and 5 are motorbikes.
-struct VehicleLook {
-    const char* name;
-    Color colour;
-};
-constexpr VehicleLook kPlayers[] = {
-    {"PoliceCar", Color::hex(0x1d3f8f)},         {"PoliceBike", Color::hex(0xf2f4f7)},
-    {"PoliceSuv", Color::hex(0x111418)},         {"PoliceBikeSport", Color::hex(0x1b4fb8)},
-    {"PoliceInterceptor", Color::hex(0xe8ecf2)}, {"PoliceBikeTourer", Color::hex(0x2b2f3a)},
-    {"PoliceSedan", Color::hex(0x24509e)},       {"PoliceMuscle", Color::hex(0x0d1f4a)},
-    {"PoliceHatch", Color::hex(0x3c6fd1)},
-};
 constexpr Color kCivilians[] = {Color::hex(0xb8b8b8), Color::hex(0x8a1c1c), Color::hex(0xe0d8c0),
                                 Color::hex(0x2d5a2d)};
-
-bool isMotorbike(int i) {
-    return i == 1 || i == 3 || i == 5;
-}
 
 bl::Camera& camera(GameObject& o, float depth = 0) {
     auto& c = o.addComponent<bl::Camera>();
@@ -180,18 +165,20 @@ void buildNavigation(GameplayBuild& b) {
 
 void buildPlayers(GameplayBuild& b) {
     GameController& game = b.game;
-    constexpr int count = static_cast<int>(std::size(kPlayers));
+    // Every police car and motorbike of the garage, in its order, so each choice is placed.
+    const int count = static_cast<int>(kFleetSize);
     for (int i = 0; i < count; ++i) {
-        const VehicleLook& look = kPlayers[i];
+        const FleetVehicle& look = kFleet[static_cast<std::size_t>(i)];
+        const bool bike = isMotorbike(static_cast<std::size_t>(i));
         // Vehicle 0 and 1 wait in their own bays; the others stay away until chosen.
         GameplayPlaces::Spawn at = GameplayPlaces::parkingBay(i + 1);
         if (i == 1) {
             at = GameplayPlaces::bikeSpawn();
             at.position += Vector3{0, 0, 4};
         }
-        GameObject& v = isMotorbike(i) ? buildPoliceBike(b, look.name, look.colour, at, 3)
-                                       : buildPoliceCar(b, look.name, look.colour, at);
-        if (isMotorbike(i)) {
+        GameObject& v = bike ? buildPoliceBike(b, look.name, look.colour, at, 3)
+                             : buildPoliceCar(b, look.name, look.colour, at);
+        if (bike) {
             if (auto* handler = v.getComponent<bikeHandler>()) handler->bikeHud = b.bikeHud;
         }
         game.players.emplace_back(&v);
@@ -267,7 +254,11 @@ HudKeyBindings& buildKeyBindings(GameObject& on, const OnFootButtons& foot,
                vehicle.exitCar, vehicle.exitBike, vehicle.exitHelicopter, vehicle.exitBoat});
     keys.bind({Key::F}, "", {foot.changePet, foot.changeCharacter});
     keys.bind({Key::Tab}, "", {vehicle.swapCar});
-    keys.bind({Key::R}, "", {top.reset});
+    keys.bind({Key::R}, "", {vehicle.bikeReset, top.reset});
+    // The motorbike's own buttons: nitro, jump and siren.
+    keys.bind({Key::LeftShift}, "", {vehicle.bikeNitro});
+    keys.bind({Key::Space}, "", {vehicle.bikeJump});
+    keys.bind({Key::L}, "", {vehicle.bikeSiren});
     keys.bind({Key::Escape}, "", {dialogs.settingsSave, dialogs.resume, top.pause});
     keys.bind({Key::Enter}, "Jump", {dialogs.resume, dialogs.repairOnAd, dialogs.failedRestart});
     keys.bind({Key::Digit1}, "", {dialogs.repairOnAd});

@@ -55,10 +55,11 @@ void buildLevelSelection(bl::World& world) {
     modes.Locked = true;
     modes.PlayableLevels = 6;
 
-    bl::GameObject& canvas = ui::canvas(world, "ModeCanvas", 10);
+    bl::GameObject& canvas = menu::screenCanvas(world, "ModeCanvas", 10);
     bl::GameObject& page =
         rect(canvas, "ModePage", {{0.5f, 0.5f}, {0, 0}, {1280, 720}}, bl::Color::hex(0x101a3c));
     page.getComponent<bl::Image>()->sprite = "bg_menu";
+    page.getComponent<bl::RectTransform>()->stretch();
     bl::Button& back =
         button(page, "BackButton", "", {{0, 0}, {24, 24}, {80, 80}}, palette::decline);
     image(back.gameObject(), "Icon", {{0.5f, 0.5f}, {0, 0}, {40, 40}}, palette::text, "icon_back")

@@ -167,11 +167,13 @@ void buildMainMenu(bl::World& world) {
     menu.NextScene = Scenes::PlayerSelection;
 
     // The title screen.
-    bl::GameObject& main = canvas(world, "MainMenuCanvas", kMenuOrder);
+    bl::GameObject& main = menu::screenCanvas(world, "MainMenuCanvas", kMenuOrder);
     menu.MainMenuCanvas = &main;
     bl::GameObject& page =
         rect(main, "MenuPage", {{0.5f, 0.5f}, {0, 0}, {1280, 720}}, bl::Color::hex(0x14306e));
     page.getComponent<bl::Image>()->sprite = "bg_menu";
+    // The backdrop fills any screen; what sits on it keeps to its edges and middle.
+    page.getComponent<bl::RectTransform>()->stretch();
     image(page, "Skyline", {{0.5f, 1}, {0, 0}, {1280, 320}}, bl::Color::hex(0x0c1a40), "skyline")
         .raycastTarget = false;
     image(page, "Badge", {{0, 0.5f}, {130, -40}, {200, 200}}, bl::Color::hex(0x2f6bff), "badge")
@@ -202,7 +204,7 @@ void buildMainMenu(bl::World& world) {
     for (std::size_t i = 0; i < std::size(kDock); ++i) {
         dockButtons[i] =
             &menu::iconButton(dock, kDock[i].name, kDock[i].icon, kDock[i].caption,
-                              {{0, 0.5f}, {static_cast<float>(i) * 150, 0}, {130, 120}},
+                              {{0, 0.5f}, {static_cast<float>(i) * 140, 0}, {124, 120}},
                               i == 3 ? palette::accept : palette::button);
     }
     bl::GameObject& links = rect(page, "Links", {{1, 1}, {-30, -30}, {330, 120}});
@@ -231,7 +233,7 @@ void buildMainMenu(bl::World& world) {
     main.setActive(false);
 
     // Cash and gems over every screen but the dialogues.
-    bl::GameObject& counters = canvas(world, "Counters", kCountersOrder);
+    bl::GameObject& counters = menu::screenCanvas(world, "Counters", kCountersOrder);
     menu::Counter cash =
         menu::counter(counters, "CashCounter", "coin", {{1, 0}, {-300, 30}, {240, 56}});
     menu::Counter gems =
@@ -241,7 +243,7 @@ void buildMainMenu(bl::World& world) {
     menu.totalCoins = cash.amount;
 
     // The daily reward and the wheel, each a screen of its own.
-    bl::GameObject& screens = canvas(world, "MenuScreens", kScreensOrder);
+    bl::GameObject& screens = menu::screenCanvas(world, "MenuScreens", kScreensOrder);
     DailyRewardPanel daily = buildDailyRewardPanel(screens);
     menu.DailyReward = daily.root;
     menu.DailyRewardBackBtn = daily.backButton;
@@ -253,7 +255,7 @@ void buildMainMenu(bl::World& world) {
     if (world.engine().store().getInt(Keys::Profile, 0) > 1) daily.toSpinButton->setActive(false);
 
     // Dialogues over everything.
-    bl::GameObject& dialogs = canvas(world, "MenuDialogs", kDialogsOrder);
+    bl::GameObject& dialogs = menu::screenCanvas(world, "MenuDialogs", kDialogsOrder);
     SettingsPanel settings = buildSettings(dialogs, menu);
     menu.SettingDialogue = settings.dialog.root;
     menu::Dialog profile = buildProfile(dialogs, menu);
@@ -369,6 +371,26 @@ void buildMainMenu(bl::World& world) {
     keys.title = "Main menu";
     keys.rows = game::ScreenKeys::WithNavigation(
         {{"Play", "Enter on PLAY", "A"}, {"Quit the game", "Escape", "B"}});
+    // The panels over the menu list their own keys while they are open.
+    auto panelKeys = [](bl::GameObject& panel, std::string title,
+                        std::vector<game::ScreenKeys::Row> rows) {
+        auto& k = panel.addComponent<game::ScreenKeys>();
+        k.title = std::move(title);
+        k.rows = game::ScreenKeys::WithNavigation(std::move(rows));
+        k.layer = 1;
+    };
+    panelKeys(*wheel.root, "Lucky spin",
+              {{"Spin the wheel (a video when no spin is left)", "Enter on SPIN", "A"},
+               {"Double the prize with a video", "Enter on the video button", "A"},
+               {"Back to the menu", "Escape", "B"}});
+    panelKeys(*daily.root, "Daily reward",
+              {{"Claim today's reward", "Enter on CLAIM", "A"},
+               {"Double it with a video", "Enter on the video button", "A"},
+               {"Back to the menu", "Escape", "B"}});
+    panelKeys(*store.root, "Store",
+              {{"Change the tab", "Left, Right, Enter", "D-pad, A"},
+               {"Watch a video for cash or gems", "Enter on WATCH VIDEO", "A"},
+               {"Close the store", "Escape", "B"}});
 
     buildSoundManager(world);
 }

@@ -151,7 +151,7 @@ void buildPlayerSelection(bl::World& world) {
         camera.transform().setPositionAndRotation(first.position(), first.rotation());
     }
 
-    bl::GameObject& canvas = ui::canvas(world, "GarageCanvas", 10);
+    bl::GameObject& canvas = menu::screenCanvas(world, "GarageCanvas", 10);
     Selection_Elements& s = garage.Selection_UI;
 
     bl::Button& back =

@@ -1,6 +1,7 @@
 #include "content/scenes/privacy_scene.h"
 
 #include "content/frontend/loading_screen.h"
+#include "content/frontend/menu_widgets.h"
 #include "content/scenes/sound_manager_object.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
@@ -24,9 +25,10 @@ void buildPrivacy(bl::World& world) {
     lighting.sky = bl::Color::hex(0x0b1230);
     lighting.fog = false;
 
-    bl::GameObject& canvas = ui::canvas(world, "PrivacyCanvas", 10);
+    bl::GameObject& canvas = menu::screenCanvas(world, "PrivacyCanvas", 10);
     bl::GameObject& page = ui::rect(canvas, "PrivacyPage", {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
                                     bl::Color::hex(0x0b1230));
+    page.getComponent<bl::RectTransform>()->stretch();
     ui::image(page, "Skyline", {{0.5f, 1}, {0, 0}, {1280, 300}}, bl::Color::hex(0x15224a),
               "skyline");
     ui::image(page, "Badge", {{0.5f, 0}, {0, 40}, {110, 110}}, bl::Color::hex(0x2f6bff), "badge");

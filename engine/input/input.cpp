@@ -191,6 +191,18 @@ bool Input::getButton(std::string_view name) const {
     return b && b->held;
 }
 
+void Input::useKeyDown(Key key) {
+    std::size_t i = index(key);
+    if (key == Key::None || i >= pressed_.size() || !pressed_[i]) return;
+    pressed_[i] = false;
+    for (const ButtonBinding& bind : buttonBindings_) {
+        if (bind.key != key) continue;
+        for (ButtonStatus& b : buttons_) {
+            if (b.name == bind.button) b.pressed = false;
+        }
+    }
+}
+
 bool Input::getButtonDown(std::string_view name) const {
     const ButtonStatus* b = status(name);
     return b && b->pressed;

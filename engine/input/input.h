@@ -50,6 +50,10 @@ class Input {
     void setAcceleration(Vector3 a) { acceleration_ = a; }
     // Everything up, every axis at rest.
     void reset();
+    // A screen that answered this frame's press of `key` (a full-screen ad closing on Escape)
+    // takes it: for the rest of the frame neither the key nor a button it drives reads as
+    // pressed, so the screen underneath does not answer it too.
+    void useKeyDown(Key key);
 
     // Key bindings of axes and buttons (the defaults are listed in the README).
     void bindAxis(std::string_view axis, Key negative, Key positive);

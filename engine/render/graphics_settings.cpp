@@ -1,6 +1,21 @@
 #include "engine/render/graphics_settings.h"
 
+#include <algorithm>
+
 namespace bl {
+
+GraphicsSettings GraphicsSettings::limitedBy(bool sunShadows, float farClip) const {
+    GraphicsSettings s = *this;
+    s.shadows = shadows && sunShadows && shadowMapSize > 0 && farClip > 0;
+    if (s.shadows) {
+        s.shadowDistance = std::min(shadowDistance, farClip);
+    } else {
+        s.softShadows = false;
+        s.shadowMapSize = 0;
+        s.shadowDistance = 0;
+    }
+    return s;
+}
 
 std::optional<GraphicsSettings> GraphicsSettings::forLevel(std::string_view level) {
     GraphicsSettings s;

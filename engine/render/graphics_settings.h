@@ -14,6 +14,13 @@ struct GraphicsSettings {
     float shadowDistance = 70;  // metres in front of the camera that receive shadows
     float particleDensity = 1;  // share of each effect's particles drawn, 0..1
 
+    // What one frame may spend when the device's memory budget has a say too: whether it lets
+    // the sun cast shadows, and the camera's far clip. Where the player's level and the budget
+    // touch one setting, the lower wins: no shadows when either has none, soft ones only when
+    // the level asks for them and shadows are drawn at all, shadows no further than the camera
+    // sees.
+    GraphicsSettings limitedBy(bool sunShadows, float farClip) const;
+
     // The settings of a level by name; empty for a name that is not a level.
     static std::optional<GraphicsSettings> forLevel(std::string_view level);
     // The level a first start gets.

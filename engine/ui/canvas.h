@@ -6,11 +6,14 @@
 namespace bl {
 
 // The root of a user interface: its children with rectangles are laid out on a reference canvas
-// scaled to the screen (matching width and height half each). Higher `sortingOrder` draws on top.
+// scaled to the screen (matching width and height half each, or with `expand` the shorter side,
+// so the whole reference canvas stays in view at any aspect, a landscape menu on a portrait
+// screen included). Higher `sortingOrder` draws on top.
 class Canvas : public Component {
   public:
     int sortingOrder = 0;
     Vector2 referenceSize{1280, 720};
+    bool expand = false;
 };
 
 }  // namespace bl

@@ -19,6 +19,7 @@ float UiSystem::scale(const Canvas& canvas) const {
     float w = canvas.referenceSize.x > 0 ? screen_.x / canvas.referenceSize.x : 1;
     float h = canvas.referenceSize.y > 0 ? screen_.y / canvas.referenceSize.y : 1;
     if (w <= 0 || h <= 0) return 1;
+    if (canvas.expand) return std::min(w, h);
     return std::pow(2.0f, 0.5f * std::log2(w) + 0.5f * std::log2(h));
 }
 

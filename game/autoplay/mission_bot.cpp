@@ -121,6 +121,11 @@ void MissionBot::finish(std::string failure) {
     phase_ = Phase::Done;
 }
 
+void MissionBot::notInThisBuild() {
+    outcome_.available = false;
+    finish("mission " + std::to_string(mission_) + " is not in this build");
+}
+
 void MissionBot::listen(bl::Engine& engine) {
     GameplayEvents& events = GameplayEvents::of(engine);
     if (board_ == &events) return;
@@ -284,8 +289,7 @@ void MissionBot::answerCalls(bl::Engine& engine, Scene& s) {
     // A call answered: its mission starts at once, or the build does not have it yet.
     if (called_ < 0 || engine.time().time() - calledAt_ < kStartWait) return;
     if (called_ == mission_ && offered_ != mission_) {
-        outcome_.available = false;
-        finish("mission " + std::to_string(mission_) + " is not in this build");
+        notInThisBuild();
     }
     called_ = -1;
 }
@@ -298,8 +302,7 @@ void MissionBot::restartInto(bl::Engine& engine, Scene& s) {
     if (restartAt_ >= 0) {
         if (engine.time().time() - restartAt_ < kStartWait) return;
         // The restart pressed and nothing of the asked number started.
-        outcome_.available = false;
-        finish("mission " + std::to_string(mission_) + " is not in this build");
+        notInThisBuild();
         return;
     }
     if (ringing(s)) {
@@ -317,6 +320,7 @@ void MissionBot::restartInto(bl::Engine& engine, Scene& s) {
 
 void MissionBot::play(bl::Engine& engine, Scene& s) {
     if (completedHeard_) {
+        driving_ = false;
         stick(engine, 0, 0);
         phase_ = Phase::Ending;
         return;
@@ -331,6 +335,7 @@ void MissionBot::play(bl::Engine& engine, Scene& s) {
         tap(engine, bl::Key::Backspace);
         return;
     }
+    driving_ = true;
     drive(engine, s);
 }
 
@@ -386,7 +391,24 @@ void MissionBot::drive(bl::Engine& engine, Scene& s) {
         route_.push_back(target);
     }
 
-    PursuitDriver::Controls c = driver_.drive(pose, route_, false, chasing ? &leader : nullptr);
+    // Traffic in the lane ahead (the game puts it away during a mission, but not always all).
+    float limit = 1e9f;
+    if (g.Spawner) {
+        traffic_.clear();
+        for (const bl::Ref<bl::traffic::TrafficCar>& car : g.Spawner->cars()) {
+            if (!car || !car->gameObject().activeInHierarchy()) continue;
+            const bl::Transform& t = car->gameObject().transform();
+            float along = 0;
+            if (auto* body = car->gameObject().getComponent<bl::Rigidbody>())
+                along = bl::Vector3::dot(body->velocity(), pose.forward);
+            traffic_.push_back({t.position(), along, 8});
+        }
+        PursuitDriver::Leader ahead;
+        if (driver_.trafficAhead(pose, traffic_, ahead))
+            limit = PursuitDriver::followSpeed(pose, ahead);
+    }
+    PursuitDriver::Controls c =
+        driver_.drive(pose, route_, false, chasing ? &leader : nullptr, limit);
 
     // Stuck against something under throttle: back off with the wheels the other way, and
     // after a few tries take the reset button.

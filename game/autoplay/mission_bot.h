@@ -43,6 +43,8 @@ class MissionBot {
 
     void think(bl::Engine& engine);
     bool finished() const { return phase_ == Phase::Done; }
+    // The asked mission runs and the bot has the controls (its start's hold is over).
+    bool driving() const { return driving_; }
     // Lets go of every key and stick, as a player leaving the controls: a key still held
     // would give the next press no edge.
     void letGo(bl::Engine& engine);
@@ -59,6 +61,8 @@ class MissionBot {
     bool tap(bl::Engine& engine, bl::Key key);
     void stick(bl::Engine& engine, float vertical, float horizontal);
     void finish(std::string failure);
+    // Its start was asked for and nothing of its number started.
+    void notInThisBuild();
     void listen(bl::Engine& engine);
     // A call is up (free cash or a mission).
     static bool ringing(const Scene& s);
@@ -84,7 +88,8 @@ class MissionBot {
     int called_ = -1;            // the call answered last, until its start is seen
     double calledAt_ = 0;
     double restartAt_ = -1;  // game time the restart was pressed
-    bool closing_ = false;   // CONTINUE pressed on the complete panel
+    bool closing_ = false;
+    bool driving_ = false;  // CONTINUE pressed on the complete panel
     bool completedHeard_ = false;
     int coinsAtStart_ = 0;
     float lastHealth_ = -1;
@@ -93,7 +98,8 @@ class MissionBot {
     float backUpFor_ = 0;
     float backUpSteer_ = 0;
     int stuckCount_ = 0;
-    std::vector<bl::Vector3> route_;  // this frame's route, kept to spare an allocation
+    std::vector<bl::Vector3> route_;              // this frame's route, kept to spare an allocation
+    std::vector<PursuitDriver::Leader> traffic_;  // this frame's traffic cars
     bl::Ref<MissionResults> results_;
     std::unique_ptr<EventSubscriptions> subscriptions_;
     const void* board_ = nullptr;  // the events board subscribed to

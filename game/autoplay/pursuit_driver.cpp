@@ -94,19 +94,48 @@ float PursuitDriver::safeSpeed(const std::vector<bl::Vector3>& route, bl::Vector
     return allowed;
 }
 
+float PursuitDriver::followSpeed(const Pose& pose, const Leader& ahead) {
+    const float d = bl::Vector3::distance(flat(ahead.position), flat(pose.position));
+    return std::max(0.0f, ahead.speed + 0.6f * (d - ahead.gap));
+}
+
+bool PursuitDriver::trafficAhead(const Pose& pose, const std::vector<Leader>& cars,
+                                 Leader& nearest) const {
+    constexpr float kLaneHalfWidth = 2.5f;
+    const float v = std::max(0.0f, pose.speed);
+    const float reach = v * v / (2 * braking) + 15;
+    const bl::Vector3 right{pose.forward.z, 0, -pose.forward.x};
+    bool found = false;
+    float slowest = INFINITY;
+    for (const Leader& car : cars) {
+        const bl::Vector3 to = flat(car.position - pose.position);
+        const float ahead = bl::Vector3::dot(to, pose.forward);
+        if (ahead <= 0 || ahead > reach || std::fabs(bl::Vector3::dot(to, right)) > kLaneHalfWidth)
+            continue;
+        const float speed = followSpeed(pose, car);
+        if (speed < slowest) {
+            slowest = speed;
+            nearest = car;
+            found = true;
+        }
+    }
+    return found;
+}
+
 PursuitDriver::Controls PursuitDriver::drive(const Pose& pose,
                                              const std::vector<bl::Vector3>& route, bool stopAtEnd,
-                                             const Leader* leader) const {
+                                             const Leader* leader, float speedLimit) const {
     const float v = pose.speed;
     const float lookAhead = std::clamp(5 + 0.5f * std::fabs(v), 6.0f, 18.0f);
     bl::Vector3 target = pointAlong(route, pose.position, lookAhead);
-    float wanted = std::min(
-        cruiseSpeed, safeSpeed(route, pose.position, std::max(v, 0.0f), stopAtEnd && !leader));
+    float wanted =
+        std::min({cruiseSpeed, speedLimit,
+                  safeSpeed(route, pose.position, std::max(v, 0.0f), stopAtEnd && !leader)});
     if (leader) {
         const float d = bl::Vector3::distance(flat(leader->position), flat(pose.position));
         // Close up, the car itself is the point to steer at: the route to it lags behind.
         if (d < lookAhead + leader->gap) target = leader->position;
-        wanted = std::min(wanted, std::max(0.0f, leader->speed + 0.6f * (d - leader->gap)));
+        wanted = std::min(wanted, followSpeed(pose, *leader));
     }
     const bl::Vector3 to = flat(target - pose.position);
     Controls c;

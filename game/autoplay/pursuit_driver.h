@@ -45,9 +45,16 @@ class PursuitDriver {
     float safeSpeed(const std::vector<bl::Vector3>& route, bl::Vector3 from, float speed,
                     bool stopAtEnd) const;
 
-    // The stick for this frame: along `route`; behind `leader` when there is one.
+    // The speed (m/s) at which to close up to a car ahead and then keep `gap` behind it.
+    static float followSpeed(const Pose& pose, const Leader& ahead);
+    // Of `cars` (positions and speeds along our heading), the one in our lane ahead within
+    // braking reach that asks the lowest speed, as a leader to keep behind; false for none.
+    bool trafficAhead(const Pose& pose, const std::vector<Leader>& cars, Leader& nearest) const;
+
+    // The stick for this frame: along `route`; behind `leader` when there is one; never
+    // faster than `speedLimit` (m/s: traffic ahead).
     Controls drive(const Pose& pose, const std::vector<bl::Vector3>& route, bool stopAtEnd,
-                   const Leader* leader = nullptr) const;
+                   const Leader* leader = nullptr, float speedLimit = 1e9f) const;
 };
 
 }  // namespace game

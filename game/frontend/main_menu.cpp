@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "game/ads/ads_manager.h"
+#include "game/frontend/daily_offer.h"
 #include "game/frontend/front_end_sound.h"
 #include "game/frontend/load_scene.h"
 #include "game/rewards/reward_timer.h"
@@ -51,12 +52,14 @@ void MainMenu::start() {
     for (const auto& o : {SettingDialogue, ExitDialogue, Shop, LoadingScreen})
         show(o, false);
     if (handler) handler->ShowTopBannerWithMediation();
+    const std::string lastClaim = store.getString(Keys::LastClaimed, "");
     if (store.getInt(Keys::Profile, 0) != 0) {
         show(MainMenuCanvas, true);
-        Daily();
+        if (secondsToClaim() < 1 && DailyOffer::FirstFor(gameObject().world(), lastClaim)) Daily();
     } else {
         show(DailyReward, true);
         store.setInt(Keys::Profile, 1);
+        DailyOffer::FirstFor(gameObject().world(), lastClaim);
     }
     if (SoundManager* sound = SoundManager::instance.get()) sound->playMainMenuSound();
 }
@@ -148,14 +151,17 @@ void MainMenu::HideMedb() {
     if (handler) handler->ShowTopBannerWithMediation();
 }
 
-void MainMenu::Daily() {
-    bl::logInfo("Daily");
+float MainMenu::secondsToClaim() {
     // The calendar's own countdown when its panel has started, else the same figure from the
     // saved claim: the menu works whichever of the two started first.
-    const float remaining = RewardTimer::instance ? RewardTimer::instance->timeRemaining
-                                                  : RewardTimer::SecondsUntilNextClaim(
-                                                        engine().store(), engine().clock().now());
-    if (remaining < 1) show(DailyReward, true);
+    return RewardTimer::instance
+               ? RewardTimer::instance->timeRemaining
+               : RewardTimer::SecondsUntilNextClaim(engine().store(), engine().clock().now());
+}
+
+void MainMenu::Daily() {
+    bl::logInfo("Daily");
+    if (secondsToClaim() < 1) show(DailyReward, true);
 }
 
 void MainMenu::DialogueOpen(bl::GameObject& panel) {

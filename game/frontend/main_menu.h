@@ -88,6 +88,8 @@ class MainMenu : public bl::Component, public AdsTimerManager::CountdownScreen {
 
   private:
     bool menuAds() const;
+    // Seconds until the daily reward can be claimed again (0 when a claim is due).
+    float secondsToClaim();
     static void show(const bl::Ref<bl::GameObject>& o, bool on);
 };
 

@@ -199,7 +199,10 @@ void GameController::BikeRefuelAfterAds() {
 }
 
 void GameController::BikeHealthAfterAds() {
-    bikeHandler* bike = bikeHandler::instance.get();
+    // The bike ridden is the one that crashed.
+    bikeHandler* bike =
+        CurrentActiveBike ? CurrentActiveBike->getComponent<bikeHandler>() : nullptr;
+    if (!bike) bike = bikeHandler::instance.get();
     if (bike) bike->bikeHealth = 100;
     if (bl::motorbike::BikeCameraHud* hud = bikeHud()) {
         show(hud->BikeHealthPanel, false);

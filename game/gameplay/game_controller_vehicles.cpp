@@ -536,6 +536,8 @@ void GameController::boardedBike(const VehicleRecord& r) {
     bike->ActiveDriver(0);
     show(bike->EnterZone, false);
     bike->ActiveBike = CurrentActiveBike;
+    // The bike's HUD has a reset of its own.
+    if (CarRestBtn) CarRestBtn->gameObject().setActive(false);
 }
 
 void GameController::leavingBike(const VehicleRecord&) {
@@ -549,6 +551,7 @@ void GameController::leavingBike(const VehicleRecord&) {
         bike->DeActiveAllDrivers();
         show(bike->EnterZone, true);
     }
+    if (CarRestBtn) CarRestBtn->gameObject().setActive(true);
     Analytics::Log(AnalyticsEvents::Bike_Exit);
 }
 

@@ -3,7 +3,11 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "game/gameplay/game_controller.h"
 #include "game/state/gameplay_events.h"
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
@@ -40,6 +44,26 @@ void bikeHandler::onTriggerEnter(bl::Collider& other) {
         if (auto* b = getComponent<bl::Rigidbody>()) b->setDrag(0);
         show(Particle, true);
     });
+}
+
+void bikeHandler::onCollisionEnter(const bl::Collision& collision) {
+    const GameController* game = GameController::instance.get();
+    const bl::motorbike::BikeController* bike = controller();
+    bl::motorbike::BikeCameraHud* hud = bikeHud.get();
+    // Only the bike being ridden, in what the HUD reads as its speed.
+    if (!game || !game->OnBike() || !bike || !bike->activeControl || !hud) return;
+    const bl::GameObject* other = collision.gameObject.get();
+    if (other && (other->compareTag("Enemy") || other->compareTag("Ground"))) return;
+    // A touch at speed (a bumper kissed in a chase) is no crash: the impact must be as fast.
+    const float impactKmh = collision.relativeVelocity.magnitude() * 3.6f;
+    if (hud->BikeSpeed < kCrashSpeed || impactKmh < kCrashSpeed) return;
+    bikeHealth -= kCrashDamage;
+    if (hud->healthBarImage)
+        hud->healthBarImage->setFillAmount(static_cast<float>(bikeHealth) / 100);
+    if (bikeHealth < 2) {
+        show(hud->BikeHealthPanel, true);
+        engine().time().setTimeScale(0);
+    }
 }
 
 bl::motorbike::BikeController* bikeHandler::controller() const {

@@ -52,6 +52,12 @@ class bikeHandler : public bl::Component {
     // its drag for 13 s, the destination's end scene starts and the mission is no longer under
     // way; the zone shows again afterwards.
     void onTriggerEnter(bl::Collider& other) override;
+    // A crash at 25 km/h or more while ridden (not against "Enemy" or "Ground") costs 10
+    // health; below 2 the bike's health panel opens and the game waits for its repair. Both
+    // the bike's speed and the speed of the impact must reach it.
+    void onCollisionEnter(const bl::Collision& collision) override;
+    static constexpr int kCrashSpeed = 25;
+    static constexpr int kCrashDamage = 10;
     static constexpr float kStopZoneSeconds = 13;
     static constexpr float kStopDrag = 10;
 

@@ -97,8 +97,13 @@ void TestAdScreen::update() {
             return;
         }
     }
-    const Input& input = engine().input();
-    if (canClose() && (input.getKeyDown(Key::Escape) || input.getKeyDown(Key::Enter))) {
+    // Like the ad's own screen on a phone, it takes the back and confirm keys while it is up,
+    // so the press that closes it does not also work the screen underneath.
+    Input& input = engine().input();
+    const bool pressed = input.getKeyDown(Key::Escape) || input.getKeyDown(Key::Enter);
+    input.useKeyDown(Key::Escape);
+    input.useKeyDown(Key::Enter);
+    if (canClose() && pressed) {
         close();
         return;
     }

@@ -10,7 +10,8 @@
 namespace bl::ads {
 
 // A shown full-screen test ad: a screen-filling overlay labelled "TEST AD" with its format,
-// source and unit, a countdown in real time and a close button (Escape or Enter work it too).
+// source and unit, a countdown in real time and a close button (Escape or Enter work it too;
+// while it is up it takes those two keys from the screens underneath).
 // A rewarded ad earns its reward when the countdown ends; closing it before then forfeits the
 // reward. Headless, the ad closes by itself when its time is up.
 class TestAdScreen : public Component {

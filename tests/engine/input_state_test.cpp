@@ -108,5 +108,41 @@ INSTANTIATE_TEST_SUITE_P(
                                }}}),
     [](const auto& info) { return info.param.name; });
 
+// A screen that answers a press takes it for the rest of the frame: the key and the buttons it
+// drives no longer read as pressed, held keys stay held, and the next press is seen again.
+TEST(UsedKey, TakesThePressForTheRestOfTheFrameOnly) {
+    struct Case {
+        const char* name;
+        Key fed;       // pressed before the frame
+        Key used;      // taken during it
+        bool keyDown;  // Key::Enter reads as pressed afterwards
+        bool jumpDown;
+    };
+    const Case cases[] = {
+        {"the key and its button", Key::Enter, Key::Enter, false, false},
+        {"another key is left alone", Key::Enter, Key::Escape, true, true},
+        {"a key not pressed this frame", Key::None, Key::Enter, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input in;
+        in.bindButton("Jump", Key::Enter);
+        in.bindButton("Jump", Key::Space);
+        in.setKey(c.fed, true);
+        in.beginFrame();
+        in.useKeyDown(c.used);
+        EXPECT_EQ(in.getKeyDown(Key::Enter), c.keyDown);
+        EXPECT_EQ(in.getButtonDown("Jump"), c.jumpDown);
+        EXPECT_EQ(in.getKey(Key::Enter), c.fed == Key::Enter) << "held keys stay held";
+        EXPECT_EQ(in.getButton("Jump"), c.fed == Key::Enter);
+        in.setKey(c.fed, false);
+        in.beginFrame();
+        in.setKey(Key::Enter, true);
+        in.beginFrame();
+        EXPECT_TRUE(in.getKeyDown(Key::Enter)) << "the next press is seen";
+        EXPECT_TRUE(in.getButtonDown("Jump"));
+    }
+}
+
 }  // namespace
 }  // namespace bl

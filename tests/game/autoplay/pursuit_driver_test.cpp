@@ -56,6 +56,37 @@ TEST(PursuitDriver, SafeSpeedSlowsForATurnInBrakingReach) {
                 0.05);
 }
 
+TEST(PursuitDriver, TrafficAheadIsOnlyWhatBlocksOurLaneWithinBrakingReach) {
+    PursuitDriver d;
+    const PursuitDriver::Pose pose{{0, 0, 0}, {0, 0, 1}, 20};
+    struct Case {
+        const char* name;
+        PursuitDriver::Leader car;
+        bool blocks;
+    };
+    const Case cases[] = {
+        {"SlowInOurLane", {{0.5f, 0, 30}, 5, 8}, true},
+        {"InTheNextLane", {{4, 0, 30}, 0, 8}, false},
+        {"Behind", {{0, 0, -10}, 0, 8}, false},
+        // Braking from 20 m/s takes about 33 m: a car 80 m on is not yet in reach.
+        {"BeyondReach", {{0, 0, 80}, 0, 8}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PursuitDriver::Leader found;
+        EXPECT_EQ(d.trafficAhead(pose, {c.car}, found), c.blocks);
+    }
+    // Of two in the lane, the one that asks the lower speed: the stopped one nearer.
+    PursuitDriver::Leader found;
+    ASSERT_TRUE(d.trafficAhead(pose, {{{0, 0, 40}, 15, 8}, {{0, 0, 25}, 0, 8}}, found));
+    EXPECT_NEAR(found.position.z, 25, 1e-4);
+    EXPECT_NEAR(PursuitDriver::followSpeed(pose, found), 0.6f * 17, 1e-4);
+    // Under that limit the driver brakes on an open straight.
+    PursuitDriver::Controls c =
+        d.drive(pose, kStraightNorth, false, nullptr, PursuitDriver::followSpeed(pose, found));
+    EXPECT_LT(c.vertical, 0);
+}
+
 struct DriveCase {
     const char* name;
     PursuitDriver::Pose pose;

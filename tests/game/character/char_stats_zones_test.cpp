@@ -67,6 +67,7 @@ struct Overlap {
     const char* ridden;
     const char* left;  // the vehicle not boarded
     const char* leftButton;
+    const char* resetButton;  // the one the HUD of the vehicle ridden shows
 };
 
 void PrintTo(const Overlap& o, std::ostream* os) {
@@ -105,15 +106,22 @@ TEST_P(OverlappingZones, BoardingForgetsTheOtherVehicleAtHand) {
     EXPECT_EQ(static_cast<bool>(scene.officer().OutPosOfBike), !boardedCar);
     EXPECT_EQ(scene.package().activePlayerVehicle(), boardedCar ? &scene.car() : nullptr);
 
-    // Sixty metres on, RESET lifts what is ridden and nothing else.
+    // Sixty metres on, RESET lifts what is ridden and nothing else: the car's at once, the
+    // motorbike's with a push.
     const Vector3 far = ridden.transform().position() + Vector3{0, 0, 60};
     teleport(ridden, far);
     game.step(3);
     const float leftHeight = left.transform().position().y;
     const float riddenHeight = ridden.transform().position().y;
-    ASSERT_TRUE(game.click("TopHud/ResetButton"));
-    EXPECT_NEAR(ridden.transform().position().y, riddenHeight + 3, 0.05f);
-    EXPECT_FLOAT_EQ(left.transform().position().y, leftHeight);
+    ASSERT_TRUE(game.click(o.resetButton));
+    if (boardedCar) {
+        EXPECT_NEAR(ridden.transform().position().y, riddenHeight + 3, 0.05f);
+    } else {
+        EXPECT_FALSE(scene.active("TopHud/ResetButton"));
+        game.step(12);
+        EXPECT_GT(ridden.transform().position().y, riddenHeight + 1);
+    }
+    EXPECT_LT(left.transform().position().y, leftHeight + 0.01f) << "the other one stays down";
 
     game.step(3);
     teleport(ridden, far);
@@ -133,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
     Character, OverlappingZones,
     ::testing::Values(Overlap{"BoardingTheBike", "TpsCanvas/EnterBikeButton",
                               "VehicleHud/BikeCanvas/ExitBikeButton", "PoliceBike", "PoliceCar",
-                              "TpsCanvas/EnterCarButton"},
+                              "TpsCanvas/EnterCarButton", "VehicleHud/BikeCanvas/BikeResetButton"},
                       Overlap{"BoardingTheCar", "TpsCanvas/EnterCarButton",
                               "VehicleHud/RccCanvas/ExitCarButton", "PoliceCar", "PoliceBike",
-                              "TpsCanvas/EnterBikeButton"}),
+                              "TpsCanvas/EnterBikeButton", "TopHud/ResetButton"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Zones = InGameplay;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ostream>
+
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio.h"
@@ -12,6 +15,7 @@
 #include "game/rewards/reward_timer.h"
 #include "game/rewards/stored_time.h"
 #include "game/state/keys.h"
+#include "packages/ads/test_ad_screen.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 #include "tests/game/frontend/front_end_fixture.h"
@@ -111,11 +115,81 @@ TEST_F(MainMenuTest, FirstRunSequenceRunsOnce) {
     menu().RewardToSpinBtn();
     EXPECT_EQ(store().getInt(Keys::Profile), 3) << "the first-run step does nothing afterwards";
     EXPECT_FALSE(active("SpinWheelCanvas"));
-    // The next start goes straight to the menu.
+    // Coming back to the menu goes straight to it: the daily reward opened once in this run.
     open();
     EXPECT_TRUE(active("MainMenuCanvas"));
-    EXPECT_TRUE(active("DailyReward")) << "a claim is due: none has been made yet";
+    EXPECT_FALSE(active("DailyReward"));
 }
+
+// Coming back to the menu from the garage or the city starts its scene again in the same run. A
+// due daily reward opens by itself once per claim: closed once, the menu comes back with Play
+// under the ring and Enter presses Play; a claim that comes due meanwhile opens it once more.
+struct ReturnCase {
+    const char* name;
+    int claimedHoursAgo;  // at the first visit; -1: never claimed
+    bool claimOnFirstVisit;
+    std::chrono::seconds away;  // wall time between the two visits
+    bool dailyFirst;
+    bool dailyOnReturn;
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ComingBack : public MainMenuTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(ComingBack, DailyRewardOpensOncePerClaim) {
+    const ReturnCase& c = GetParam();
+    store().setInt(Keys::Profile, 3);
+    if (c.claimedHoursAgo >= 0) {
+        store().setString(
+            Keys::LastClaimed,
+            game::StoredTime::Text(game.clock().now() - std::chrono::hours(c.claimedHoursAgo)));
+    }
+    open();
+    ASSERT_EQ(active("DailyReward"), c.dailyFirst);
+    if (c.claimOnFirstVisit) {
+        ASSERT_TRUE(game.click("DailyReward/Day1/ClaimButton"));
+        game.step();
+    }
+    if (c.dailyFirst) {
+        ASSERT_TRUE(game.click("DailyReward/DailyBackButton"));
+    }
+    game.step();
+    // The garage and back.
+    game.engine().scenes().activateNow("PlayerSelection");
+    game.step(2);
+    game.clock().advance(c.away);
+    open();
+    EXPECT_TRUE(active("MainMenuCanvas"));
+    EXPECT_EQ(active("DailyReward"), c.dailyOnReturn);
+    const std::size_t plays = game.sent("MM_Play_Click", "cloud");
+    game.engine().input().setKey(Key::Enter, true);
+    game.step();
+    game.engine().input().setKey(Key::Enter, false);
+    GameObject* focused = game.engine().ui().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->name(), c.dailyOnReturn ? "ClaimButton" : "PlayButton");
+    EXPECT_EQ(active("LoadingScreen"), !c.dailyOnReturn);
+    EXPECT_EQ(game.sent("MM_Play_Click", "cloud") - plays, c.dailyOnReturn ? 0u : 1u);
+    if (!c.dailyOnReturn) {
+        EXPECT_EQ(game::LoadScene::SceneName, "PlayerSelection");
+    }
+}
+
+using std::chrono::hours;
+using std::chrono::seconds;
+INSTANTIATE_TEST_SUITE_P(
+    Menu, ComingBack,
+    ::testing::Values(ReturnCase{"NeverClaimedAndClosed", -1, false, seconds(1800), true, false},
+                      ReturnCase{"DueForTwoDaysAndClosed", 48, false, hours(30), true, false},
+                      ReturnCase{"ClaimedAndBackWithinTheDay", -1, true, hours(23), true, false},
+                      ReturnCase{"ClaimedAndBackADayLater", -1, true, hours(24), true, true},
+                      ReturnCase{"DueASecondAfterTheReturn", 1, false, hours(23) - seconds(1),
+                                 false, false},
+                      ReturnCase{"CameDueWhileAway", 1, false, hours(23), false, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MainMenuTest, BackingOutOfTheFirstDailyRewardEndsTheSequence) {
     open();
@@ -139,6 +213,64 @@ TEST_F(MainMenuTest, DailyWorksBeforeTheCalendarHasStarted) {
     menu().Daily();
     EXPECT_FALSE(active("DailyReward"));
 }
+
+// The interstitial shown on the way back from the city waits over the menu for the player to
+// close it. The key that closes it is the ad's alone: Escape does not also open the exit
+// dialogue and Enter does not also press Play, whichever of the ad and the menu runs first; the
+// next Enter presses Play.
+struct AdKeyCase {
+    const char* name;
+    Key key;
+    bool adFirst;  // the ad came over from the city and runs before the menu
+};
+
+void PrintTo(const AdKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AdOverTheMenu : public MainMenuTest, public ::testing::WithParamInterface<AdKeyCase> {
+  protected:
+    void tap(Key k) {
+        game.engine().input().setKey(k, true);
+        game.step();
+        game.engine().input().setKey(k, false);
+        game.step();
+    }
+    void showAd() {
+        ads::TestAdScreen::Setup setup;
+        setup.seconds = 0.5;
+        setup.closesByItself = false;
+        ads::TestAdScreen::open(game.world(), setup);
+    }
+};
+
+TEST_P(AdOverTheMenu, TheKeyThatClosesItIsNotAlsoTheMenus) {
+    const AdKeyCase& c = GetParam();
+    store().setInt(Keys::Profile, 3);
+    store().setString(Keys::LastClaimed, game::StoredTime::Text(game.clock().now()));
+    if (c.adFirst) showAd();
+    open();
+    if (!c.adFirst) showAd();
+    game.runFor(0.6);
+    ASSERT_NE(game.tryObject("TestAdCanvas/TestAdClose"), nullptr);
+    ASSERT_TRUE(active("TestAdCanvas/TestAdClose"));
+    tap(c.key);
+    EXPECT_EQ(game.tryObject("TestAdCanvas"), nullptr) << "the ad closed";
+    EXPECT_FALSE(active("ExitDialogue"));
+    EXPECT_FALSE(active("LoadingScreen"));
+    EXPECT_EQ(game.sent("MM_Exit_Games_Btn"), 0u);
+    EXPECT_EQ(game.sent("MM_Play_Click"), 0u);
+    tap(Key::Enter);
+    EXPECT_TRUE(active("LoadingScreen"));
+    EXPECT_EQ(game.sent("MM_Play_Click", "cloud"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, AdOverTheMenu,
+                         ::testing::Values(AdKeyCase{"EscapeOnAnAdFromTheCity", Key::Escape, true},
+                                           AdKeyCase{"EnterOnAnAdFromTheCity", Key::Enter, true},
+                                           AdKeyCase{"EscapeOnAnAdOverTheMenu", Key::Escape, false},
+                                           AdKeyCase{"EnterOnAnAdOverTheMenu", Key::Enter, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(MainMenuTest, PlayGoesToTheGarageBehindTheOverlay) {
     store().setInt(Keys::Profile, 3);

@@ -73,10 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TopUp{"CarWithNoNitroGetsTwo", false, {"", 0, 1, 1, 0, 0}, {"", 2, 1, 1, 0, 0}},
         TopUp{"CarTopsUpCarJumpsAndRampsOnly", false, {"", 5, 0, -1, 0, 0}, {"", 5, 2, 1, 0, 0}},
-        TopUp{"BikeWithNoNitroGetsThree", true, {"", 0, 1, 1, 1, 1}, {"", 3, 1, 1, 1, 1}},
-        TopUp{"BikeJumpAtMinusOneBecomesOne", true, {"", 1, 1, 1, -1, 1}, {"", 1, 1, 1, 1, 1}},
+        // The motorbike's nitro sets the car's ramps to 2 when its HUD first shows.
+        TopUp{"BikeWithNoNitroGetsThree", true, {"", 0, 1, 1, 1, 1}, {"", 3, 1, 2, 1, 1}},
+        TopUp{"BikeJumpAtMinusOneBecomesOne", true, {"", 1, 1, 1, -1, 1}, {"", 1, 1, 2, 1, 1}},
         TopUp{"BikeTopsUpEveryEmptyCounter", true, {"", 0, 0, 0, 0, 0}, {"", 3, 2, 2, 2, 2}},
-        TopUp{"FullCountersStay", true, {"", 4, 3, 3, 3, 3}, {"", 4, 3, 3, 3, 3}}),
+        TopUp{"FullCountersStay", true, {"", 4, 3, 3, 3, 3}, {"", 4, 3, 2, 3, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameplayCounters, AnEmptyCarJumpShowsAdAndItsRefillMarker) {

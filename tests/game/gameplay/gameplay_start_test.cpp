@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/frontend/police_fleet.h"
 #include "content/gameplay/gameplay_places.h"
 #include "engine/audio/audio.h"
 #include "game/state/keys.h"
@@ -37,10 +38,10 @@ TEST_P(StartPlacement, ChosenVehicleAndOneOfTheOtherKindStandAtTheSpawnPoints) {
     scene.store().setInt(Keys::selectedPlayer, c.chosen);
     scene.build();
     GameController& gc = scene.controller();
-    ASSERT_EQ(gc.players.size(), 9u);
+    ASSERT_EQ(gc.players.size(), content::kFleetSize) << "every vehicle of the garage";
     EXPECT_LT(distance(*gc.players[c.atCarSpawn], GameplayPlaces::carSpawn().position), 0.5f);
     EXPECT_LT(distance(*gc.players[c.atBikeSpawn], GameplayPlaces::bikeSpawn().position), 0.5f);
-    for (int i = 2; i < 9; ++i) {
+    for (int i = 2; i < static_cast<int>(gc.players.size()); ++i) {
         const bool shown = i == c.atCarSpawn || i == c.atBikeSpawn;
         EXPECT_EQ(gc.players[i]->activeSelf(), shown) << "vehicle " << i;
     }
@@ -55,6 +56,7 @@ TEST_P(StartPlacement, ChosenVehicleAndOneOfTheOtherKindStandAtTheSpawnPoints) {
 INSTANTIATE_TEST_SUITE_P(Gameplay, StartPlacement,
                          ::testing::Values(Placement{"CarZeroWithTheDefaultBike", 0, 0, 1},
                                            Placement{"CarFourWithTheDefaultBike", 4, 4, 1},
+                                           Placement{"TheGaragesLastCar", 11, 11, 1},
                                            Placement{"BikeThreeWithTheLastCar", 3, 0, 3},
                                            Placement{"BikeOneWithTheLastCar", 1, 0, 1},
                                            Placement{"UnknownVehicleFallsBackToCarZero", 42, 0, 1}),

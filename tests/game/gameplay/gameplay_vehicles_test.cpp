@@ -8,6 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "game/state/boat_handler.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/minimap/minimap.h"
@@ -388,15 +389,21 @@ TEST_F(Vehicles, TheResetButtonPutsTheCarBackOnItsWheelsThreeMetresUp) {
     EXPECT_TRUE(gc->CarRestBtn->interactable);
 }
 
-TEST_F(Vehicles, TheResetButtonLiftsTheMotorbikeUpright) {
+TEST_F(Vehicles, TheMotorbikesOwnResetStandsItUpAndLiftsIt) {
     scene.enterBike();
+    EXPECT_FALSE(scene.active("TopHud/ResetButton")) << "the bike's page has its own";
     GameObject& bike = scene.object("PoliceBike");
     const Vector3 at = bike.transform().position();
     bike.getComponent<Rigidbody>()->setRotation(Quaternion::euler(0, -70, 80));
-    ASSERT_TRUE(game.click("TopHud/ResetButton"));
-    EXPECT_NEAR(bike.transform().position().y, at.y + 3, 0.01f);
+    ASSERT_TRUE(game.click("VehicleHud/BikeCanvas/BikeResetButton"));
     EXPECT_LT(pitchAndRoll(bike.transform()), 0.5f);
-    EXPECT_FALSE(gc->CarRestBtn->interactable);
+    EXPECT_NEAR(bike.transform().eulerAngles().y, 290, 1);
+    game.step(15);
+    EXPECT_GT(bike.transform().position().y, at.y + 1);
+    EXPECT_FALSE(
+        scene.object("VehicleHud/BikeCanvas/BikeResetButton").getComponent<Button>()->interactable);
+    ASSERT_TRUE(game.click("VehicleHud/BikeCanvas/ExitBikeButton"));
+    EXPECT_TRUE(scene.active("TopHud/ResetButton"));
 }
 
 TEST_F(Vehicles, RidingTheMotorbikeSeatsOneRiderAndLeavingTakesHimOff) {

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/graphics_settings.h"
+
+namespace bl {
+namespace {
+
+// The player's graphics level against the device's budget (the sun's shadows allowed by its
+// memory tier, the cameras' far clip): where both touch one setting the lower wins.
+TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
+    struct Case {
+        const char* level;
+        bool sunShadows;
+        float farClip;
+        bool shadows;
+        bool soft;
+        int mapSize;
+        float distance;
+    };
+    const Case cases[] = {
+        {"High", true, 1000, true, true, 2048, 90},  {"High", false, 1000, false, false, 0, 0},
+        {"High", true, 60, true, true, 2048, 60},    {"Medium", true, 1000, true, false, 1024, 45},
+        {"Medium", true, 45, true, false, 1024, 45}, {"Medium", false, 1000, false, false, 0, 0},
+        {"Low", true, 1000, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + (c.sunShadows ? " sun" : " no sun") + " far " +
+                     std::to_string(c.farClip));
+        const GraphicsSettings level = *GraphicsSettings::forLevel(c.level);
+        const GraphicsSettings frame = level.limitedBy(c.sunShadows, c.farClip);
+        EXPECT_EQ(frame.shadows, c.shadows);
+        EXPECT_EQ(frame.softShadows, c.soft);
+        EXPECT_EQ(frame.shadowMapSize, c.mapSize);
+        EXPECT_FLOAT_EQ(frame.shadowDistance, c.distance);
+        EXPECT_FLOAT_EQ(frame.particleDensity, level.particleDensity) << "the budget leaves it";
+    }
+}
+
+}  // namespace
+}  // namespace bl

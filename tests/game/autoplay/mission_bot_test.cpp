@@ -1,0 +1,122 @@
+#include "game/autoplay/mission_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "tests/game/gameplay/missions_fixture.h"
+
+namespace bl::test {
+namespace {
+
+// One key the bot pressed, with what was on screen as it pressed it.
+struct Press {
+    std::string key;
+    std::string phase;
+    double at = 0;
+    std::string showing;   // the panel or button the press was for
+    int missionValue = 0;  // "MissionRandomValue" at the press
+};
+
+class MissionBotTest : public MissionsTest {
+  protected:
+    bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+    std::string showing() {
+        const Game_Dialogues& d = gc->Game_Elements;
+        if (shown(d.PauseMenu)) return "PauseMenu";
+        if (shown(offers->FreeCashPanel)) return "FreeCashPanel";
+        for (std::size_t m = 0; m < offers->Missions.size(); ++m)
+            if (shown(offers->Missions[m])) return "Mission" + std::to_string(m);
+        if (shown(scene.officer().EnterBtn)) return "EnterCarButton";
+        if (shown(missions->StartTimer)) return "StartTimer";
+        return "";
+    }
+
+    // Plays the bot until it has the controls of its mission (or `seconds` of game time) and
+    // lists the keys it pressed, a key held over several frames once.
+    std::vector<Press> playUntilDriving(game::MissionBot& bot, double seconds) {
+        std::vector<Press> presses;
+        const std::pair<Key, const char*> keys[] = {{Key::E, "E"},
+                                                    {Key::Enter, "Enter"},
+                                                    {Key::Backspace, "Backspace"},
+                                                    {Key::Escape, "Escape"},
+                                                    {Key::R, "R"}};
+        Input& input = game.engine().input();
+        for (int f = 0; f < static_cast<int>(seconds * 60) && !bot.driving() && !bot.finished();
+             ++f) {
+            const std::string phase = bot.phaseName();
+            const std::string before = showing();
+            bot.think(game.engine());
+            // What the bot fed for the coming frame.
+            const Input::State fed = input.state();
+            for (const auto& [key, name] : keys) {
+                if (fed.keys[static_cast<std::size_t>(key)])
+                    presses.push_back({name, phase, now(), before, mission()});
+            }
+            game.step(1);
+        }
+        return presses;
+    }
+};
+
+TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
+    game::MissionBot bot(7, 400);
+    const std::vector<Press> presses = playUntilDriving(bot, 200);
+    ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
+
+    struct Expected {
+        const char* key;
+        const char* phase;
+        const char* showing;
+        int missionValue;
+    };
+    // Into the car, the free cash turned down, the dispatcher's first mission (6) accepted,
+    // then the pause menu's restart into mission 7.
+    const Expected want[] = {
+        {"E", "getting into the police car", "EnterCarButton", 0},
+        {"Backspace", "waiting for a call", "FreeCashPanel", 0},
+        {"Enter", "waiting for a call", "Mission6", 6},
+        {"Escape", "restarting into the mission", "", 6},
+        {"Backspace", "restarting into the mission", "PauseMenu", 7},
+    };
+    std::string seen;
+    for (const Press& p : presses)
+        seen += p.key + " (" + p.phase + ", " + p.showing + ") at " + std::to_string(p.at) + "\n";
+    ASSERT_EQ(presses.size(), std::size(want)) << seen;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        SCOPED_TRACE("press " + std::to_string(i) + " " + presses[i].key);
+        EXPECT_EQ(presses[i].key, want[i].key);
+        EXPECT_EQ(presses[i].phase, want[i].phase);
+        EXPECT_EQ(presses[i].showing, want[i].showing);
+        EXPECT_EQ(presses[i].missionValue, want[i].missionValue);
+    }
+    // The pause comes only once mission 6's five-second hold is over: its end would otherwise
+    // fall on the restarted mission.
+    EXPECT_GE(presses[3].at - presses[2].at, CrimeMissions::kHoldSeconds);
+    // Mission 7 runs, its hold is over, and no free cash was taken.
+    EXPECT_EQ(mission(), 7);
+    EXPECT_TRUE(gc->PlayingMission);
+    EXPECT_FALSE(shown(gc->Game_Elements.PauseMenu));
+    EXPECT_FALSE(shown(missions->StartTimer));
+    EXPECT_TRUE(gc->inCar());
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(logged("GP_Accept_Mission_Bomb_Blast", "game"), 1u);
+    EXPECT_EQ(logged("GP_Free_Cash_Panel_Off_Btn", "game"), 1u);
+}
+
+TEST_F(MissionBotTest, AMissionTheBuildLacksIsReportedAsNotInIt) {
+    // Mission 10 flies the helicopter, which this build does not have yet: the restart into it
+    // starts nothing, and the bot says so rather than waiting out its time.
+    game::MissionBot bot(10, 400);
+    playUntilDriving(bot, 200);
+    ASSERT_TRUE(bot.finished());
+    EXPECT_FALSE(bot.outcome().available);
+    EXPECT_FALSE(bot.outcome().completed);
+    EXPECT_EQ(bot.outcome().failure, "mission 10 is not in this build");
+}
+
+}  // namespace
+}  // namespace bl::test

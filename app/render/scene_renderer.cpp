@@ -52,21 +52,29 @@ const Light* sunOf(const World& world) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::init() {
+    // Only the build a first start draws with (hard shadows) is compiled now, which also proves
+    // the GPU takes the lit programs; the others are compiled the first time a frame needs them,
+    // so the game's first frame comes sooner.
+    return buildLit(kFirstBuild) &&
+           depth_.build("depth", shaders::depthVertex, shaders::depthFragment) && sky_.init() &&
+           lines_.init() && particles_.init();
+}
+
+bool SceneRenderer::buildLit(std::size_t build) {
+    if (litState_[build] != LitState::NotBuilt) return litState_[build] == LitState::Built;
     const char* classes[kSurfaceClasses] = {"MATTE", "GLOSSY", "WATER"};
     const char* shadows[3] = {"", "#define SHADOWS\n", "#define SHADOWS\n#define SOFT_SHADOWS\n"};
-    for (std::size_t build = 0; build < 3; ++build) {
-        for (std::size_t i = 0; i < kSurfaceClasses; ++i) {
-            std::string prefix =
-                std::string("#version 300 es\n#define ") + classes[i] + "\n" + shadows[build];
-            if (!lit_[build][i].build(std::string("lit ") + classes[i],
-                                      (prefix + shaders::litVertex).c_str(),
-                                      (prefix + shaders::litFragment).c_str())) {
-                return false;
-            }
+    litState_[build] = LitState::Built;
+    for (std::size_t i = 0; i < kSurfaceClasses; ++i) {
+        std::string prefix =
+            std::string("#version 300 es\n#define ") + classes[i] + "\n" + shadows[build];
+        if (!lit_[build][i].build(std::string("lit ") + classes[i],
+                                  (prefix + shaders::litVertex).c_str(),
+                                  (prefix + shaders::litFragment).c_str())) {
+            litState_[build] = LitState::Failed;
         }
     }
-    return depth_.build("depth", shaders::depthVertex, shaders::depthFragment) && sky_.init() &&
-           lines_.init() && particles_.init();
+    return litState_[build] == LitState::Built;
 }
 
 GraphicsSettings SceneRenderer::settingsFor(Engine& engine) const {
@@ -249,6 +257,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.texture() : 0);
     shadowBuild_ = !view.shadows ? 0 : (view.softShadows ? 2 : 1);
+    // A build the GPU refuses (its compiler's message is in the log) falls back to the first.
+    if (!buildLit(shadowBuild_)) shadowBuild_ = kFirstBuild;
     for (Shader& program : lit_[shadowBuild_])
         setLitUniforms(program, view);
     if (options_.batching) {

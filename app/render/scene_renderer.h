@@ -76,8 +76,15 @@ class SceneRenderer {
     void drawMeshes(const MeshBatch& batch, bool shadowPass);
     void shadowPass(const FrameView& view, GLuint framebuffer, int width, int height);
 
+    // Compiles the lit programs of `build` (0 no, 1 hard, 2 soft shadows) once; false when the
+    // GPU refused them.
+    bool buildLit(std::size_t build);
+    static constexpr std::size_t kFirstBuild = 1;
+    enum class LitState { NotBuilt, Built, Failed };
+
     Options options_;
     std::array<std::array<Shader, kSurfaceClasses>, 3> lit_;
+    std::array<LitState, 3> litState_{LitState::NotBuilt, LitState::NotBuilt, LitState::NotBuilt};
     std::size_t shadowBuild_ = 0;
     Shader depth_;
     SkyDrawer sky_;

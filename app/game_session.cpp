@@ -137,6 +137,8 @@ bool GameSession::begin(std::string& error) {
     if (engine_->store().hasKey(Keys::QualityLevel)) {
         engine_->quality().setLevel(engine_->store().getString(Keys::QualityLevel, "Medium"));
     }
+    if (options_.timeOfDay) engine_->store().setInt(Keys::TimeOfDay, *options_.timeOfDay);
+    if (options_.rain) engine_->store().setInt(Keys::Rain, *options_.rain);
     engine_->scenes().activateNow(first);
     return true;
 }

@@ -28,6 +28,19 @@ bool parseDouble(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
+// "HH:MM" from 00:00 to 23:59, as minutes since midnight.
+bool parseClock(const std::string& text, int* minutes) {
+    if (text.size() != 5 || text[2] != ':') return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u}) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    const int h = (text[0] - '0') * 10 + (text[1] - '0');
+    const int m = (text[3] - '0') * 10 + (text[4] - '0');
+    if (h > 23 || m > 59) return false;
+    *minutes = h * 60 + m;
+    return true;
+}
+
 struct OptionRule {
     const char* name;
     const char* value;  // nullptr: a flag without a value
@@ -155,6 +168,19 @@ const std::vector<OptionRule>& rules() {
              if (a > b || b - a >= 1000) return false;
              o.autoplaySeedFirst = a;
              o.autoplaySeedLast = b;
+             return true;
+         }},
+        {"--time-of-day", "HH:MM", "the city's clock when a game starts (saved; default 12:00)",
+         [](Options& o, const std::string& v) {
+             int minutes = 0;
+             if (!parseClock(v, &minutes)) return false;
+             o.timeOfDay = minutes;
+             return true;
+         }},
+        {"--weather", "clear|rain", "the city's weather (saved; default clear)",
+         [](Options& o, const std::string& v) {
+             if (v != "clear" && v != "rain") return false;
+             o.rain = v == "rain" ? 1 : 0;
              return true;
          }},
         {"--offline", nullptr, "act as if the network were unreachable",

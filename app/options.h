@@ -22,6 +22,10 @@ struct Options {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     std::string scene;  // empty: start at the splash screen
+    // The city's clock at the start (minutes since midnight) and its weather (1 rain), saved
+    // as the player's settings; absent: as saved.
+    std::optional<int> timeOfDay;
+    std::optional<int> rain;
 
     // The window.
     int width = 1280;

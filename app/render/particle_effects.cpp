@@ -26,6 +26,7 @@ struct Layer {
     bool additive = false;
     float softness = 0.1f;
     bool confetti = false;  // each particle its own bright colour
+    float area = 0;         // half-width (metres) of the square particles start from
 };
 
 std::vector<Layer> layersOf(ParticleEffect e) {
@@ -146,6 +147,20 @@ std::vector<Layer> layersOf(ParticleEffect e) {
                      .alphaEnd = 1,
                      .softness = 0.85f,
                      .confetti = true}};
+        case ParticleEffect::Rain:
+            // Drops falling straight at 11 m/s from a 24 m square 9 m above the camera.
+            return {{.rate = 1400,
+                     .life = 1.1f,
+                     .speedMin = -11,
+                     .speedMax = -11,
+                     .sizeStart = 0.035f,
+                     .sizeEnd = 0.035f,
+                     .start = {0.78f, 0.84f, 0.92f},
+                     .end = {0.78f, 0.84f, 0.92f},
+                     .alphaStart = 0.45f,
+                     .alphaEnd = 0.45f,
+                     .softness = 0.6f,
+                     .area = 12}};
     }
     return {};
 }
@@ -187,6 +202,10 @@ Particle particle(const Layer& layer, const ParticleSystem& system, Vector3 orig
     float travel = layer.drag > 0 ? (1 - std::exp(-layer.drag * age)) / layer.drag : age;
     float scale = system.size;
     Vector3 p = origin + dir * (speed * travel * scale);
+    if (layer.area > 0) {
+        p.x += (unit(s) * 2 - 1) * layer.area * scale;
+        p.z += (unit(s) * 2 - 1) * layer.area * scale;
+    }
     p.y -= 0.5f * layer.gravity * age * age * scale;
     if (layer.confetti) {
         p.x += std::sin(age * 3 + phi) * 0.3f * scale;

@@ -41,13 +41,17 @@ HelpOverlay::Sheet HelpOverlay::sheetFor(Engine& engine) {
 
 void HelpOverlay::draw(Engine& engine, ImDrawList& l, float width, float height) const {
     if (!shown_) return;
+    const Sheet sheet = sheetFor(engine);
+    const std::vector<Row>& rows = sheet.rows;
     float s = std::clamp(std::min(width / 1280.0f, height / 720.0f), 0.5f, 3.0f);
+    // A long list (the city's controls) shrinks until the card fits the screen's height.
+    const float unitHeight =
+        2 * 30 + 34 * 1.6f + 21 * 1.45f * static_cast<float>(rows.size() + 1) + 21 * 1.8f;
+    s = std::max(0.3f, std::min(s, height * 0.96f / unitHeight));
     UiFonts::Choice body = fonts_.pick(21 * s, false);
     UiFonts::Choice bold = fonts_.pick(21 * s, true);
     UiFonts::Choice title = fonts_.pick(34 * s, true);
     if (!body.font) return;
-    const Sheet sheet = sheetFor(engine);
-    const std::vector<Row>& rows = sheet.rows;
     const char* headings[3] = {"", "Keyboard and mouse", "Gamepad"};
     float columns[3] = {0, widthOf(bold, headings[1]), widthOf(bold, headings[2])};
     auto pad = [](const std::string& text) { return text.empty() ? "-" : text.c_str(); };

@@ -1,7 +1,8 @@
 // One frame of the gameplay scene drawn as the officer's camera sees it at the start, with the
 // scene's draw distance (ours: the cameras cull props, parked cars, traffic and road markings
 // by layer, and the far clip and sun shadows follow the device's memory) and without it
-// (baseline: the same scene with every layer drawn to the far clip of 700 m).
+// (baseline: the same scene with every layer drawn to the far clip of 700 m). And the cost of
+// the weather: the same frame at night in the rain (ours) against noon in the dry (baseline).
 
 #include <benchmark/benchmark.h>
 
@@ -18,15 +19,23 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/gameplay/camera_culling.h"
 #include "game/gameplay/graphs_control.h"
+#include "game/state/keys.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-void renderGameplay(benchmark::State& state, bool culling) {
+struct Weather {
+    int timeOfDay;  // minutes since midnight
+    int rain;
+};
+constexpr Weather kNoonDry{12 * 60, 0};
+
+void renderGameplay(benchmark::State& state, bool culling, Weather weather = kNoonDry) {
     std::unique_ptr<bl::app::GlWindow> window = bl::app::GlWindow::open(
         bl::app::GlWindow::Mode::Offscreen, kWidth, kHeight, false, "bench");
     if (!window) {
@@ -37,6 +46,8 @@ void renderGameplay(benchmark::State& state, bool culling) {
     engine.log().setEchoLevel(bl::LogLevel::Error);
     engine.ui().setScreenSize({kWidth, kHeight});
     engine.application().setSystemMemorySize(static_cast<int>(state.range(0)));
+    engine.store().setInt(Keys::TimeOfDay, weather.timeOfDay);
+    engine.store().setInt(Keys::Rain, weather.rain);
     engine.scenes().registerScene("Gameplay", 4, content::buildGameplay);
     engine.scenes().activateNow("Gameplay");
     if (!culling) {
@@ -65,6 +76,7 @@ void renderGameplay(benchmark::State& state, bool culling) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["instances"] = static_cast<double>(s.instances);
     state.counters["culled"] = s.culled;
+    state.counters["particles"] = static_cast<double>(s.particles);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -77,8 +89,26 @@ void render_culling_baseline(benchmark::State& state) {
     renderGameplay(state, false);
 }
 
+void render_weather_ours(benchmark::State& state) {
+    renderGameplay(state, true, {22 * 60 + 30, 1});
+}
+
+void render_weather_baseline(benchmark::State& state) {
+    renderGameplay(state, true, kNoonDry);
+}
+
 }  // namespace
 
+BENCHMARK(render_weather_ours)
+    ->Arg(6144)
+    ->ArgName("memory")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(render_weather_baseline)
+    ->Arg(6144)
+    ->ArgName("memory")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(render_culling_ours)
     ->Arg(2048)
     ->Arg(6144)

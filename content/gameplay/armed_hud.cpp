@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/gameplay/gameplay_build.h"
+#include "content/gameplay/hud_parts.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "game/gameplay/game_controller.h"
@@ -12,7 +13,6 @@
 #include "game/vehicles/radar_system.h"
 #include "game/vehicles/speedometer_script.h"
 #include "packages/touchinput/touch_button.h"
-#include "packages/touchinput/touch_stick.h"
 
 namespace content {
 
@@ -21,24 +21,14 @@ namespace {
 using bl::GameObject;
 using ui::Place;
 
-constexpr bl::Color kBarBack{0.05f, 0.07f, 0.12f, 0.8f};
-constexpr bl::Color kHealth{0.25f, 0.85f, 0.35f, 1};
-constexpr bl::Color kFuel{1.0f, 0.65f, 0.15f, 1};
+using hud::bar;
+using hud::kFuel;
+using hud::kHealth;
 constexpr bl::Color kGun{0.85f, 0.45f, 0.10f, 1};
 constexpr bl::Color kMissile{0.80f, 0.16f, 0.20f, 1};
 constexpr bl::Color kEnemyBlip{1.0f, 0.2f, 0.2f, 1};
 constexpr bl::Color kAmmoBlip{1.0f, 0.85f, 0.2f, 1};
 constexpr bl::Color kFuelBlip{0.3f, 0.9f, 0.4f, 1};
-
-GameObject& stick(GameObject& page) {
-    bl::Image& base =
-        ui::image(page, "Joystick", {{0, 1}, {50, -50}, {230, 230}}, {1, 1, 1, 0.18f}, "stick");
-    bl::Image& knob = ui::image(base.gameObject(), "Knob", {{0.5f, 0.5f}, {0, 0}, {100, 100}},
-                                {1, 1, 1, 0.45f}, "knob");
-    knob.raycastTarget = false;
-    base.gameObject().addComponent<bl::touchinput::TouchStick>().knob = &knob.gameObject();
-    return base.gameObject();
-}
 
 // A fire button, held down to keep firing, with its ammunition count on it.
 GameObject& fireButton(GameObject& page, const char* name, const char* caption, Place place,
@@ -52,16 +42,21 @@ GameObject& fireButton(GameObject& page, const char* name, const char* caption, 
     return face.gameObject();
 }
 
-bl::Image& bar(GameObject& page, const char* name, const char* caption, Place place,
-               bl::Color colour) {
-    GameObject& frame = ui::rect(page, name, place, kBarBack);
-    ui::label(frame, "Caption", caption, {{0, 0.5f}, {-128, 0}, {120, place.size.y}}, 20,
-              ui::palette::dim, bl::TextAlign::Right);
-    bl::Image& fill =
-        ui::image(frame, "Fill", {{0, 0.5f}, {3, 0}, {place.size.x - 6, place.size.y - 6}}, colour);
-    fill.fillMethod = bl::FillMethod::Horizontal;
-    fill.raycastTarget = false;
-    return fill;
+// The fire buttons under the right thumb, with their counts, and the camera button.
+void weaponButtons(GameObject& page, GameCanvas& canvas) {
+    bl::Text* bullets = nullptr;
+    bl::Text* missiles = nullptr;
+    canvas.button_Machinegun = &fireButton(page, "MachineGunButton", "GUN",
+                                           {{1, 1}, {-40, -40}, {170, 170}}, kGun, bullets);
+    canvas.button_Missile = &fireButton(page, "MissileButton", "MISSILE",
+                                        {{1, 1}, {-230, -40}, {150, 150}}, kMissile, missiles);
+    canvas.Text_Ammo_Machinegun = bullets;
+    canvas.Text_Ammo_Missile = missiles;
+    // Under the way out, clear of the corner minimap above and the fire buttons below.
+    bl::Button& camera = ui::button(page, "CameraButton", "CAMERA",
+                                    {{1, 0.5f}, {-40, 70}, {170, 70}}, ui::palette::panel, 24);
+    onClick(camera, canvas, &GameCanvas::Click_Button_CameraSwitch);
+    canvas.button_CameraChange = &camera.gameObject();
 }
 
 RadarSystem& radar(GameObject& page, GameObject& camera) {
@@ -96,21 +91,10 @@ void buildHelicopterHud(GameplayBuild& b) {
     auto& canvas = page.addComponent<GameCanvas>();
     b.heliCanvas = &canvas;
     canvas.GameUI = &page;
-    canvas.joystick = stick(page).getComponent<bl::touchinput::TouchStick>();
+    canvas.joystick = &hud::stick(page, "Joystick");
     canvas.slider_Propeller = game.HelicopterRaceValue->getComponent<bl::Slider>();
 
-    bl::Text* bullets = nullptr;
-    bl::Text* missiles = nullptr;
-    canvas.button_Machinegun = &fireButton(page, "MachineGunButton", "GUN",
-                                           {{1, 1}, {-40, -40}, {170, 170}}, kGun, bullets);
-    canvas.button_Missile = &fireButton(page, "MissileButton", "MISSILE",
-                                        {{1, 1}, {-230, -40}, {150, 150}}, kMissile, missiles);
-    canvas.Text_Ammo_Machinegun = bullets;
-    canvas.Text_Ammo_Missile = missiles;
-    bl::Button& camera = ui::button(page, "CameraButton", "CAMERA", {{1, 0}, {-24, 130}, {170, 70}},
-                                    ui::palette::panel, 24);
-    onClick(camera, canvas, &GameCanvas::Click_Button_CameraSwitch);
-    canvas.button_CameraChange = &camera.gameObject();
+    weaponButtons(page, canvas);
 
     GameObject& gas = ui::layer(page, "GasolineUI");
     canvas.GasolineUI = &gas;
@@ -151,20 +135,9 @@ void buildBoatHud(GameplayBuild& b) {
     auto& canvas = page.addComponent<GameCanvas>();
     b.boatCanvas = &canvas;
     canvas.GameUI = &page;
-    canvas.joystick = stick(page).getComponent<bl::touchinput::TouchStick>();
+    canvas.joystick = &hud::stick(page, "Joystick");
 
-    bl::Text* bullets = nullptr;
-    bl::Text* missiles = nullptr;
-    canvas.button_Machinegun = &fireButton(page, "MachineGunButton", "GUN",
-                                           {{1, 1}, {-40, -40}, {170, 170}}, kGun, bullets);
-    canvas.button_Missile = &fireButton(page, "MissileButton", "MISSILE",
-                                        {{1, 1}, {-230, -40}, {150, 150}}, kMissile, missiles);
-    canvas.Text_Ammo_Machinegun = bullets;
-    canvas.Text_Ammo_Missile = missiles;
-    bl::Button& camera = ui::button(page, "CameraButton", "CAMERA", {{1, 0}, {-24, 130}, {170, 70}},
-                                    ui::palette::panel, 24);
-    onClick(camera, canvas, &GameCanvas::Click_Button_CameraSwitch);
-    canvas.button_CameraChange = &camera.gameObject();
+    weaponButtons(page, canvas);
 
     GameObject& gas = ui::layer(page, "GasolineUI");
     canvas.GasolineUI = &gas;

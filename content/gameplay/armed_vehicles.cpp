@@ -4,6 +4,7 @@
 
 #include "content/audio/sound_bank.h"
 #include "content/gameplay/gameplay_build.h"
+#include "content/gameplay/gameplay_scene_defaults.h"
 #include "content/gameplay/weapon_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -111,7 +112,7 @@ void armHelicopter(GameplayBuild& b) {
     tank.canvas = canvas;
 
     GameObject& cockpit = child(heli, "CockpitCamera", {0, 2.3f, 1.6f});
-    cockpit.addComponent<bl::Camera>().farClip = 900;
+    cockpit.addComponent<bl::Camera>().farClip = GameplaySceneDefaults::airFarClip;
     cockpit.setActive(false);
 
     auto& manager = off(heli.addComponent<HelicopterSystemManager>());

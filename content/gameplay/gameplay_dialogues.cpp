@@ -16,28 +16,6 @@ using bl::GameObject;
 
 constexpr int kDialogOrder = 50;
 
-// A dialog: a dimmed layer over everything (it takes every touch) with a panel in the middle.
-GameObject& dialog(GameObject& canvas, const char* name, const char* title, bl::Vector2 size) {
-    GameObject& dim = ui::layer(canvas, name);
-    auto& shade = dim.addComponent<bl::Image>();
-    shade.color = {0.01f, 0.02f, 0.05f, 0.6f};
-    ui::panel(dim, "Box", {{0.5f, 0.5f}, {0, 0}, size}, title);
-    dim.setActive(false);
-    return dim;
-}
-
-GameObject& box(GameObject& dialog) {
-    return dialog.transform().find("Box")->gameObject();
-}
-
-// A column of wide buttons down a dialog's panel.
-bl::Button& row(GameObject& dialog, const char* name, const char* caption, int index,
-                bl::Color colour = ui::palette::button) {
-    return ui::button(box(dialog), name, caption,
-                      {{0.5f, 0}, {0, 96 + 92.0f * static_cast<float>(index)}, {380, 76}}, colour,
-                      30);
-}
-
 void show(GameObject& o, bool active) {
     o.setActive(active);
 }
@@ -49,18 +27,21 @@ DialogueButtons buildDialogues(GameplayBuild& b) {
     GameController& game = b.game;
     GameObject& canvas = ui::canvas(b.world, "GameDialogues", kDialogOrder);
 
-    GameObject& pause = dialog(canvas, "PauseMenu", "PAUSED", {480, 500});
-    keys.resume = &onClick(row(pause, "ResumeButton", "RESUME", 0, ui::palette::accept), game,
-                           &GameController::resume);
-    keys.restart =
-        &onClick(row(pause, "RestartButton", "RESTART", 1), game, &GameController::restart);
-    keys.mainMenu =
-        &onClick(row(pause, "MainMenuButton", "MAIN MENU", 2), game, &GameController::mainMenu);
-    bl::Button& openSettings = row(pause, "SettingsButton", "SETTINGS", 3);
-    game.Game_Elements.PauseMenu = &pause;
+    const ui::Dialog pause = ui::dialog(canvas, {"PauseMenu",
+                                                 "PAUSED",
+                                                 {480, 500},
+                                                 {{"ResumeButton", "RESUME", ui::palette::accept},
+                                                  {"RestartButton", "RESTART"},
+                                                  {"MainMenuButton", "MAIN MENU"},
+                                                  {"SettingsButton", "SETTINGS"}}});
+    keys.resume = &onClick(*pause.choices[0], game, &GameController::resume);
+    keys.restart = &onClick(*pause.choices[1], game, &GameController::restart);
+    keys.mainMenu = &onClick(*pause.choices[2], game, &GameController::mainMenu);
+    bl::Button& openSettings = *pause.choices[3];
+    game.Game_Elements.PauseMenu = &pause.root;
 
-    GameObject& settings = dialog(canvas, "SettingsPanel", "SETTINGS", {620, 480});
-    GameObject& panel = box(settings);
+    const ui::Dialog settings = ui::dialog(canvas, {"SettingsPanel", "SETTINGS", {620, 480}, {}});
+    GameObject& panel = settings.box;
     ui::label(panel, "VolumeLabel", "VOLUME", {{0, 0}, {40, 100}, {200, 40}}, 28, ui::palette::dim,
               bl::TextAlign::Left);
     bl::Slider& volume = ui::slider(panel, "VolumeSlider", {{0.5f, 0}, {0, 150}, {520, 44}}, 1);
@@ -84,7 +65,7 @@ DialogueButtons buildDialogues(GameplayBuild& b) {
     bl::Button& save = ui::button(panel, "SettingsSaveButton", "SAVE",
                                   {{0.5f, 1}, {0, -24}, {260, 76}}, ui::palette::accept, 30);
     keys.settingsSave = &save.gameObject();
-    bl::Ref<GameObject> settingsRef(&settings), pauseRef(&pause);
+    bl::Ref<GameObject> settingsRef(&settings.root), pauseRef(&pause.root);
     save.onClick.add([ref, settingsRef, pauseRef] {
         if (ref) ref->SettingSaveGamePlay();
         if (settingsRef) show(*settingsRef, false);
@@ -96,25 +77,28 @@ DialogueButtons buildDialogues(GameplayBuild& b) {
         if (settingsRef) show(*settingsRef, true);
     });
 
-    GameObject& repair = dialog(canvas, "RepairPanel", "CAR WRECKED", {520, 420});
-    keys.repairOnAd =
-        &onClick(row(repair, "RepairOnAddButton", "REPAIR FREE (AD)", 0, ui::palette::accept),
-                 b.health, &HealthManager::RepairOnAdd);
-    keys.repairOnCash =
-        &onClick(row(repair, "RepairOnCashButton", "REPAIR   500", 1, ui::palette::gold), b.health,
-                 &HealthManager::RepairOnCash);
-    keys.damageFail = &onClick(row(repair, "DamageFailButton", "GIVE UP", 2, ui::palette::decline),
-                               b.health, &HealthManager::DamageFail);
-    b.health.RepairPanel = &repair;
+    const ui::Dialog repair =
+        ui::dialog(canvas, {"RepairPanel",
+                            "CAR WRECKED",
+                            {520, 420},
+                            {{"RepairOnAddButton", "REPAIR FREE (AD)", ui::palette::accept},
+                             {"RepairOnCashButton", "REPAIR   500", ui::palette::gold},
+                             {"DamageFailButton", "GIVE UP", ui::palette::decline}}});
+    keys.repairOnAd = &onClick(*repair.choices[0], b.health, &HealthManager::RepairOnAdd);
+    keys.repairOnCash = &onClick(*repair.choices[1], b.health, &HealthManager::RepairOnCash);
+    keys.damageFail = &onClick(*repair.choices[2], b.health, &HealthManager::DamageFail);
+    b.health.RepairPanel = &repair.root;
 
-    GameObject& failed = dialog(canvas, "LevelFailed", "MISSION FAILED", {480, 330});
-    keys.failedRestart =
-        &onClick(row(failed, "FailedRestartButton", "RESTART", 0, ui::palette::accept), game,
-                 &GameController::restart);
-    keys.failedMainMenu = &onClick(row(failed, "FailedMainMenuButton", "MAIN MENU", 1), game,
-                                   &GameController::mainMenu);
-    game.Game_Elements.LevelFailed = &failed;
-    b.health.failPanel = &failed;
+    const ui::Dialog failed =
+        ui::dialog(canvas, {"LevelFailed",
+                            "MISSION FAILED",
+                            {480, 330},
+                            {{"FailedRestartButton", "RESTART", ui::palette::accept},
+                             {"FailedMainMenuButton", "MAIN MENU"}}});
+    keys.failedRestart = &onClick(*failed.choices[0], game, &GameController::restart);
+    keys.failedMainMenu = &onClick(*failed.choices[1], game, &GameController::mainMenu);
+    game.Game_Elements.LevelFailed = &failed.root;
+    b.health.failPanel = &failed.root;
 
     bl::Text& timeUp = ui::label(canvas, "levelFailedText", "TIME'S UP!",
                                  {{0.5f, 0}, {0, 180}, {800, 110}}, 84, ui::palette::decline);

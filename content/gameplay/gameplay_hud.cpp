@@ -4,6 +4,7 @@
 
 #include "content/gameplay/driving_controls.h"
 #include "content/gameplay/gameplay_build.h"
+#include "content/gameplay/hud_parts.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
@@ -17,7 +18,6 @@
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
 #include "packages/touchinput/touch_button.h"
-#include "packages/touchinput/touch_stick.h"
 
 namespace content {
 
@@ -27,20 +27,10 @@ using bl::GameObject;
 using ui::Place;
 
 constexpr bl::Color kMessage{0.75f, 0.12f, 0.12f, 0.92f};
-constexpr bl::Color kBarBack{0.05f, 0.07f, 0.12f, 0.8f};
-constexpr bl::Color kHealth{0.25f, 0.85f, 0.35f, 1};
-constexpr bl::Color kFuel{1.0f, 0.65f, 0.15f, 1};
-
-// The movement stick: drags from its centre feed "Horizontal" and "Vertical".
-GameObject& stick(GameObject& parent) {
-    bl::Image& base =
-        ui::image(parent, "MoveStick", {{0, 1}, {50, -50}, {230, 230}}, {1, 1, 1, 0.18f}, "stick");
-    bl::Image& knob = ui::image(base.gameObject(), "Knob", {{0.5f, 0.5f}, {0, 0}, {100, 100}},
-                                {1, 1, 1, 0.45f}, "knob");
-    knob.raycastTarget = false;
-    base.gameObject().addComponent<bl::touchinput::TouchStick>().knob = &knob.gameObject();
-    return base.gameObject();
-}
+using hud::bar;
+using hud::kBarBack;
+using hud::kFuel;
+using hud::kHealth;
 
 // A button held as long as a finger stays on it, holding the named input button.
 bl::touchinput::TouchButton& holdButton(GameObject& parent, const char* name, const char* caption,
@@ -55,19 +45,6 @@ bl::touchinput::TouchButton& holdButton(GameObject& parent, const char* name, co
 // A round button with a small count in its corner.
 bl::Text& badge(GameObject& button, const char* name) {
     return ui::label(button, name, "0", {{1, 0}, {6, -6}, {56, 40}}, 24, ui::palette::gold);
-}
-
-// A bar along the top: its fill image.
-bl::Image& bar(GameObject& parent, const char* name, const char* caption, Place place,
-               bl::Color colour) {
-    GameObject& frame = ui::rect(parent, name, place, kBarBack);
-    ui::label(frame, "Caption", caption, {{0, 0.5f}, {-128, 0}, {120, place.size.y}}, 20,
-              ui::palette::dim, bl::TextAlign::Right);
-    bl::Image& fill =
-        ui::image(frame, "Fill", {{0, 0.5f}, {3, 0}, {place.size.x - 6, place.size.y - 6}}, colour);
-    fill.fillMethod = bl::FillMethod::Horizontal;
-    fill.raycastTarget = false;
-    return fill;
 }
 
 // A toast in the middle of the screen, hidden until shown.
@@ -198,7 +175,7 @@ OnFootButtons buildOnFootHud(GameplayBuild& b) {
     game.TpsCanvas = &hud;
     game.MyCanvasTps = hud.getComponent<bl::CanvasGroup>();
 
-    stick(hud);
+    hud::stick(hud, "MoveStick");
     holdButton(hud, "JumpButton", "JUMP", "Jump", {{1, 1}, {-50, -50}, {150, 150}},
                ui::palette::button);
     holdButton(hud, "RunButton", "RUN", "Run", {{0, 1}, {300, -60}, {120, 110}},

@@ -1,4 +1,5 @@
 #include "content/gameplay/gameplay_vehicles.h"
+#include "content/gameplay/gameplay_scene_defaults.h"
 
 #include "content/audio/sound_bank.h"
 #include "content/gameplay/gameplay_build.h"
@@ -251,7 +252,7 @@ GameObject& buildHelicopter(GameplayBuild& b) {
     GameObject& follow = child(heli, "CameraFollowPoint", {0, 6.5f, -19});
     GameObject& rig = b.world.createObject("HelicopterCamera");
     auto& cam = rig.addComponent<bl::Camera>();
-    cam.farClip = 900;
+    cam.farClip = GameplaySceneDefaults::airFarClip;
     auto& trail = rig.addComponent<FollowTargetCamera>();
     trail.Target = &follow;
     trail.Pitch = 14;

@@ -19,15 +19,16 @@ constexpr int kHazardOrder = 48;  // under the dialogs, over the HUDs
 
 GameObject& defeatPanel(GameplayBuild& b, game::waterFail& harbour, game::waterFail& edge) {
     GameObject& canvas = ui::canvas(b.world, "WorldHazards", kHazardOrder);
-    GameObject& dim = ui::layer(canvas, "DefeatPanel");
-    dim.addComponent<bl::Image>().color = {0.01f, 0.02f, 0.05f, 0.45f};
-    GameObject& box = ui::panel(dim, "Box", {{0.5f, 0.5f}, {0, 0}, {520, 330}}, "IN THE WATER");
-    ui::label(box, "Message", "You are back on dry land", {{0.5f, 0}, {0, 70}, {480, 40}}, 26,
-              ui::palette::dim);
-    bl::Button& reset = ui::button(box, "ResetCarButton", "GO ON NOW (AD)",
-                                   {{0.5f, 0}, {0, 130}, {380, 76}}, ui::palette::accept, 30);
-    bl::Button& giveUp = ui::button(box, "WaterFailButton", "GIVE UP",
-                                    {{0.5f, 0}, {0, 222}, {380, 76}}, ui::palette::decline, 30);
+    const ui::Dialog panel =
+        ui::dialog(canvas, {"DefeatPanel",
+                            "IN THE WATER",
+                            {520, 330},
+                            {{"ResetCarButton", "GO ON NOW (AD)", ui::palette::accept},
+                             {"WaterFailButton", "GIVE UP", ui::palette::decline}},
+                            "You are back on dry land",
+                            0.45f});
+    bl::Button& reset = *panel.choices[0];
+    bl::Button& giveUp = *panel.choices[1];
     // Either volume's fall shows the one panel; its buttons answer the one that raised it.
     bl::Ref<game::waterFail> a(&harbour), c(&edge);
     auto raised = [a, c]() -> game::waterFail* {
@@ -40,8 +41,7 @@ GameObject& defeatPanel(GameplayBuild& b, game::waterFail& harbour, game::waterF
     giveUp.onClick.add([raised] {
         if (game::waterFail* w = raised()) w->waterfail();
     });
-    dim.setActive(false);
-    return dim;
+    return panel.root;
 }
 
 game::waterFail& volume(GameplayBuild& b, GameObject& on, CityLayout::Spawn at,

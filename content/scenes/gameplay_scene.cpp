@@ -12,6 +12,7 @@
 #include "content/gameplay/car_tools_hud.h"
 #include "content/gameplay/enemy_units.h"
 #include "content/gameplay/gameplay_build.h"
+#include "content/gameplay/gameplay_day_night.h"
 #include "content/gameplay/gameplay_dialogues.h"
 #include "content/gameplay/gameplay_draw_distance.h"
 #include "content/gameplay/gameplay_hud.h"
@@ -67,16 +68,14 @@ using bl::Color;
 using bl::GameObject;
 using bl::Vector3;
 
-// Far enough to see down a long avenue; the fog closes in before it.
-constexpr float kFarClip = 700;
-constexpr float kMinimapHeight = 120;
+using Defaults = GameplaySceneDefaults;
 
 constexpr Color kCivilians[] = {Color::hex(0xb8b8b8), Color::hex(0x8a1c1c), Color::hex(0xe0d8c0),
                                 Color::hex(0x2d5a2d)};
 
 bl::Camera& camera(GameObject& o, float depth = 0) {
     auto& c = o.addComponent<bl::Camera>();
-    c.farClip = kFarClip;
+    c.farClip = Defaults::farClip;
     c.depth = depth;
     return c;
 }
@@ -84,10 +83,10 @@ bl::Camera& camera(GameObject& o, float depth = 0) {
 // An overhead camera for the minimap, riding on `parent`; off until the minimap shows it.
 bl::Camera& minimapCamera(GameObject& parent, const char* name) {
     GameObject& o = parent.world().createObject(name, &parent.transform());
-    o.transform().setLocalPosition({0, kMinimapHeight, 0});
+    o.transform().setLocalPosition({0, Defaults::minimapHeight, 0});
     o.transform().setLocalEulerAngles({90, 0, 0});
     bl::Camera& c = camera(o, -10);
-    c.farClip = kMinimapHeight + 50;
+    c.farClip = Defaults::minimapHeight + 50;
     c.setEnabled(false);
     return c;
 }
@@ -98,7 +97,15 @@ GameObject& spawnPoint(bl::World& world, const char* name, GameplayPlaces::Spawn
     return o;
 }
 
-void buildCameras(GameplayBuild& b) {
+// The cameras that follow the officer and each vehicle, as buildCameras made them.
+struct GameplayCameras {
+    bl::Camera& onFoot;
+    GameObject& carRig;
+    GameObject& bikeRig;
+    GameObject& boatRig;
+};
+
+GameplayCameras buildCameras(GameplayBuild& b, GameObject& officer) {
     GameController& game = b.game;
     bl::World& world = b.world;
 
@@ -108,7 +115,7 @@ void buildCameras(GameplayBuild& b) {
                                            start.rotation);
     game.CharCam = &camera(tps);
     auto& orbit = tps.addComponent<bl::character::ThirdPersonCamera>();
-    orbit.target = game.CharPlayer;
+    orbit.target = &officer;
     orbit.distance = 6;
     orbit.height = 2.8f;
     game.TpsCam = &tps;
@@ -133,17 +140,20 @@ void buildCameras(GameplayBuild& b) {
     follow.distance = 13;
     follow.height = 5;
     game.BoatMainCamera = &boatRig;
+    return {*game.CharCam, rig, bikeRig, boatRig};
 }
 
-void hideVehicleCameras(GameController& game) {
-    game.Rcc_cam->setActive(false);
-    game.BikeFollowCamera->setActive(false);
-    game.BoatMainCamera->setActive(false);
+void hideVehicleCameras(const GameplayCameras& cameras) {
+    cameras.carRig.setActive(false);
+    cameras.bikeRig.setActive(false);
+    cameras.boatRig.setActive(false);
 }
 
-void buildNavigation(GameplayBuild& b) {
-    GameController& game = b.game;
-    GameObject& nav = b.world.createObject("Navigation");
+// The minimap, the route and the on-screen markers; a minimap camera rides on the officer, on
+// each vehicle's camera and on the helicopter.
+void buildNavigation(bl::World& world, GameController& game, const GameplayCameras& cameras,
+                     GameObject& officer, GameObject& helicopter) {
+    GameObject& nav = world.createObject("Navigation");
     auto& map = nav.addComponent<bl::minimap::Minimap>();
     auto& route = nav.addComponent<bl::minimap::MinimapRoute>();
     map.route = &route;
@@ -151,16 +161,16 @@ void buildNavigation(GameplayBuild& b) {
     game.Route = &route;
     auto& hud = nav.addComponent<bl::hudnav::HudNavigationSystem>();
     game.Shyshtem_HUd = &hud;
-    game.TpsMinimap = &minimapCamera(*game.CharPlayer, "TpsMinimap");
-    game.CarMiniMap = &minimapCamera(*game.Rcc_cam, "CarMiniMap");
-    game.BikeMiniMap = &minimapCamera(*game.BikeFollowCamera, "BikeMiniMap");
-    game.BikeCamMini = &minimapCamera(*game.BikeFollowCamera, "BikeCamMini");
-    game.HeliMinimap = &minimapCamera(*game.HelicopterModel, "HeliMinimap");
-    game.BoatMinimap = &minimapCamera(*game.BoatMainCamera, "BoatMinimap");
+    game.TpsMinimap = &minimapCamera(officer, "TpsMinimap");
+    game.CarMiniMap = &minimapCamera(cameras.carRig, "CarMiniMap");
+    game.BikeMiniMap = &minimapCamera(cameras.bikeRig, "BikeMiniMap");
+    game.BikeCamMini = &minimapCamera(cameras.bikeRig, "BikeCamMini");
+    game.HeliMinimap = &minimapCamera(helicopter, "HeliMinimap");
+    game.BoatMinimap = &minimapCamera(cameras.boatRig, "BoatMinimap");
     map.showCamera(game.TpsMinimap.get());
-    hud.playerCamera = game.CharCam;
-    hud.playerTransform = game.CharPlayer;
-    route.startingPoint = game.CharPlayer;
+    hud.playerCamera = &cameras.onFoot;
+    hud.playerTransform = &officer;
+    route.startingPoint = &officer;
 }
 
 void buildPlayers(GameplayBuild& b) {
@@ -312,11 +322,11 @@ void buildGameplay(bl::World& world) {
 
 void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     auto& lighting = world.createObject("Lighting").addComponent<bl::SceneLighting>();
-    lighting.fogStart = 180;
-    lighting.fogEnd = kFarClip - 20;
+    lighting.fogStart = Defaults::fogStart;
+    lighting.fogEnd = Defaults::fogEnd;
     GameObject& sun = world.createObject("Sun");
-    sun.transform().setEulerAngles({50, -30, 0});
-    sun.addComponent<bl::Light>().intensity = 1.1f;
+    sun.transform().setEulerAngles({Defaults::sunPitch, Defaults::sunYaw, 0});
+    sun.addComponent<bl::Light>().intensity = Defaults::sunIntensity;
 
     CityOptions cityOptions;
     cityOptions.renderers = options.renderers;
@@ -333,21 +343,22 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     game.Env = city.root;
     game.Water = city.water;
     game.CharPlayer = &officerObject;
-    buildCameras(b);
+    const GameplayCameras cameras = buildCameras(b, officerObject);
     buildOfficer(b);
     const VehicleButtons vehicleButtons = buildVehicleHud(b);
     buildPlayers(b);
-    buildHelicopter(b);
+    GameObject& helicopter = buildHelicopter(b);
     buildBoats(b);
     buildHelicopterHud(b);
     buildBoatHud(b);
     armHelicopter(b);
     armBoats(b);
     buildEnemyUnits(b);
-    buildNavigation(b);
+    buildNavigation(world, game, cameras, officerObject, helicopter);
     buildRoadworks(world);
     buildTraffic(b, city, options.trafficCars);
     buildStreetReactions(b);
+    buildDayNight(b);
     buildDrawDistance(b);
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
@@ -356,7 +367,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildServicePanels(b);
     buildMinimap(b);
     buildPhone(b);
-    hideVehicleCameras(game);
+    hideVehicleCameras(cameras);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
     blast.effect = bl::ParticleEffect::Explosion;

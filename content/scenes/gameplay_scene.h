@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/gameplay/gameplay_scene_defaults.h"
+
 namespace bl {
 class World;
 }
@@ -9,7 +11,10 @@ namespace content {
 struct GameplaySceneOptions {
     bool renderers = true;  // tests leave the city's drawing out
     bool navMesh = true;    // and its navigation mesh
-    int trafficCars = 24;
+    int trafficCars = GameplaySceneDefaults::trafficCars;
+
+    // The scene as the tests build it: no drawing, no navigation mesh, no traffic.
+    static GameplaySceneOptions headless() { return {false, false, 0}; }
 };
 
 // The gameplay scene: the city with the officer and his vehicles, traffic and parked cars, the

@@ -113,4 +113,25 @@ bl::Image& dial(bl::GameObject& parent, const std::string& name) {
     return img;
 }
 
+Dialog dialog(bl::GameObject& parent, const DialogSpec& spec) {
+    bl::GameObject& dim = layer(parent, spec.name);
+    dim.addComponent<bl::Image>().color = {0.01f, 0.02f, 0.05f, spec.shade};
+    bl::GameObject& box = panel(dim, "Box", {{0.5f, 0.5f}, {0, 0}, spec.size}, spec.title);
+    float top = 96;
+    if (spec.message) {
+        label(box, "Message", spec.message, {{0.5f, 0}, {0, 70}, {spec.size.x - 40, 40}}, 26,
+              palette::dim);
+        top = 130;
+    }
+    Dialog d{dim, box, {}};
+    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
+        const ChoiceSpec& c = spec.choices[i];
+        const float y = top + 92.0f * static_cast<float>(i);
+        d.choices.push_back(
+            &button(box, c.name, c.caption, {{0.5f, 0}, {0, y}, {380, 76}}, c.colour, 30));
+    }
+    dim.setActive(false);
+    return d;
+}
+
 }  // namespace content::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/math/color.h"
@@ -57,5 +58,31 @@ bl::Button& button(bl::GameObject& parent, const std::string& name, const std::s
 bl::Slider& slider(bl::GameObject& parent, const std::string& name, Place place, float value);
 // A circular cooldown dial (radial fill) laid over its parent.
 bl::Image& dial(bl::GameObject& parent, const std::string& name);
+
+// One wide button in a dialog's column.
+struct ChoiceSpec {
+    const char* name;
+    const char* caption;
+    bl::Color colour = palette::button;
+};
+
+// A dialog: a dimmed layer over everything (it takes every touch) with a titled panel "Box"
+// in the middle, an optional "Message" line and a column of wide buttons under it.
+struct DialogSpec {
+    const char* name;
+    const char* title;
+    bl::Vector2 size;
+    std::vector<ChoiceSpec> choices;
+    const char* message = nullptr;
+    float shade = 0.6f;  // the dimmed layer's opacity
+};
+
+struct Dialog {
+    bl::GameObject& root;  // the dimmed layer, hidden until the game shows it
+    bl::GameObject& box;
+    std::vector<bl::Button*> choices;  // in the spec's order
+};
+
+Dialog dialog(bl::GameObject& parent, const DialogSpec& spec);
 
 }  // namespace content::ui

@@ -5,7 +5,8 @@
 
 namespace bl {
 
-enum class ParticleEffect { Smoke, Sparks, Explosion, Fire, Splash, Confetti };
+// Rain falls over a square about its object (which a script keeps over the camera).
+enum class ParticleEffect { Smoke, Sparks, Explosion, Fire, Splash, Confetti, Rain };
 
 // A visual effect; the platform draws its particles from the time since it started playing.
 class ParticleSystem : public Component {

@@ -80,6 +80,9 @@ inline constexpr const char* testDrive = "testDrive";
 
 // Navigation: 1 turns the minimap with the player's heading, 0 keeps north up.
 inline constexpr const char* MinimapHeadingUp = "MinimapHeadingUp";
+// The city's clock at the start of a game (minutes since midnight) and its weather (1 rain).
+inline constexpr const char* TimeOfDay = "TimeOfDay";
+inline constexpr const char* Rain = "Rain";
 
 // Keys made of a literal and a number written after it in decimal ("Day3", "UnlockedPlayer11").
 inline std::string Day(int n) {

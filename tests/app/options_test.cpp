@@ -30,6 +30,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BadSeed", {"--seed", "x1"}, "bad value 'x1' for --seed"},
         BadLine{"NegativeRepeat", {"--repeat", "-1"}, "bad value '-1' for --repeat"},
         BadLine{
+            "HourPastTheDay", {"--time-of-day", "24:00"}, "bad value '24:00' for --time-of-day"},
+        BadLine{"MinutesPastTheHour",
+                {"--time-of-day", "07:60"},
+                "bad value '07:60' for --time-of-day"},
+        BadLine{"ClockWithoutMinutes", {"--time-of-day", "7"}, "bad value '7' for --time-of-day"},
+        BadLine{
+            "ClockWithADash", {"--time-of-day", "07-05"}, "bad value '07-05' for --time-of-day"},
+        BadLine{
+            "ClockWithALetter", {"--time-of-day", "0a:00"}, "bad value '0a:00' for --time-of-day"},
+        BadLine{
+            "ClockTooLong", {"--time-of-day", "12:000"}, "bad value '12:000' for --time-of-day"},
+        BadLine{"UnknownWeather", {"--weather", "snow"}, "bad value 'snow' for --weather"},
+        BadLine{
             "AutoplayPastTheLastMission", {"--autoplay", "25"}, "bad value '25' for --autoplay"},
         BadLine{"AutoplayNotANumber", {"--autoplay", "six"}, "bad value 'six' for --autoplay"},
         BadLine{"AutoplaySeedsBackwards",
@@ -62,6 +75,21 @@ TEST(Options, GoodCommandLine) {
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_EQ(r.options.scene, "MainMenu");
     EXPECT_EQ(r.options.repeat, 0);
+}
+
+TEST(Options, TheCitysClockAndWeather) {
+    ParseResult none = parseOptions({"--headless"});
+    EXPECT_FALSE(none.options.timeOfDay) << "as saved";
+    EXPECT_FALSE(none.options.rain);
+    ParseResult dusk = parseOptions({"--time-of-day", "18:45", "--weather", "rain"});
+    ASSERT_TRUE(dusk.error.empty()) << dusk.error;
+    EXPECT_EQ(dusk.options.timeOfDay, 18 * 60 + 45);
+    EXPECT_EQ(dusk.options.rain, 1);
+    ParseResult midnight = parseOptions({"--time-of-day=00:00", "--weather=clear"});
+    EXPECT_EQ(midnight.options.timeOfDay, 0);
+    EXPECT_EQ(midnight.options.rain, 0);
+    EXPECT_EQ(parseOptions({"--time-of-day", "07:05"}).options.timeOfDay, 425);
+    EXPECT_EQ(parseOptions({"--time-of-day", "23:59"}).options.timeOfDay, 1439);
 }
 
 TEST(Options, AutoplayAsksForOneMissionOrEvery) {

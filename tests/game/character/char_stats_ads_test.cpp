@@ -1,33 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "game/state/save_data.h"
-#include "tests/game/ads/ads_fixture.h"
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/gameplay/gameplay_ads_fixture.h"
 
 namespace bl::test {
 namespace {
 
-// The gameplay scene with the ad facade the start-up scene leaves behind.
-class WithAds : public AdsFixture {
+// The officer in the gameplay scene with the ad facade.
+class WithAds : public InGameplayWithAds {
   protected:
     void SetUp() override {
-        AdsFixture::SetUp();
-        startedFacade();
-        game.world().dontDestroyOnLoad(ads->gameObject());
-        scene.build();
+        InGameplayWithAds::SetUp();
         officer = &scene.officer();
     }
-    // A full-screen request is waiting behind the loading panel.
-    bool asked(ADType type) { return ads->AdYetToDisplayed && ads->AdTypeToCall == type; }
-    // Lets the pending advertisement play out.
-    void watch() { game.runFor(AdsManager::kOnDemandRewardedWait + kShow + 2); }
     bool withPet(int id) { return officer->Pets[static_cast<std::size_t>(id)]->activeSelf(); }
     void choosePet(int id) {
         officer->petid = id;
         officer->ChangePet();
     }
 
-    GameplayScene scene{game, journal};
     CharStats* officer = nullptr;
 };
 

@@ -11,21 +11,17 @@
 #include "packages/analytics/cloud_analytics.h"
 #include "packages/analytics/event_journal.h"
 #include "packages/analytics/game_analytics.h"
-#include "tests/game/ads/ads_fixture.h"
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/gameplay/gameplay_ads_fixture.h"
 
 namespace bl::test {
 namespace {
 
 // The gameplay scene with the ad facade and both analytics services; the officer stands on
 // an open plaza-sized stretch of pavement with the first pet, Buddy.
-class DogTest : public AdsFixture {
+class DogTest : public InGameplayWithAds {
   protected:
     void SetUp() override {
-        AdsFixture::SetUp();
-        startedFacade();
-        game.world().dontDestroyOnLoad(ads->gameObject());
-        scene.build();
+        InGameplayWithAds::SetUp();
         dog = scene.object("CharPlayer/PetBuddy").getComponent<dogController>();
         gc = &scene.controller();
     }
@@ -53,7 +49,6 @@ class DogTest : public AdsFixture {
     }
     static constexpr double kFrame = HeadlessGame::kFrameTime;
 
-    GameplayScene scene{game};
     dogController* dog = nullptr;
     GameController* gc = nullptr;
 };

@@ -10,19 +10,15 @@
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
-#include "tests/game/ads/ads_fixture.h"
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/gameplay/gameplay_ads_fixture.h"
 
 namespace bl::test {
 namespace {
 
-class PhoneTest : public AdsFixture {
+class PhoneTest : public InGameplayWithAds {
   protected:
     void SetUp() override {
-        AdsFixture::SetUp();
-        startedFacade();
-        game.world().dontDestroyOnLoad(ads->gameObject());
-        scene.build();
+        InGameplayWithAds::SetUp();
         gc = &scene.controller();
         phone = PhoneManager::instance.get();
         ASSERT_NE(phone, nullptr);
@@ -45,7 +41,6 @@ class PhoneTest : public AdsFixture {
     std::size_t sent(const std::string& name) { return journal->countOf(name, "cloud"); }
     bool exists(const char* name) { return game.world().find(name) != nullptr; }
 
-    GameplayScene scene{game};
     GameController* gc = nullptr;
     PhoneManager* phone = nullptr;
 };

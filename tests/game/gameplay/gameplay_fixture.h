@@ -42,11 +42,7 @@ class GameplayScene {
         SceneManager& scenes = game.engine().scenes();
         scenes.registerScene("MainMenu", 1, [](World& w) { w.createObject("MenuPage"); });
         scenes.registerScene("Gameplay", 4, [](World& w) {
-            content::GameplaySceneOptions options;
-            options.renderers = false;
-            options.navMesh = false;
-            options.trafficCars = 0;
-            content::buildGameplayScene(w, options);
+            content::buildGameplayScene(w, content::GameplaySceneOptions::headless());
         });
     }
 

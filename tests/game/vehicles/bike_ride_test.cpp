@@ -14,8 +14,7 @@
 #include "game/vehicles/bike_nos_controller.h"
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
-#include "tests/game/ads/ads_fixture.h"
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/vehicles/ride_fixture.h"
 
 namespace bl::test {
 namespace {
@@ -25,21 +24,13 @@ using game::BikeNosController;
 
 constexpr const char* kPage = "VehicleHud/BikeCanvas";
 
-// The police motorbike ridden in the gameplay scene as the game builds it, with the ad facade
-// (every unit filled) and both analytics services. The entry interstitial has gone by.
-class BikeRide : public AdsFixture {
+// The police motorbike ridden in the gameplay scene as the game builds it; the entry
+// interstitial has gone by.
+class BikeRide : public RideTest {
   protected:
     void SetUp() override {
-        AdsFixture::SetUp();
-        startedFacade();
-        game.world().dontDestroyOnLoad(ads->gameObject());
-        scene.store().setInt("FirstTimeInLife", 1);
-        scene.build();
-        gc = &scene.controller();
-        scene.enterBike();
-        pastTheAd();
-        // No pacing between ads: each press that asks for one is seen asking.
-        ads->NextAdTimmer = false;
+        RideTest::SetUp();
+        board("PoliceBike/GetOutPosition", "EnterBikeButton");
         ASSERT_TRUE(gc->OnBike());
         bike = scene.object("PoliceBike").getComponent<motorbike::BikeController>();
         body = bike->body();
@@ -47,24 +38,6 @@ class BikeRide : public AdsFixture {
         nos = scene.object(kPage).getComponent<BikeNosController>();
     }
 
-    void pastTheAd() {
-        for (int guard = 0; guard < 4000 && (panelUp() || adShowing() || timeScale() != 1); ++guard)
-            game.step(1);
-    }
-    // The ad the facade was asked for and has not shown yet, if any.
-    std::optional<ADType> askedAd() const {
-        if (!ads->AdYetToDisplayed) return std::nullopt;
-        return ads->AdTypeToCall;
-    }
-    std::size_t logged(const char* event, const std::string& service = "") {
-        return journal->countOf(event, service);
-    }
-    void tap(Key key) {
-        Input& in = game.engine().input();
-        in.setKey(key, true);
-        game.step(1);
-        in.setKey(key, false);
-    }
     // Presses the page's button by touch, or by its key.
     void press(const char* button, std::optional<Key> key) {
         if (key) {
@@ -74,7 +47,7 @@ class BikeRide : public AdsFixture {
         }
     }
     bool interactable(const char* button) {
-        return scene.object(std::string(kPage) + "/" + button).getComponent<Button>()->interactable;
+        return RideTest::interactable(std::string(kPage) + "/" + button);
     }
     int saved(const char* key) { return scene.store().getInt(key); }
     // Rolling straight ahead at `kmh`, the HUD having read it.
@@ -84,8 +57,6 @@ class BikeRide : public AdsFixture {
     }
     float kmh() const { return body->velocity().magnitude() * 3.6f; }
 
-    GameplayScene scene{game, journal};
-    GameController* gc = nullptr;
     motorbike::BikeController* bike = nullptr;
     Rigidbody* body = nullptr;
     motorbike::BikeCameraHud* hud = nullptr;

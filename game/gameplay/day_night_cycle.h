@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+
+namespace bl {
+class Light;
+class ParticleSystem;
+class SceneLighting;
+}  // namespace bl
+
+namespace game {
+
+// The city's day: the sun crosses the sky, the sky, fog and ambient light go from night to
+// dawn, day and dusk, and a pale moon lights the streets at night (lamps, headlights and
+// sirens glow on their own). The day starts at the saved "TimeOfDay" (noon by default) and
+// runs a game minute a second; "Rain" 1 brings rain around the camera and a grey sky.
+class DayNightCycle : public bl::Component {
+  public:
+    static constexpr float kMinutesPerDay = 24 * 60;
+    static constexpr int kNoon = 12 * 60;
+
+    float minutesPerSecond = 1;  // game minutes per second of game time; 0 holds the clock
+    double timeOfDay = kNoon;    // minutes since midnight (double: it adds a sixtieth a frame)
+    bool raining = false;
+    bl::Ref<bl::Light> sun;
+    bl::Ref<bl::SceneLighting> lighting;
+    bl::Ref<bl::ParticleSystem> rain;  // kept above the drawing camera while it rains
+
+    // What the sky looks like at a time of day (minutes, any value: it wraps).
+    struct Look {
+        bl::Color sky, fog, ambient, light;
+        float intensity = 0;  // of the sun, or of the moon by night
+        float elevation = 0;  // degrees of the light above the horizon
+        float heading = 0;    // degrees, the light's compass direction
+        bool moon = false;
+    };
+    static Look lookAt(float minutes, bool raining);
+
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+    // Puts the look of `timeOfDay` on the sun and the sky now.
+    void apply();
+};
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/scene_lighting.h"
+#include "game/gameplay/day_night_cycle.h"
+#include "game/state/keys.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+namespace bl::test {
+namespace {
+
+using game::DayNightCycle;
+
+bool near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f &&
+           std::abs(a.b - b.b) < 0.01f;
+}
+
+struct Hour {
+    const char* name;
+    float minutes;
+    Color sky;
+    bool moon;
+    float minIntensity, maxIntensity;
+    float minElevation, maxElevation;
+};
+
+void PrintTo(const Hour& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TimesOfDay : public ::testing::TestWithParam<Hour> {};
+
+TEST_P(TimesOfDay, TheSunAndTheSkyFollowTheClock) {
+    const Hour& c = GetParam();
+    const DayNightCycle::Look look = DayNightCycle::lookAt(c.minutes, false);
+    EXPECT_TRUE(near(look.sky, c.sky)) << look.sky.r << " " << look.sky.g << " " << look.sky.b;
+    EXPECT_EQ(look.moon, c.moon);
+    EXPECT_GE(look.intensity, c.minIntensity);
+    EXPECT_LE(look.intensity, c.maxIntensity);
+    EXPECT_GE(look.elevation, c.minElevation);
+    EXPECT_LE(look.elevation, c.maxElevation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayNightCycle, TimesOfDay,
+    ::testing::Values(
+        Hour{"Midnight", 0, Color::hex(0x0a1022), true, 0.21f, 0.23f, 39, 41},
+        Hour{"FourInTheMorning", 4 * 60, Color::hex(0x0a1022), true, 0.2f, 0.23f, 39, 41},
+        Hour{"JustBeforeSunrise", 6 * 60 - 1, Color::hex(0xa16e55), true, 0, 0.02f, 39, 41},
+        Hour{"Dawn", 6 * 60 + 30, Color::hex(0xf0a070), false, 0.5f, 1.1f, 7, 9},
+        Hour{"Morning", 8 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 30, 32},
+        Hour{"Noon", 12 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 61.9f, 62},
+        Hour{"Dusk", 18 * 60 + 45, Color::hex(0xe07a50), true, 0.05f, 0.22f, 39, 41},
+        Hour{"Night", 21 * 60, Color::hex(0x0a1022), true, 0.21f, 0.23f, 39, 41},
+        Hour{"NextDayWraps", 24 * 60 + 12 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 61.9f,
+             62}),
+    [](const ::testing::TestParamInfo<Hour>& i) { return std::string(i.param.name); });
+
+TEST(DayNightCycle, RainGreysTheSkyAndDimsTheSun) {
+    const DayNightCycle::Look dry = DayNightCycle::lookAt(12 * 60, false);
+    const DayNightCycle::Look wet = DayNightCycle::lookAt(12 * 60, true);
+    EXPECT_NEAR(wet.intensity, dry.intensity * 0.45f, 1e-4f);
+    EXPECT_LT(wet.sky.b, dry.sky.b);
+    EXPECT_LT(std::abs(wet.sky.r - wet.sky.b), std::abs(dry.sky.r - dry.sky.b)) << "greyer";
+}
+
+constexpr int kNothing = -1000000;
+
+struct Start {
+    const char* name;
+    int saved;  // kNothing: nothing saved
+    int rain;
+    float clock;
+    bool raining;
+};
+
+void PrintTo(const Start& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CityClock : public ::testing::TestWithParam<Start> {};
+
+TEST_P(CityClock, StartsAtTheSavedTimeAndRunsAMinuteASecond) {
+    const Start& c = GetParam();
+    HeadlessGame game;
+    GameplayScene scene(game);
+    if (c.saved != kNothing) scene.store().setInt(Keys::TimeOfDay, c.saved);
+    scene.store().setInt(Keys::Rain, c.rain);
+    scene.build();
+    auto* cycle = scene.object("DayNight").getComponent<DayNightCycle>();
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_NEAR(cycle->timeOfDay, c.clock + 3.0f / 60, 0.01f) << "three frames in";
+    auto* sky = scene.object("Lighting").getComponent<SceneLighting>();
+    const DayNightCycle::Look look =
+        DayNightCycle::lookAt(static_cast<float>(cycle->timeOfDay), c.raining);
+    EXPECT_TRUE(near(sky->sky, look.sky));
+    EXPECT_TRUE(near(sky->fogColor, look.fog));
+    EXPECT_NEAR(scene.object("Sun").getComponent<Light>()->intensity, look.intensity, 1e-4f);
+    EXPECT_EQ(scene.active("DayNight/Rain"), c.raining);
+    auto* rain = scene.object("DayNight/Rain").getComponent<ParticleSystem>();
+    EXPECT_EQ(rain->isPlaying(), c.raining);
+    if (c.raining) {
+        const Camera* eye = Camera::main(game.world());
+        ASSERT_NE(eye, nullptr);
+        EXPECT_LT(Vector3::distance(rain->transform().position(),
+                                    eye->transform().position() + Vector3{0, 9, 0}),
+                  0.5f)
+            << "the rain falls around the camera";
+    }
+
+    game.step(60 * 10);
+    EXPECT_NEAR(cycle->timeOfDay, std::fmod(c.clock + 10 + 3.0f / 60, 1440.0f), 0.02f);
+    game.engine().time().setTimeScale(0);
+    game.step(120);
+    EXPECT_NEAR(cycle->timeOfDay, std::fmod(c.clock + 10 + 3.0f / 60, 1440.0f), 0.02f)
+        << "the clock waits while the game is frozen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayNightCycle, CityClock,
+    ::testing::Values(Start{"NothingSavedIsNoon", kNothing, 0, 720, false},
+                      Start{"DuskInTheRain", 18 * 60 + 45, 1, 18 * 60 + 45, true},
+                      Start{"LastMinuteWraps", 23 * 60 + 55, 0, 23 * 60 + 55, false},
+                      Start{"OutOfRangeIsNoon", 5000, 0, 720, false},
+                      Start{"NegativeIsNoon", -30, 0, 720, false}),
+    [](const ::testing::TestParamInfo<Start>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace bl::test

@@ -26,8 +26,8 @@ struct Options {
     // as the player's settings; absent: as saved.
     std::optional<int> timeOfDay;
     std::optional<int> rain;
-    int mode = 0;       // --mode: the play mode ("Mode") the gameplay scene starts in; 0 none
-    int level = -1;     // --level: the level of that mode (SaveData.CurrentLevel); -1 none
+    int mode = 0;    // --mode: the play mode ("Mode") the gameplay scene starts in; 0 none
+    int level = -1;  // --level: the level of that mode (SaveData.CurrentLevel); -1 none
 
     // The window.
     int width = 1280;

@@ -28,13 +28,6 @@ using bl::Color;
 using bl::GameObject;
 using bl::Vector3;
 
-struct Unit {
-    WeaponSet set;
-    Vector3 at;
-    float heading;
-    std::vector<Vector3> patrol;  // offsets from `at`
-};
-
 GameObject& part(GameObject& parent, const char* name, Vector3 local, Vector3 size, Color colour,
                  const char* model = "") {
     GameObject& o = parent.world().createObject(name, &parent.transform());
@@ -54,12 +47,28 @@ GameObject& part(GameObject& parent, const char* name, Vector3 local, Vector3 si
     return o;
 }
 
-void buildUnit(GameplayBuild& b, GameObject& parent, const Unit& u, int index) {
+const char* nameOf(EnemyLook look) {
+    switch (look) {
+        case EnemyLook::Truck:
+            return "EnemyTruck";
+        case EnemyLook::Tank:
+            return "EnemyTank";
+        case EnemyLook::Gunboat:
+            return "EnemyGunboat";
+        case EnemyLook::PatrolBoat:
+            return "EnemyPatrolBoat";
+    }
+    return "Enemy";
+}
+
+}  // namespace
+
+GameObject& buildEnemyUnit(bl::World& world, GameObject& parent, const EnemyUnitSpec& u, int index,
+                           const bl::Ref<game::RadarSystem>& radar) {
     const bool sea = u.set == WeaponSet::Boat;
     const WeaponTemplates shots = weaponTemplates(u.set);
-    GameObject& unit = b.world.createObject(
-        std::string(sea ? "EnemyGunboat" : "EnemyTruck") + std::to_string(index + 1),
-        &parent.transform());
+    GameObject& unit = world.createObject(std::string(nameOf(u.look)) + std::to_string(index + 1),
+                                          &parent.transform());
     unit.setTag("Enemy");
     unit.transform().setPositionAndRotation(u.at, bl::Quaternion::euler(0, u.heading, 0));
     auto& body = unit.addComponent<bl::Rigidbody>();
@@ -69,19 +78,30 @@ void buildUnit(GameplayBuild& b, GameObject& parent, const Unit& u, int index) {
     main.setSize(size);
     main.setCenter({0, size.y * 0.5f, 0});
 
-    GameObject& hull =
-        sea ? part(unit, "Hull", {0, 0.7f, 0}, {3.2f, 1.4f, 9}, Color::hex(0x4a2b2b),
-                   bl::models::boat)
-            : part(unit, "Hull", {0, 1, 0}, {3, 2, 6.5f}, Color::hex(0x4b5320), bl::models::truck);
-    (void)hull;
+    switch (u.look) {
+        case EnemyLook::Truck:
+            part(unit, "Hull", {0, 1, 0}, {3, 2, 6.5f}, Color::hex(0x4b5320), bl::models::truck);
+            break;
+        case EnemyLook::Tank:
+            part(unit, "Hull", {0, 1, 0}, {3, 2, 6.5f}, Color::hex(0x3d4530), bl::models::tank);
+            break;
+        case EnemyLook::Gunboat:
+            part(unit, "Hull", {0, 0.7f, 0}, {3.2f, 1.4f, 9}, Color::hex(0x4a2b2b),
+                 bl::models::boat);
+            break;
+        case EnemyLook::PatrolBoat:
+            part(unit, "Hull", {0, 0.7f, 0}, {3.2f, 1.4f, 9}, Color::hex(0x2b2b2b),
+                 bl::models::boat);
+            break;
+    }
     GameObject& turret = part(unit, "MissileLauncher", {0, sea ? 1.9f : 2.4f, sea ? 1.5f : -0.8f},
                               {1.6f, 0.7f, 1.8f}, Color::hex(0x2f3326));
     GameObject& tube =
         part(turret, "Tube", {0, 0.3f, 1.2f}, {0.5f, 0.5f, 1.8f}, Color::hex(0x1c1f18));
-    GameObject& muzzle = b.world.createObject("Firing_Point", &tube.transform());
+    GameObject& muzzle = world.createObject("Firing_Point", &tube.transform());
     muzzle.transform().setLocalPosition({0, 0, 2});
 
-    GameObject& pointer = b.world.createObject("SpritePointer", &unit.transform());
+    GameObject& pointer = world.createObject("SpritePointer", &unit.transform());
     pointer.transform().setLocalPosition({0, size.y + 3, 0});
     auto& arrow = pointer.addComponent<bl::MeshRenderer>();
     arrow.shape = bl::Shape::Sphere;
@@ -97,10 +117,11 @@ void buildUnit(GameplayBuild& b, GameObject& parent, const Unit& u, int index) {
     ai.MissileLauncher = &turret;
     ai.SpritePointer = &pointer;
     ai.MainCollider = &main;
-    ai.Firing_Interval = 5;
+    ai.Health = u.health;
+    ai.Firing_Interval = u.firingInterval;
     ai.Range = 200;
     ai.Accuracy = 5;
-    ai.radar = sea ? b.boatRadar : b.heliRadar;
+    ai.radar = radar;
     if (!sea) {
         for (bl::Collider* c : unit.getComponentsInChildren<bl::Collider>(true)) {
             if (c != &main) ai.colliders.emplace_back(c);
@@ -110,7 +131,7 @@ void buildUnit(GameplayBuild& b, GameObject& parent, const Unit& u, int index) {
         agent.stoppingDistance = 2;
         ai.agent = &agent;
     } else {
-        GameObject& smoke = b.world.createObject("Smoke", &unit.transform());
+        GameObject& smoke = world.createObject("Smoke", &unit.transform());
         smoke.transform().setLocalPosition({0, 2.4f, -3});
         auto& puff = smoke.addComponent<bl::ParticleSystem>();
         puff.effect = bl::ParticleEffect::Smoke;
@@ -119,7 +140,7 @@ void buildUnit(GameplayBuild& b, GameObject& parent, const Unit& u, int index) {
     }
     for (std::size_t i = 0; i < u.patrol.size(); ++i) {
         GameObject& point =
-            b.world.createObject("PatrolPoint" + std::to_string(i + 1), &parent.transform());
+            world.createObject("PatrolPoint" + std::to_string(i + 1), &parent.transform());
         point.transform().setPosition(u.at + u.patrol[i]);
         ai.PatrollingPoints.emplace_back(&point);
     }
@@ -127,7 +148,10 @@ void buildUnit(GameplayBuild& b, GameObject& parent, const Unit& u, int index) {
     auto& blip = unit.addComponent<RadarItem>();
     blip.TargetType = RadarItem::Type::Enemy;
     blip.radar = ai.radar;
+    return unit;
 }
+
+namespace {
 
 void buildPickup(GameplayBuild& b, GameObject& parent, WeaponSet set, CollactableScript::Type type,
                  Vector3 at) {
@@ -168,7 +192,8 @@ void buildEnemyUnits(GameplayBuild& b) {
     const Vector3 lo = CityLayout::harbourMin(), hi = CityLayout::harbourMax();
     const float sea = CityLayout::kWaterLevel;
     const Vector3 harbour{(lo.x + hi.x) * 0.5f, sea, (lo.z + hi.z) * 0.5f};
-    const std::vector<Unit> units = {
+    using Look = EnemyLook;
+    const std::vector<EnemyUnitSpec> units = {
         {WeaponSet::Helicopter, {plaza.x, ground, plaza.z}, 90, {{-30, 0, 0}, {30, 0, 0}}},
         {WeaponSet::Helicopter,
          CityLayout::blockCentre(4, 1) + Vector3{0, ground, 0},
@@ -179,12 +204,22 @@ void buildEnemyUnits(GameplayBuild& b) {
          CityLayout::blockCentre(2, 5) + Vector3{0, ground, 0},
          180,
          {{-25, 0, -25}, {25, 0, 25}}},
-        {WeaponSet::Boat, harbour + Vector3{15, 0, 40}, 180, {{0, 0, -60}, {0, 0, 20}}},
-        {WeaponSet::Boat, harbour + Vector3{25, 0, -60}, 0, {{-20, 0, 40}, {20, 0, 0}}},
-        {WeaponSet::Boat, harbour + Vector3{30, 0, 100}, 270, {}},
+        {WeaponSet::Boat,
+         harbour + Vector3{15, 0, 40},
+         180,
+         {{0, 0, -60}, {0, 0, 20}},
+         Look::Gunboat},
+        {WeaponSet::Boat,
+         harbour + Vector3{25, 0, -60},
+         0,
+         {{-20, 0, 40}, {20, 0, 0}},
+         Look::Gunboat},
+        {WeaponSet::Boat, harbour + Vector3{30, 0, 100}, 270, {}, Look::Gunboat},
     };
     for (std::size_t i = 0; i < units.size(); ++i) {
-        buildUnit(b, enemies, units[i], static_cast<int>(i));
+        const EnemyUnitSpec& u = units[i];
+        buildEnemyUnit(b.world, enemies, u, static_cast<int>(i),
+                       u.set == WeaponSet::Boat ? b.boatRadar : b.heliRadar);
     }
 
     // Pick-ups hang in the air above the helicopter's routes and float by the boats' berths.

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "content/missions/air_sea_levels.h"
+
 namespace content {
 
 namespace {
@@ -72,13 +74,10 @@ std::vector<MissionDefinition> table() {
     crime(9, MissionKind::Chase, "SMUGGLING", "Smugglers are running south. Don't let them go!",
           "SMUGGLING", chase, heading(road(1) - kLane, road(5) + 38, 180),
           heading(road(1) - kLane, road(5) - 2, 180), {}, 3);
-    for (int n = 10; n < 20; ++n) {
-        other(n, MissionKind::Helicopter, "AIR PATROL " + std::to_string(n - 9),
-              "Take the helicopter up and stop the threat.", air);
-    }
-    for (int n = 20; n < 25; ++n) {
-        other(n, MissionKind::Boat, "SEA PATROL " + std::to_string(n - 19),
-              "Take a boat out and stop the smugglers at sea.", sea);
+    for (const AirSeaLevel& level : AirSeaTable::all()) {
+        const bool boat = level.number >= 20;
+        other(level.number, boat ? MissionKind::Boat : MissionKind::Helicopter, level.title,
+              level.briefing.c_str(), boat ? sea : air);
     }
     return rows;
 }

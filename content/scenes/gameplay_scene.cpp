@@ -7,6 +7,7 @@
 #include "content/frontend/police_fleet.h"
 #include "content/gameplay/armed_hud.h"
 #include "content/gameplay/armed_vehicles.h"
+#include "content/gameplay/bus_stops.h"
 #include "content/gameplay/car_pickups.h"
 #include "content/gameplay/car_tools_hud.h"
 #include "content/gameplay/enemy_units.h"
@@ -24,8 +25,11 @@
 #include "content/gameplay/gameplay_street_reactions.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/mode_one_levels.h"
+#include "content/gameplay/pursuit_tools.h"
 #include "content/gameplay/service_panels.h"
+#include "content/gameplay/street_props.h"
 #include "content/gameplay/world_hazards.h"
+#include "content/missions/air_sea_levels.h"
 #include "content/missions/missions_build.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/engine.h"
@@ -378,8 +382,13 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     bindServicePanels(world, keys);
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
+    buildAirSeaMissions(b, options.renderers);
+    // Before the car tools, which give every light bar the siren.
+    buildPursuitTools(b, keys, options.renderers);
+    buildStreetProps(b, options.renderers);
     buildCarTools(b, keys);
     buildModeOneLevels(b);
+    buildBusStops(world, options.renderers);
     buildWorldHazards(b, *city.water);
     bindWorldHazards(world, keys);
     guardPanels(b);

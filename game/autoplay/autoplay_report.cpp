@@ -39,6 +39,7 @@ std::string AutoplayReport::line(const MissionOutcome& o) {
     char text[256];
     const std::string name =
         "mission " + std::to_string(o.mission) + (o.title.empty() ? "" : " " + o.title);
+    if (o.airOrSea) return name + ": not played (the bot does not fly or sail)";
     if (!o.available) return name + ": not in this build";
     if (o.completed) {
         std::snprintf(text, sizeof text,

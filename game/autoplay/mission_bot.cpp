@@ -183,6 +183,12 @@ void MissionBot::think(bl::Engine& engine) {
         outcome_.title = s.missions->records[static_cast<std::size_t>(mission_)].title;
     }
     if (phase_ == Phase::Boot) phase_ = Phase::Board;
+    if (mission_ >= 10 && mission_ < CrimeMissions::kMissionCount) {
+        outcome_.available = false;
+        outcome_.airOrSea = true;
+        finish("mission " + std::to_string(mission_) + " is flown or sailed");
+        return;
+    }
 
     const Game_Dialogues& d = s.game->Game_Elements;
     if (shown(d.LevelFailed)) {

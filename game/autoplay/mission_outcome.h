@@ -11,6 +11,8 @@ struct MissionOutcome {
     bool completed = false;
     // The build has the mission: accepting it starts it rather than saying it is not there yet.
     bool available = true;
+    // The bot does not fly or sail: the helicopter and boat missions are left to a player.
+    bool airOrSea = false;
     double seconds = 0;    // game seconds from the mission's start to its completion
     int reward = 0;        // coins the completion paid
     int recordReward = 0;  // coins the level record says a completion pays

@@ -11,6 +11,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/character/char_stats.h"
 #include "game/character/player_stats.h"
+#include "game/gameplay/air_sea_missions.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_cut_scenes.h"
 #include "game/gameplay/mission_results.h"
@@ -114,6 +115,14 @@ void CrimeMissions::update() {
 // --- Accept and decline --------------------------------------------------------------------
 
 void CrimeMissions::Accept(int m) {
+    if (airSea && game::AirSeaMissions::isHelicopter(m)) {
+        airSea->HelicopterMissions();
+        return;
+    }
+    if (airSea && game::AirSeaMissions::isBoat(m)) {
+        airSea->BoatMissions();
+        return;
+    }
     const CrimeRule* rule = crimeRule(m);
     if (!rule) {
         if (bl::Ref<MissionPlay> play = playOf(m)) {
@@ -130,6 +139,14 @@ void CrimeMissions::Accept(int m) {
 }
 
 void CrimeMissions::Decline(int m) {
+    if (airSea && game::AirSeaMissions::isHelicopter(m)) {
+        airSea->DeclineHelicopterMissions();
+        return;
+    }
+    if (airSea && game::AirSeaMissions::isBoat(m)) {
+        airSea->DeclineBoatMissions();
+        return;
+    }
     const CrimeRule* rule = crimeRule(m);
     engine().time().setTimeScale(1);
     if (handler) handler->ShowAdmobInterstitial2WithLoading();
@@ -262,6 +279,13 @@ void CrimeMissions::AcceptMissionSPEEDthree() {
 }
 void CrimeMissions::HelicopterMissions() {
     Accept(missionNumber());
+}
+void CrimeMissions::HelicopterChaseMissions() {
+    if (airSea) {
+        airSea->HelicopterChaseMissions();
+    } else {
+        unavailable(missionNumber());
+    }
 }
 void CrimeMissions::BoatMissions() {
     Accept(missionNumber());
@@ -482,6 +506,28 @@ void CrimeMissions::beginTimedMission(int m, const std::string& target, bool cou
     cancelInvoke("PlayNowSPEEDthree");
     invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
     show(ExitBtn, false);
+}
+
+void CrimeMissions::startClockAndHold(bool countdown) {
+    if (!game) return;
+    GameController& g = *game;
+    g.LevelTime = kMissionSeconds;
+    g.TimerPaused = false;
+    countdownPending_ = countdown;
+    if (g.Game_Elements.Timer_txt) {
+        g.Game_Elements.Timer_txt->text = "05:00";
+        g.Game_Elements.Timer_txt->color = bl::Color::white();
+    }
+    if (g.isTimerEnabled) {
+        bl::Ref<GameController> ref = game;
+        invokeRepeating("GameTimer", 0, 1, [ref] {
+            if (ref) ref->GameTimer();
+        });
+    }
+    show(StartTimer, true);
+    holdLeft_ = kHoldSeconds;
+    if (StartTimerText) StartTimerText->text = "5";
+    invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
 }
 
 void CrimeMissions::PlayerKinematic() {

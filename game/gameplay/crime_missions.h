@@ -15,7 +15,7 @@
 namespace game {
 
 class AdsManager;
-
+class AirSeaMissions;
 class AutoAdWithSpin;
 class GameController;
 class MissionResults;
@@ -27,9 +27,10 @@ class MissionResults;
 // Mission m is 0..4 on the motorbike, 5..9 in the car, 10..19 in the helicopter and 20..24 in
 // a boat; its number is saved under "MissionRandomValue" before its offer shows.
 //
-// The speed, helicopter and boat missions are played by scripts of their own (`MissionPlay`)
-// that attach to their numbers here; a number with nobody attached says so in the log when
-// accepted and goes back to roaming as a decline does.
+// The helicopter and boat missions are AirSeaMissions', which their accept and decline here
+// hand on to; other kinds are played by scripts of their own (`MissionPlay`) that attach to
+// their numbers here. A number with nobody attached says so in the log when accepted and goes
+// back to roaming as a decline does.
 class CrimeMissions : public bl::Component {
   public:
     static constexpr int kMissionCount = 25;
@@ -67,6 +68,7 @@ class CrimeMissions : public bl::Component {
     bl::Ref<bl::AudioSource> SirenSound;
     bl::Ref<bl::AudioSource> StopCar;  // played as the player closes on the fleeing car
     bl::Ref<AdsManager> handler;
+    bl::Ref<game::AirSeaMissions> airSea;  // missions 10 to 24
 
     void start() override;
     void update() override;
@@ -110,6 +112,7 @@ class CrimeMissions : public bl::Component {
     void AcceptMissionSPEEDtwo();
     void AcceptMissionSPEEDthree();
     void HelicopterMissions();
+    void HelicopterChaseMissions();
     void BoatMissions();
     void DeclineMissionSPEEDONE();
     void DeclineMissionSPEEDtwo();
@@ -143,6 +146,10 @@ class CrimeMissions : public bl::Component {
     void PlayerKinematic();
     // Lets the vehicle go and runs the countdown; 5 s after every mission start.
     void PlayNowSPEEDthree();
+    // The mission clock for a mission starting now: 05:00 shown through the five-second hold
+    // (StartTimer counting it down), ticking every second when the level is timed, running from
+    // the hold's end when `countdown`; PlayNowSPEEDthree at the hold's end.
+    void startClockAndHold(bool countdown);
 
     // The mission number as saved.
     int missionNumber() const;

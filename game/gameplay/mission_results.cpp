@@ -394,7 +394,7 @@ void MissionResults::MissionInstantiate() {
             break;
         default:
             if (m <= 19) {
-                c.HelicopterMissions();
+                c.HelicopterChaseMissions();
             } else {
                 c.BoatMissions();
             }

@@ -8,6 +8,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/place_at.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
@@ -74,15 +75,7 @@ void waterFail::onTriggerEnter(bl::Collider& other) {
 }
 
 void waterFail::putBack(bl::GameObject& thing) {
-    const bl::Vector3 p = spawnPoint->transform().position();
-    const bl::Quaternion q = spawnPoint->transform().rotation();
-    if (auto* body = thing.getComponent<bl::Rigidbody>()) {
-        body->setPosition(p);
-        body->setRotation(q);
-        body->setVelocity({});
-        body->setAngularVelocity({});
-    }
-    thing.transform().setPositionAndRotation(p, q);
+    placeAt(thing, *spawnPoint);
 }
 
 void waterFail::schedule(const char* step, void (waterFail::*fn)()) {

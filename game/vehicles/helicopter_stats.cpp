@@ -62,11 +62,13 @@ void HelicopterStats::onTriggerExit(bl::Collider&) {
 }
 
 int HelicopterStats::GetHeightFromGround() const {
-    // Whatever lies below counts, except the helicopter's own colliders.
+    // Whatever solid lies below counts, and the sea, but not the helicopter's own colliders nor
+    // a trigger volume (a speed camera, a car park's wake-up area).
     const bl::Vector3 from = transform().position();
     for (const bl::RaycastHit& hit : bl::Physics::raycastAll(from, bl::Vector3::down(), 1000)) {
         const bl::Collider* c = hit.collider.get();
-        if (!c || c->transform().isChildOf(transform())) {
+        if (!c || (c->isTrigger() && c->gameObject().tag() != "Water") ||
+            c->transform().isChildOf(transform())) {
             continue;
         }
         return static_cast<int>(std::nearbyint(hit.distance));

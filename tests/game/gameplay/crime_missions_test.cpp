@@ -142,7 +142,7 @@ TEST_F(CrimeMissionsTest, DeclineGoesBackToRoamingWithTheClockAtForty) {
 }
 
 TEST_F(CrimeMissionsTest, MissionsOfOtherKindsSayTheyAreNotAvailableAndGoBackToRoaming) {
-    for (int m : {2, 5, 8, 10, 15, 19, 20, 24}) {
+    for (int m : {2, 5, 8}) {
         scene.store().setInt("MissionRandomValue", m);
         offers->Missions[static_cast<std::size_t>(m)]->setActive(true);
         offers->SpinTimerIsRuning = false;

@@ -162,14 +162,16 @@ TEST_P(DefeatPanelWays, EachButtonDoesItsOwnThing) {
     runGameTime(0.6);
     EXPECT_FALSE(defeatShown());
     EXPECT_EQ(!car.getComponent<Rigidbody>()->isKinematic(), c.carFree);
-    // Well past the three seconds: no second advertisement for the same fall.
-    runGameTime(4);
-    EXPECT_EQ(interstitials(), before + (c.ad == ADType::Interstitial ? 1 : 0));
     if (c.failed) {
+        // The failed panel freezes the game: stepped to by frames, not by game time.
         for (int i = 0; i < 400 && !scene.active("GameDialogues/LevelFailed"); ++i)
             game.step(1);
         EXPECT_TRUE(scene.active("GameDialogues/LevelFailed"));
+        EXPECT_EQ(interstitials(), before + 1);
     } else {
+        // Well past the three seconds: no second advertisement for the same fall.
+        runGameTime(4);
+        EXPECT_EQ(interstitials(), before);
         EXPECT_FALSE(scene.active("GameDialogues/LevelFailed"));
     }
 }

@@ -86,16 +86,16 @@ void buildCarPickups(GameplayBuild& b, game::HudKeyBindings& keys) {
     GameObject& canvas = ui::canvas(world, "CarPickups", kPanelOrder);
     GameObject& popups = ui::layer(canvas, "Popups");
     pickups.fuelBtn = &popup(popups, pickups,
-                             {"FuelPopup", "FUEL x2 (AD)", kFuel, -110,
+                             {"FuelPopup", "FUEL x2 (AD)", kFuel, 95,
                               &Coll_Controller::FuelAddition, true, false, false});
     pickups.CoinBtn = &popup(popups, pickups,
-                             {"CoinPopup", "CASH x2 (VIDEO)", ui::palette::gold, -110,
+                             {"CoinPopup", "CASH x2 (VIDEO)", ui::palette::gold, 95,
                               &Coll_Controller::CoinAddition, false, true, false});
     pickups.NosBtn = &popup(popups, pickups,
                             {"NosPopup",
                              "NOS x2 (VIDEO)",
                              {0.55f, 0.20f, 0.85f, 1},
-                             -110,
+                             95,
                              &Coll_Controller::NosAddition,
                              false,
                              false,

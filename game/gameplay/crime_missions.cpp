@@ -115,6 +115,12 @@ void CrimeMissions::update() {
 // --- Accept and decline --------------------------------------------------------------------
 
 void CrimeMissions::Accept(int m) {
+    // A kind attached to the number plays it; otherwise the helicopter and boat numbers are the
+    // air-and-sea missions'.
+    if (bl::Ref<MissionPlay> play = playOf(m)) {
+        play->acceptMission(m);
+        return;
+    }
     if (airSea && game::AirSeaMissions::isHelicopter(m)) {
         airSea->HelicopterMissions();
         return;
@@ -139,11 +145,12 @@ void CrimeMissions::Accept(int m) {
 }
 
 void CrimeMissions::Decline(int m) {
-    if (airSea && game::AirSeaMissions::isHelicopter(m)) {
+    const bool attached = static_cast<bool>(playOf(m));
+    if (!attached && airSea && game::AirSeaMissions::isHelicopter(m)) {
         airSea->DeclineHelicopterMissions();
         return;
     }
-    if (airSea && game::AirSeaMissions::isBoat(m)) {
+    if (!attached && airSea && game::AirSeaMissions::isBoat(m)) {
         airSea->DeclineBoatMissions();
         return;
     }
@@ -281,7 +288,9 @@ void CrimeMissions::HelicopterMissions() {
     Accept(missionNumber());
 }
 void CrimeMissions::HelicopterChaseMissions() {
-    if (airSea) {
+    if (playOf(missionNumber())) {
+        Accept(missionNumber());
+    } else if (airSea) {
         airSea->HelicopterChaseMissions();
     } else {
         unavailable(missionNumber());

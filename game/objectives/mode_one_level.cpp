@@ -8,6 +8,7 @@
 #include "game/character/player_stats.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/objective_box.h"
 #include "game/objectives/score_manager.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
@@ -35,7 +36,12 @@ void ModeOneLevel::begin() {
     GameController& g = *game;
     const Level_Data& data = g.levels[static_cast<std::size_t>(level_)];
     g.ActiveLevel(level_);
-    if (g.Game_Elements.objectiveText) g.Game_Elements.objectiveText->text = data.Objectives;
+    if (bl::Text* line = g.Game_Elements.objectiveText.get()) {
+        line->text = data.Objectives;
+        // The box shows the level's line where it would show the roaming one.
+        if (auto* box = line->gameObject().getComponentInParent<ObjectiveBox>())
+            box->roaming = data.Objectives;
+    }
     // The level has the road to itself, as a mission does.
     for (const bl::Ref<bl::GameObject>& car : g.EnvirnmentCars) {
         if (car) car->setActive(false);

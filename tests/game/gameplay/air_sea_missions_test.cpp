@@ -88,8 +88,8 @@ TEST_P(AirSeaAccept, PutsThePlayerInTheVehicleAtTheLevelsStartAndHoldsFiveSecond
     EXPECT_FALSE(scene.active(panel(c.m)));
     EXPECT_FALSE(scene.active(panel((c.m + 1) % 25))) << "every offer panel goes";
     EXPECT_TRUE(scene.active("MissionHud/StartTimer"));
-    EXPECT_TRUE(scene.active("MissionHud/MissionStatObj"));
-    EXPECT_EQ(game.label("MissionHud/MissionStatObj/MissionTarget"), "DESTROY ENEMYS");
+    EXPECT_TRUE(scene.active("TopHud/ObjectiveBox/MissionStatObj"));
+    EXPECT_EQ(game.label("TopHud/ObjectiveBox/MissionStatObj/MissionTarget"), "DESTROY ENEMYS");
     EXPECT_FALSE(scene.active("MissionHud/Arrests"));
     EXPECT_FALSE(scene.active("EscortHelicopter"));
     EXPECT_FALSE(scene.active(c.hud));
@@ -260,7 +260,7 @@ TEST_F(AirSea, TheRestartStartsAHelicopterMissionOnlyInTheHelicopter) {
     EXPECT_EQ(logged("GP_Accept_Helicopter_Chase_Missions", "cloud"), 1u);
     EXPECT_EQ(logged("GP_Accept_Helicopter_Missions", "cloud"), 1u);
     EXPECT_TRUE(gc->CurrentLevelClone);
-    EXPECT_EQ(game.label("MissionHud/MissionStatObj/MissionTarget"), "DESTROY ENEMIES");
+    EXPECT_EQ(game.label("TopHud/ObjectiveBox/MissionStatObj/MissionTarget"), "DESTROY ENEMIES");
     EXPECT_FLOAT_EQ(gc->LevelTime, 300);
     EXPECT_TRUE(scene.active("MissionHud/StartTimer"));
 

@@ -120,12 +120,12 @@ TEST_F(MissionPlayTest, TheCrimeNumbersAndOutOfRangeNumbersCannotBeAttached) {
 }
 
 TEST_F(MissionPlayTest, AKindThatIsGoneLeavesItsNumbersUnavailableAgain) {
-    missions->attach(15, *play);
+    missions->attach(5, *play);
     game.world().destroy(*play);
     game.step(1);
-    offer(15);
-    ASSERT_TRUE(game.click(panel(15) + "/Phone/AcceptButton"));
-    EXPECT_TRUE(game.logged("Mission 15 is not available yet"));
+    offer(5);
+    ASSERT_TRUE(game.click(panel(5) + "/Phone/AcceptButton"));
+    EXPECT_TRUE(game.logged("Mission 5 is not available yet"));
     EXPECT_FALSE(gc->PlayingMission);
     EXPECT_TRUE(offers->SpinTimerIsRuning);
 }

@@ -93,7 +93,7 @@ void vehicle_scaling(benchmark::State& state) {
         }
         bl::GameObject& car = world.createObject("Car");
         car.transform().setPosition({x, 0.2f, z + 20});
-        bl::carphysics::CarSpec setup;
+        bl::carphysics::CarSetup setup;
         setup.drawn = false;
         setup.fuelTank = false;
         bl::carphysics::assembleDrivableCar(car, setup);

@@ -86,7 +86,7 @@ void addAiCars(bl::World& world, int count) {
             car.setTag("AI");
             const Vector3 start{x0 + lane, 0.2f, (z0 + z1) * 0.5f};
             car.transform().setPosition(start);
-            cp::CarSpec setup;
+            cp::CarSetup setup;
             setup.drawn = false;
             setup.fuelTank = false;
             cp::assembleDrivableCar(car, setup);

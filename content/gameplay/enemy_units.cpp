@@ -63,7 +63,7 @@ const char* nameOf(EnemyLook look) {
 
 }  // namespace
 
-GameObject& buildEnemyUnit(bl::World& world, GameObject& parent, const EnemyUnitSpec& u, int index,
+GameObject& buildEnemyUnit(bl::World& world, GameObject& parent, const EnemyUnitKind& u, int index,
                            const bl::Ref<game::RadarSystem>& radar) {
     const bool sea = u.set == WeaponSet::Boat;
     const WeaponTemplates shots = weaponTemplates(u.set);
@@ -193,7 +193,7 @@ void buildEnemyUnits(GameplayBuild& b) {
     const float sea = CityLayout::kWaterLevel;
     const Vector3 harbour{(lo.x + hi.x) * 0.5f, sea, (lo.z + hi.z) * 0.5f};
     using Look = EnemyLook;
-    const std::vector<EnemyUnitSpec> units = {
+    const std::vector<EnemyUnitKind> units = {
         {WeaponSet::Helicopter, {plaza.x, ground, plaza.z}, 90, {{-30, 0, 0}, {30, 0, 0}}},
         {WeaponSet::Helicopter,
          CityLayout::blockCentre(4, 1) + Vector3{0, ground, 0},
@@ -217,7 +217,7 @@ void buildEnemyUnits(GameplayBuild& b) {
         {WeaponSet::Boat, harbour + Vector3{30, 0, 100}, 270, {}, Look::Gunboat},
     };
     for (std::size_t i = 0; i < units.size(); ++i) {
-        const EnemyUnitSpec& u = units[i];
+        const EnemyUnitKind& u = units[i];
         buildEnemyUnit(b.world, enemies, u, static_cast<int>(i),
                        u.set == WeaponSet::Boat ? b.boatRadar : b.heliRadar);
     }

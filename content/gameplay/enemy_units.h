@@ -21,7 +21,7 @@ enum class EnemyLook { Truck, Tank, Gunboat, PatrolBoat };
 
 // One enemy unit: where it stands (world position, yaw degrees), the points it patrols
 // (offsets from there; none: it holds its ground) and how hard it is.
-struct EnemyUnitSpec {
+struct EnemyUnitKind {
     WeaponSet set = WeaponSet::Helicopter;
     bl::Vector3 at;
     float heading = 0;
@@ -32,7 +32,7 @@ struct EnemyUnitSpec {
 };
 
 // Builds a unit under `parent`, named after its look and `index` ("EnemyTruck1"), on `radar`.
-bl::GameObject& buildEnemyUnit(bl::World& world, bl::GameObject& parent, const EnemyUnitSpec& u,
+bl::GameObject& buildEnemyUnit(bl::World& world, bl::GameObject& parent, const EnemyUnitKind& u,
                                int index, const bl::Ref<game::RadarSystem>& radar);
 
 // The enemy units waiting for the air and sea missions (armoured trucks on the city's open

@@ -66,7 +66,7 @@ void buildOfficer(GameplayBuild& b) {
     CharStats& stats = b.officer;
     GameObject& officer = stats.gameObject();
     place(officer, GameplayPlaces::officerStart());
-    bl::character::CharacterSpec setup;
+    bl::character::CharacterSetup setup;
     setup.colour = kOutfits[0];
     bl::character::assembleCharacter(officer, setup);
     officer.getComponent<bl::character::CharacterController>()->cameraRig = b.game.TpsCam;

@@ -119,7 +119,7 @@ GameObject& buildPoliceCar(GameplayBuild& b, const std::string& name, Color colo
 
 void fitPoliceCar(GameplayBuild& b, GameObject& car, Color colour, bool locked) {
     car.setTag("Player");
-    bl::carphysics::CarSpec setup;
+    bl::carphysics::CarSetup setup;
     setup.model = bl::models::policeCar;
     setup.colour = colour;
     bl::carphysics::assembleDrivableCar(car, setup);
@@ -186,7 +186,7 @@ GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, Color col
 
 void fitPoliceBike(GameplayBuild& b, GameObject& bike, Color colour, int riders) {
     bike.setTag("MotorCycle");
-    bl::motorbike::BikeSpec setup;
+    bl::motorbike::BikeSetup setup;
     setup.colour = colour;
     bl::motorbike::buildBike(bike, setup);
 
@@ -318,7 +318,7 @@ void buildBoats(GameplayBuild& b) {
 GameObject& buildParkedCar(GameObject& parent, GameplayPlaces::Spawn at, Color colour) {
     GameObject& car = parent.world().createObject("ParkedCar", &parent.transform());
     place(car, at);
-    bl::carphysics::CarSpec setup;
+    bl::carphysics::CarSetup setup;
     setup.colour = colour;
     setup.fuelTank = false;
     setup.mass = 1250;

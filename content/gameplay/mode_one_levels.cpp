@@ -135,7 +135,7 @@ void buildRace(GameplayBuild& b, const char* name, Vector3 start, float yaw, int
     const Color paint[] = {Color::hex(0xd32f2f), Color::hex(0xf9a825), Color::hex(0x2e7d32)};
     for (int i = 0; i < 3; ++i) {
         GameObject& racer = child(root, "Racer" + std::to_string(i + 1), grid[i]);
-        bl::carphysics::CarSpec setup;
+        bl::carphysics::CarSetup setup;
         setup.model = bl::models::car;
         setup.colour = paint[i];
         setup.fuelTank = false;

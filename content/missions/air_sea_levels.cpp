@@ -58,7 +58,7 @@ int toughness(Look look) {
     return look == Look::Truck || look == Look::PatrolBoat ? 50 : 75;
 }
 
-EnemyUnitSpec land(Vector3 at, float heading, Look look, std::vector<Vector3> patrol = {},
+EnemyUnitKind land(Vector3 at, float heading, Look look, std::vector<Vector3> patrol = {},
                    int health = 0, float interval = 5) {
     if (health <= 0) health = toughness(look);
     return {WeaponSet::Helicopter,
@@ -70,7 +70,7 @@ EnemyUnitSpec land(Vector3 at, float heading, Look look, std::vector<Vector3> pa
             interval};
 }
 
-EnemyUnitSpec sea(float x, float z, float heading, Look look, std::vector<Vector3> patrol = {},
+EnemyUnitKind sea(float x, float z, float heading, Look look, std::vector<Vector3> patrol = {},
                   int health = 0, float interval = 5) {
     if (health <= 0) health = toughness(look);
     return {
@@ -82,7 +82,7 @@ std::vector<AirSeaLevel> table() {
     const float water = CityLayout::kWaterLevel;
     std::vector<AirSeaLevel> rows;
     auto group = [&](int n, const char* title, const char* briefing, Vector3 start,
-                     std::vector<EnemyUnitSpec> units) {
+                     std::vector<EnemyUnitKind> units) {
         rows.push_back({n, title, briefing, start, std::move(units), {}, 0});
     };
     auto chase = [&](int n, const char* title, const char* briefing, Vector3 start,
@@ -190,9 +190,9 @@ void buildGroup(GameObject& root, const AirSeaLevel& level, const AirSeaLinks& l
     parent.results = links.results;
     GameObject& units = child(root, "Enemies", {});
     for (std::size_t i = 0; i < level.units.size(); ++i) {
-        const EnemyUnitSpec& spec = level.units[i];
-        const bool sea = spec.set == WeaponSet::Boat;
-        GameObject& unit = buildEnemyUnit(root.world(), units, spec, static_cast<int>(i),
+        const EnemyUnitKind& kind = level.units[i];
+        const bool sea = kind.set == WeaponSet::Boat;
+        GameObject& unit = buildEnemyUnit(root.world(), units, kind, static_cast<int>(i),
                                           sea ? links.boatRadar : links.heliRadar);
         parent.EnemysTank.emplace_back(&unit);
         // A tall beam over the unit to go for next; it goes with the unit.
@@ -224,7 +224,7 @@ void buildChase(GameObject& root, const AirSeaLevel& level, const AirSeaLinks& l
     car.transform().setRotation(facing(from, to));
     // Bullets and missiles burst on "Enemy" and the missiles home on it.
     car.setTag("Enemy");
-    bl::carphysics::CarSpec setup;
+    bl::carphysics::CarSetup setup;
     setup.model = level.number == 15 ? bl::models::truck : bl::models::car;
     setup.colour = Color::hex(0x5a1010);
     setup.fuelTank = false;
@@ -290,7 +290,7 @@ Vector3 AirSeaTable::targetOf(const AirSeaLevel& level) {
                    : level.route[static_cast<std::size_t>(level.routeStart) % level.route.size()];
     }
     Vector3 sum;
-    for (const EnemyUnitSpec& u : level.units)
+    for (const EnemyUnitKind& u : level.units)
         sum += u.at;
     return sum * (1.0f / static_cast<float>(level.units.size()));
 }

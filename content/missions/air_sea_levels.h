@@ -25,7 +25,7 @@ struct AirSeaLevel {
     std::string title;                 // the offer panel's title
     std::string briefing;              // a line under it
     bl::Vector3 start;                 // the vehicle's start, facing the target
-    std::vector<EnemyUnitSpec> units;  // empty: a chase
+    std::vector<EnemyUnitKind> units;  // empty: a chase
     std::vector<bl::Vector3> route;    // the fleeing car's loop, corner by corner
     int routeStart = 0;                // the loop's corner the car starts at
 };

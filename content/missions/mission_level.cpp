@@ -55,7 +55,7 @@ void buildGetaway(GameObject& root, const MissionDefinition& row, const MissionL
 
     GameObject& car = child(root, "GetawayCar", {});
     car.setTag("AI");
-    bl::carphysics::CarSpec setup;
+    bl::carphysics::CarSetup setup;
     setup.model = bl::models::car;
     setup.colour = Color::hex(0x2b2b2b);
     setup.fuelTank = false;

@@ -440,7 +440,7 @@ void buildBackupCars(bl::World& world, Parts& p, bool drawn) {
         GameObject& car = world.createObject("BackupCar" + number, &root.transform());
         car.transform().setPositionAndRotation(at.position, at.rotation);
         car.setTag("AI");
-        bl::carphysics::CarSpec setup;
+        bl::carphysics::CarSetup setup;
         setup.model = bl::models::policeCar;
         setup.colour = Color::hex(0xd8dde6);
         setup.fuelTank = false;

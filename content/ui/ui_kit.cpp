@@ -113,19 +113,19 @@ bl::Image& dial(bl::GameObject& parent, const std::string& name) {
     return img;
 }
 
-Dialog dialog(bl::GameObject& parent, const DialogSpec& spec) {
-    bl::GameObject& dim = layer(parent, spec.name);
-    dim.addComponent<bl::Image>().color = {0.01f, 0.02f, 0.05f, spec.shade};
-    bl::GameObject& box = panel(dim, "Box", {{0.5f, 0.5f}, {0, 0}, spec.size}, spec.title);
+Dialog dialog(bl::GameObject& parent, const DialogLayout& layout) {
+    bl::GameObject& dim = layer(parent, layout.name);
+    dim.addComponent<bl::Image>().color = {0.01f, 0.02f, 0.05f, layout.shade};
+    bl::GameObject& box = panel(dim, "Box", {{0.5f, 0.5f}, {0, 0}, layout.size}, layout.title);
     float top = 96;
-    if (spec.message) {
-        label(box, "Message", spec.message, {{0.5f, 0}, {0, 70}, {spec.size.x - 40, 40}}, 26,
+    if (layout.message) {
+        label(box, "Message", layout.message, {{0.5f, 0}, {0, 70}, {layout.size.x - 40, 40}}, 26,
               palette::dim);
         top = 130;
     }
     Dialog d{dim, box, {}};
-    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
-        const ChoiceSpec& c = spec.choices[i];
+    for (std::size_t i = 0; i < layout.choices.size(); ++i) {
+        const DialogChoice& c = layout.choices[i];
         const float y = top + 92.0f * static_cast<float>(i);
         d.choices.push_back(
             &button(box, c.name, c.caption, {{0.5f, 0}, {0, y}, {380, 76}}, c.colour, 30));

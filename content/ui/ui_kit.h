@@ -60,7 +60,7 @@ bl::Slider& slider(bl::GameObject& parent, const std::string& name, Place place,
 bl::Image& dial(bl::GameObject& parent, const std::string& name);
 
 // One wide button in a dialog's column.
-struct ChoiceSpec {
+struct DialogChoice {
     const char* name;
     const char* caption;
     bl::Color colour = palette::button;
@@ -68,11 +68,11 @@ struct ChoiceSpec {
 
 // A dialog: a dimmed layer over everything (it takes every touch) with a titled panel "Box"
 // in the middle, an optional "Message" line and a column of wide buttons under it.
-struct DialogSpec {
+struct DialogLayout {
     const char* name;
     const char* title;
     bl::Vector2 size;
-    std::vector<ChoiceSpec> choices;
+    std::vector<DialogChoice> choices;
     const char* message = nullptr;
     float shade = 0.6f;  // the dimmed layer's opacity
 };
@@ -80,9 +80,9 @@ struct DialogSpec {
 struct Dialog {
     bl::GameObject& root;  // the dimmed layer, hidden until the game shows it
     bl::GameObject& box;
-    std::vector<bl::Button*> choices;  // in the spec's order
+    std::vector<bl::Button*> choices;  // in the layout's order
 };
 
-Dialog dialog(bl::GameObject& parent, const DialogSpec& spec);
+Dialog dialog(bl::GameObject& parent, const DialogLayout& layout);
 
 }  // namespace content::ui

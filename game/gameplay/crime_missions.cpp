@@ -483,23 +483,8 @@ void CrimeMissions::startCrime(int m) {
 void CrimeMissions::beginTimedMission(int m, const std::string& target, bool countdown) {
     if (!game || m < 0 || m >= kMissionCount) return;
     GameController& g = *game;
-    // The clock shows the full time through the hold and runs from its end (PlayNowSPEEDthree):
-    // started now, it would count the hold, or run out at once from an empty time.
-    g.LevelTime = kMissionSeconds;
-    g.TimerPaused = false;
-    countdownPending_ = countdown;
-    if (g.Game_Elements.Timer_txt) {
-        g.Game_Elements.Timer_txt->text = "05:00";
-        g.Game_Elements.Timer_txt->color = bl::Color::white();
-    }
+    startClock(countdown);
     engine().time().setTimeScale(1);
-    cancelInvoke("GameTimer");
-    if (g.isTimerEnabled) {
-        bl::Ref<GameController> ref = game;
-        invokeRepeating("GameTimer", 0, 1, [ref] {
-            if (ref) ref->GameTimer();
-        });
-    }
     g.PlayingMission = true;
     // No MREC over the mission's HUD: the top banner only.
     if (handler) handler->ShowTopBannerWithMediation();
@@ -509,17 +494,20 @@ void CrimeMissions::beginTimedMission(int m, const std::string& target, bool cou
     if (MissionTarget) MissionTarget->text = target;
     if (SoundManager::instance) SoundManager::instance->callOff();
     PlayerKinematic();
-    show(StartTimer, true);
-    holdLeft_ = kHoldSeconds;
-    if (StartTimerText) StartTimerText->text = "5";
-    cancelInvoke("PlayNowSPEEDthree");
-    invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
+    startHold();
     show(ExitBtn, false);
 }
 
 void CrimeMissions::startClockAndHold(bool countdown) {
     if (!game) return;
+    startClock(countdown);
+    startHold();
+}
+
+void CrimeMissions::startClock(bool countdown) {
     GameController& g = *game;
+    // The clock shows the full time through the hold and runs from its end (PlayNowSPEEDthree):
+    // started now, it would count the hold, or run out at once from an empty time.
     g.LevelTime = kMissionSeconds;
     g.TimerPaused = false;
     countdownPending_ = countdown;
@@ -527,15 +515,22 @@ void CrimeMissions::startClockAndHold(bool countdown) {
         g.Game_Elements.Timer_txt->text = "05:00";
         g.Game_Elements.Timer_txt->color = bl::Color::white();
     }
+    // A restart must not stack a second clock on the running one.
+    cancelInvoke("GameTimer");
     if (g.isTimerEnabled) {
         bl::Ref<GameController> ref = game;
         invokeRepeating("GameTimer", 0, 1, [ref] {
             if (ref) ref->GameTimer();
         });
     }
+}
+
+void CrimeMissions::startHold() {
     show(StartTimer, true);
     holdLeft_ = kHoldSeconds;
     if (StartTimerText) StartTimerText->text = "5";
+    // A restart during the hold must not release the vehicle early.
+    cancelInvoke("PlayNowSPEEDthree");
     invoke("PlayNowSPEEDthree", kHoldSeconds, &CrimeMissions::PlayNowSPEEDthree);
 }
 

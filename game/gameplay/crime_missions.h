@@ -150,7 +150,6 @@ class CrimeMissions : public bl::Component {
     // (StartTimer counting it down), ticking every second when the level is timed, running from
     // the hold's end when `countdown`; PlayNowSPEEDthree at the hold's end.
     void startClockAndHold(bool countdown);
-
     // The mission number as saved.
     int missionNumber() const;
     // m is one of the seven crime missions.
@@ -160,6 +159,9 @@ class CrimeMissions : public bl::Component {
 
   private:
     void startCrime(int m);
+    // The two halves of startClockAndHold.
+    void startClock(bool countdown);
+    void startHold();
     void unavailable(int m);
     bl::GameObject* startPointOf(int m) const;
     void leaveVehicleFor(int m);

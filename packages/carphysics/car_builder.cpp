@@ -12,7 +12,7 @@
 
 namespace bl::carphysics {
 
-void assembleCar(GameObject& root, const CarSpec& setup) {
+void assembleCar(GameObject& root, const CarSetup& setup) {
     World& world = root.world();
     const float bodyCentre = setup.rideHeight + setup.bodySize.y * 0.5f;
     auto& chassis = root.addComponent<BoxCollider>();
@@ -64,7 +64,7 @@ void assembleCar(GameObject& root, const CarSpec& setup) {
     }
 }
 
-void assembleDrivableCar(GameObject& root, const CarSpec& setup) {
+void assembleDrivableCar(GameObject& root, const CarSetup& setup) {
     assembleCar(root, setup);
     root.addComponent<CarController>();
     root.addComponent<CarAerodynamics>();

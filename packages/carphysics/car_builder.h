@@ -12,7 +12,7 @@ class GameObject;
 namespace bl::carphysics {
 
 // The shape of a standard four-wheeled car.
-struct CarSpec {
+struct CarSetup {
     Vector3 bodySize{1.9f, 1.3f, 4.5f};  // metres: width, height, length
     float mass = 1400;                   // kilograms
     float wheelbase = 2.7f;              // metres between the axles
@@ -33,10 +33,10 @@ struct CarSpec {
 // chassis collider and centre of mass, the drawn body and four CarWheel children (WheelFL,
 // WheelFR, WheelRL, WheelRR) with their drawn wheels. The driving component (a CarController
 // or a traffic driver) is the caller's to add, after this.
-void assembleCar(GameObject& root, const CarSpec& setup = {});
+void assembleCar(GameObject& root, const CarSetup& setup = {});
 
 // assembleCar, then the package's own driving parts: CarController, CarAerodynamics,
-// CarDamage and (unless CarSpec::fuelTank is off) FuelTank.
-void assembleDrivableCar(GameObject& root, const CarSpec& setup = {});
+// CarDamage and (unless CarSetup::fuelTank is off) FuelTank.
+void assembleDrivableCar(GameObject& root, const CarSetup& setup = {});
 
 }  // namespace bl::carphysics

@@ -10,7 +10,7 @@
 
 namespace bl::character {
 
-void assembleCharacter(GameObject& root, const CharacterSpec& setup) {
+void assembleCharacter(GameObject& root, const CharacterSetup& setup) {
     const float capsuleHeight = std::max(setup.height - setup.stepHeight, setup.radius * 2);
     auto& capsule = root.addComponent<CapsuleCollider>();
     capsule.setRadius(setup.radius);

@@ -11,7 +11,7 @@ class GameObject;
 namespace bl::character {
 
 // The shape of a walking person.
-struct CharacterSpec {
+struct CharacterSetup {
     float height = 1.8f;       // metres, feet to crown
     float radius = 0.3f;       // metres
     float mass = 80;           // kilograms
@@ -24,6 +24,6 @@ struct CharacterSpec {
 // Adds to `root` (its origin at the feet, +z forward) a capsule that floats `stepHeight` above
 // the feet, a Rigidbody with its rotation frozen, a CharacterController and (when drawn) a
 // MeshRenderer with the officer's model on a child "Model" (its legs swing as it walks).
-void assembleCharacter(GameObject& root, const CharacterSpec& setup = {});
+void assembleCharacter(GameObject& root, const CharacterSetup& setup = {});
 
 }  // namespace bl::character

@@ -9,7 +9,7 @@
 
 namespace bl::motorbike {
 
-void buildBike(GameObject& root, const BikeSpec& setup) {
+void buildBike(GameObject& root, const BikeSetup& setup) {
     World& world = root.world();
     const float bodyCentre = setup.rideHeight + setup.bodySize.y * 0.5f;
     auto& box = root.addComponent<BoxCollider>();

@@ -12,7 +12,7 @@ class GameObject;
 namespace bl::motorbike {
 
 // The shape of a police motorbike with its rider.
-struct BikeSpec {
+struct BikeSetup {
     Vector3 bodySize{0.55f, 0.75f, 1.9f};  // metres: width, height, length of the solid body
     float mass = 250;                      // kilograms, rider included
     float wheelbase = 1.45f;               // metres between the axles
@@ -34,6 +34,6 @@ struct BikeSpec {
 // rider's seat "Seat" (put the rider under "Lean" too); the wheels "FrontWheel" and "RearWheel"
 // (BikeWheel, undrawn); and a BikeController whose riderBone is the seat and whose leanPivot is
 // "Lean".
-void buildBike(GameObject& root, const BikeSpec& setup = {});
+void buildBike(GameObject& root, const BikeSetup& setup = {});
 
 }  // namespace bl::motorbike

@@ -37,7 +37,7 @@ void TrafficSpawner::spawn() {
             car = &world.createObject("TrafficCar");
             car->setTag("TrafficCars");
             car->setLayer(layer);
-            carphysics::CarSpec setup;
+            carphysics::CarSetup setup;
             setup.mass = 1200;
             setup.drawn = drawn;
             setup.wreck = true;

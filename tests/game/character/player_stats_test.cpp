@@ -24,7 +24,7 @@ class PoliceCarStats : public InGameplay {
         GameObject& t = w.createObject(name);
         t.setTag("TrafficCars");
         t.transform().setPosition(at);
-        carphysics::CarSpec setup;
+        carphysics::CarSetup setup;
         setup.wreck = true;
         setup.drawn = false;
         carphysics::assembleCar(t, setup);

@@ -130,5 +130,17 @@ TEST_F(MissionPlayTest, AKindThatIsGoneLeavesItsNumbersUnavailableAgain) {
     EXPECT_TRUE(offers->SpinTimerIsRuning);
 }
 
+// The speed offers' named handlers reach their own numbers: 2 on the motorbike, 5 and 8 in the
+// car.
+TEST_F(MissionPlayTest, TheSpeedOffersNamedDeclinesReachTheirNumbers) {
+    for (int m : {2, 5, 8})
+        missions->attach(m, *play);
+    missions->DeclineMissionSPEEDONE();
+    missions->DeclineMissionSPEEDtwo();
+    missions->DeclineMissionSPEEDthree();
+    EXPECT_EQ(play->declined, (std::vector<int>{2, 5, 8}));
+    EXPECT_TRUE(play->accepted.empty());
+}
+
 }  // namespace
 }  // namespace bl::test

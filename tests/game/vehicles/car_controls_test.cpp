@@ -241,18 +241,27 @@ TEST_F(CarControls, PickUpPopupsGrantTheirDoubledRewardForAVideoOrTheSingleOneWh
         const char* name;
         const char* popup;
         bool byVideo;
+        bool byKey;  // G takes the doubled reward, as a click does
         int coins, nos;
         float fuel;
         const char* event;
         ADType ad;
     };
     const Case cases[] = {
-        {"cash left alone", "CoinPopup", false, 50, 0, 0, "", {}},
-        {"cash by video", "CoinPopup", true, 100, 0, 0, "GP_Coin_Addition_Btn", ADType::Rewarded},
-        {"nitro left alone", "NosPopup", false, 0, 1, 0, "", {}},
-        {"nitro by video", "NosPopup", true, 0, 2, 0, "GP_Nos_Addition_Btn", ADType::Rewarded},
-        {"fuel left alone", "FuelPopup", false, 0, 0, 20, "", {}},
-        {"fuel by video: a full tank", "FuelPopup", true, 0, 0, -1, "GP_Car_Fuel_Addition_Btn",
+        {"cash left alone", "CoinPopup", false, false, 50, 0, 0, "", {}},
+        {"cash by video", "CoinPopup", true, false, 100, 0, 0, "GP_Coin_Addition_Btn",
+         ADType::Rewarded},
+        {"cash by video, G", "CoinPopup", true, true, 100, 0, 0, "GP_Coin_Addition_Btn",
+         ADType::Rewarded},
+        {"nitro left alone", "NosPopup", false, false, 0, 1, 0, "", {}},
+        {"nitro by video", "NosPopup", true, false, 0, 2, 0, "GP_Nos_Addition_Btn",
+         ADType::Rewarded},
+        {"nitro by video, G", "NosPopup", true, true, 0, 2, 0, "GP_Nos_Addition_Btn",
+         ADType::Rewarded},
+        {"fuel left alone", "FuelPopup", false, false, 0, 0, 20, "", {}},
+        {"fuel by video: a full tank", "FuelPopup", true, false, 0, 0, -1,
+         "GP_Car_Fuel_Addition_Btn", ADType::Interstitial},
+        {"fuel by video, G", "FuelPopup", true, true, 0, 0, -1, "GP_Car_Fuel_Addition_Btn",
          ADType::Interstitial},
     };
     for (const Case& c : cases) {
@@ -266,10 +275,17 @@ TEST_F(CarControls, PickUpPopupsGrantTheirDoubledRewardForAVideoOrTheSingleOneWh
         if (kind == "NosPopup") pickups->NosPanel();
         if (kind == "FuelPopup") pickups->FuelPanel();
         EXPECT_TRUE(scene.active(popup));
-        if (c.byVideo) {
+        const std::size_t events0 = c.byVideo ? logged(c.event) : 0;
+        if (c.byVideo && c.byKey) {
+            game.engine().input().setKey(Key::G, true);
+            game.step(1);
+            game.engine().input().setKey(Key::G, false);
+        } else if (c.byVideo) {
             ASSERT_TRUE(game.click(popup));
+        }
+        if (c.byVideo) {
             EXPECT_TRUE(asked(c.ad));
-            EXPECT_EQ(logged(c.event), 2u);
+            EXPECT_EQ(logged(c.event) - events0, 2u) << "one to each service";
             if (c.ad == ADType::Rewarded) {
                 EXPECT_EQ(coins(), coins0) << "asking is not earning";
                 EXPECT_EQ(nos(), nos0);

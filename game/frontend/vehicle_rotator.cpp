@@ -7,6 +7,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_system.h"
 
 namespace game {
 
@@ -43,11 +44,15 @@ void VehicleRotator::update() {
     float dt = engine().time().deltaTime();
     if (input.getMouseButton(0)) {
         bl::Vector2 at = input.mousePosition();
-        // A press's first frame has no movement yet.
+        // A press's first frame has no movement yet. A press that lands on the interface (a
+        // button, a slider) is the interface's, not a swipe.
+        if (!dragging_) swiping_ = engine().ui().hitTest(at) == nullptr;
         float moved = dragging_ ? at.x - last_.x : 0;
         dragging_ = true;
         last_ = at;
-        if (std::fabs(moved) > swipeThreshold) targetRotation -= rotationSpeed * moved * dt;
+        if (swiping_ && std::fabs(moved) > swipeThreshold) {
+            targetRotation -= rotationSpeed * moved * dt;
+        }
     } else {
         dragging_ = false;
     }

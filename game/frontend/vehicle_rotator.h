@@ -6,7 +6,8 @@
 namespace game {
 
 // Turns the object it sits on about the vertical axis by horizontal swipes (a finger, or the
-// mouse dragged with its primary button), easing to the swiped heading.
+// mouse dragged with its primary button) that begin off the interface, easing to the swiped
+// heading.
 class VehicleRotator : public bl::Component {
   public:
     float rotationSpeed = 1;
@@ -24,6 +25,7 @@ class VehicleRotator : public bl::Component {
 
   private:
     bool dragging_ = false;
+    bool swiping_ = false;
     bl::Vector2 last_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/scenes/scene_registry.h"
 #include "engine/core/world.h"
@@ -94,6 +95,7 @@ TEST(Swipe, EasesWithoutOvershootingAndTakesTheShortWayRound) {
     r.targetRotation = -170;  // 20 degrees on, across the back
     float last = 170;
     bool overshot = false, wentLong = false;
+    std::vector<float> left;  // degrees still to go after each frame
     for (int i = 0; i < 60; ++i) {
         game.step();
         float y = car.transform().eulerAngles().y;
@@ -101,10 +103,16 @@ TEST(Swipe, EasesWithoutOvershootingAndTakesTheShortWayRound) {
         overshot |= y > 190.001f;
         wentLong |= y < last - 1e-3f;
         last = y;
+        left.push_back(190 - y);
     }
     EXPECT_FALSE(overshot);
     EXPECT_FALSE(wentLong) << "turned back through 0 instead of on through 180";
     EXPECT_NEAR(last, 190, 0.01f);
+    // Critically damped over 0.1 s: a share (1 + 2t/T) e^(-2t/T) of the turn is left after t.
+    EXPECT_GT(left[0], 18.5f) << "eases off the mark, does not jump";
+    EXPECT_NEAR(left[5] / 20, 3 * std::exp(-2.0f), 0.03f) << "after 0.1 s";
+    EXPECT_NEAR(left[11] / 20, 5 * std::exp(-4.0f), 0.02f) << "after 0.2 s";
+    EXPECT_LT(left[29], 0.05f) << "there within half a second";
 }
 
 TEST(SmallControls, AMovementMovesAtItsVelocityAndAPaintButtonPaintsItsList) {
@@ -285,6 +293,46 @@ TEST(OrbitRays, QualifyByTagOrLayerOrBoth) {
     }
 }
 
+TEST_F(Orbit, TheIdleOrbitReachesItsFullSpeedOfTenDegreesASecond) {
+    settle();
+    game.runFor(30);
+    float a = yaw();
+    game.runFor(1);
+    EXPECT_NEAR(yaw() - a, 10, 0.05f);
+    EXPECT_FLOAT_EQ(cam->Rotation.idleSmooth, 1);
+}
+
+TEST(SimpleOrbit, ZoomsByAMiddleDragOnlyWithLeftAltAndLeftControlHeld) {
+    struct Row {
+        bool middle, alt, control;
+        bool zooms;
+    } rows[] = {{true, true, true, true},
+                {true, true, false, false},
+                {true, false, true, false},
+                {false, true, true, false}};
+    for (const Row& r : rows) {
+        FrontEndGame game;
+        GameObject& target = game.world().createObject("Statue");
+        GameObject& eye = game.world().createObject("Camera");
+        eye.transform().setPosition({0, 0, -5});
+        auto& orbit = eye.addComponent<game::CameraRotate>();
+        orbit.targetObject = &target;
+        orbit.xSpeed = orbit.ySpeed = 0;  // zoom only
+        game.step();
+        Input& in = game.engine().input();
+        in.setMouseButton(2, r.middle);
+        in.setKey(Key::LeftAlt, r.alt);
+        in.setKey(Key::LeftControl, r.control);
+        for (int i = 0; i < 10; ++i) {
+            in.addMouseDelta({0, -1});  // up the screen
+            game.step();
+        }
+        // Each frame adds |d| x 1 x -0.02 x 40 x 0.125 = -10 % of the distance.
+        EXPECT_NEAR(orbit.desiredDistance, r.zooms ? 5 * std::pow(0.9f, 10) : 5, 1e-3)
+            << r.middle << r.alt << r.control;
+    }
+}
+
 TEST(SimpleOrbit, TurnsByTheAxesWithinItsPitchAndZoomLimits) {
     FrontEndGame game;
     GameObject& target = game.world().createObject("Statue");
@@ -327,6 +375,24 @@ TEST_F(GarageControls, ADragTurnsTheBayAndAPaintButtonPaintsTheVehicleOnShow) {
     drag(game, 30, 20);
     game.runFor(1);
     EXPECT_NEAR(mathf::wrapAngle(yawOf(bay) - before), -12 * 30 * 20 / 60.0f, 0.1f);
+
+    // A drag that begins on a button is the button's.
+    float turned = yawOf(bay);
+    Input& in = game.engine().input();
+    GameObject& play = game.object("GarageCanvas/BottomBar/PlayButton");
+    Rect r = game.engine().ui().screenRect(*play.getComponent<RectTransform>());
+    Vector2 at = r.center();
+    in.setMousePosition(at);
+    in.setMouseButton(0, true);
+    game.step();
+    for (int i = 0; i < 20; ++i) {
+        at.x -= 30;
+        in.setMousePosition(at);
+        game.step();
+    }
+    in.setMouseButton(0, false);
+    game.runFor(1);
+    EXPECT_NEAR(yawOf(bay), turned, 1e-3);
 
     const MaterialRef suv = paintOf("Garage/Bay2/PoliceSuv");
     ASSERT_TRUE(game.click("GarageCanvas/PaintRow/PaintRed"));

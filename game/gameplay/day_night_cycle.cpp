@@ -69,6 +69,7 @@ DayNightCycle::Look DayNightCycle::lookAt(float minutes, bool raining) {
     // The sun rises in the east at six, stands highest (62 degrees) at noon, sets at six.
     const float arc = std::sin(bl::mathf::pi * (t - 6 * 60) / (12 * 60));
     const float sunUp = arc * 62;
+    look.lampsLit = sunUp < kLampsBelow;
     if (sunUp > 0) {
         look.elevation = sunUp;
         look.heading = 90 + 180 * (t - 6 * 60) / (12 * 60);
@@ -135,6 +136,9 @@ void DayNightCycle::apply() {
         s->sky = look.sky;
         s->fogColor = look.fog;
         s->ambient = look.ambient;
+    }
+    if (bl::GameObject* pools = streetLights.get()) {
+        if (pools->activeSelf() != look.lampsLit) pools->setActive(look.lampsLit);
     }
 }
 

@@ -98,15 +98,20 @@ void DayNightCycle::start() {
     const bl::KeyValueStore& store = engine().store();
     const int saved = store.getInt(Keys::TimeOfDay, kNoon);
     timeOfDay = saved >= 0 && saved < kMinutesPerDay ? saved : kNoon;
-    raining = store.getInt(Keys::Rain, 0) != 0;
+    setRaining(store.getInt(Keys::Rain, 0) != 0);
+}
+
+void DayNightCycle::setRaining(bool on) {
+    raining = on;
     if (bl::ParticleSystem* r = rain.get()) {
+        r->gameObject().setActive(raining);
         if (raining) {
             r->play();
         } else {
             r->stop();
         }
-        r->gameObject().setActive(raining);
     }
+    lateUpdate();
     apply();
 }
 

@@ -45,6 +45,9 @@ class DayNightCycle : public bl::Component {
     };
     static Look lookAt(float minutes, bool raining);
 
+    // Starts or stops the rain (and the grey sky) now.
+    void setRaining(bool on);
+
     void start() override;
     void update() override;
     void lateUpdate() override;

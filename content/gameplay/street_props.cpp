@@ -170,7 +170,7 @@ void cargo(GameplayBuild& b, bool drawn) {
                                           at + Vector3{x, 6 + 3.0f * static_cast<float>(level), 0});
                 crate.setTag("Collapsable");
                 auto& body = crate.addComponent<bl::Rigidbody>();
-                body.setMass(120);
+                body.setMass(2);  // empty: a missile's blast sends it tumbling
                 body.setIsKinematic(true);
                 crate.addComponent<bl::BoxCollider>().setSize(Vector3::one() *
                                                               StreetProps::kCrateSize);

@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/time/time.h"
 #include "game/gameplay/game_controller.h"
+#include "game/objectives/heli_chase_car.h"
 #include "game/vehicles/boat_controller.h"
 #include "game/vehicles/enemy_ai.h"
 #include "game/vehicles/helicopter_controller.h"
@@ -25,6 +26,15 @@ constexpr float kHomingSpeed = 120;  // m/s
 constexpr float kCollapseRadius = 10;
 
 }  // namespace
+
+bool MissileScript::isTarget(const bl::Collider& c) {
+    // A unit standing, or the car chased from the air; the loose parts of a wreck are not.
+    if (const EnemyAI* enemy = c.gameObject().getComponentInParent<EnemyAI>()) {
+        return !enemy->isExploded;
+    }
+    const HeliChaseCar* car = c.gameObject().getComponentInParent<HeliChaseCar>();
+    return car && !car->blownUp();
+}
 
 bool MissileScript::autoAims() const {
     if (isEnemyMissile) return false;
@@ -63,9 +73,7 @@ void MissileScript::fixedUpdate() {
     float bestAngle = maxAutoAimingAngle;
     for (const bl::Collider* c : bl::Physics::overlapSphere(from, detectionRange)) {
         if (!c || c->gameObject().tag() != "Enemy") continue;
-        // The loose parts of a wreck are no target.
-        const EnemyAI* enemy = c->gameObject().getComponentInParent<EnemyAI>();
-        if (!enemy || enemy->isExploded) continue;
+        if (!isTarget(*c)) continue;
         const bl::Vector3 middle = c->bounds().center();
         const bl::Vector3 to = (middle - from).normalized();
         const float angle =

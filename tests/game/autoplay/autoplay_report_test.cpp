@@ -115,9 +115,6 @@ TEST(AutoplayReport, LineSaysWhatHappened) {
     EXPECT_EQ(AutoplayReport::line(won(6)),
               "mission 6 M6: completed in 31.2 s, reward 1000 (record 1000), arrests 1, damage 0");
     EXPECT_EQ(AutoplayReport::line(missing(2)), "mission 2: not in this build");
-    MissionOutcome flown = missing(12);
-    flown.airOrSea = true;
-    EXPECT_EQ(AutoplayReport::line(flown), "mission 12: not played (the bot does not fly or sail)");
     EXPECT_EQ(AutoplayReport::line(timedOut()),
               "mission 7: not completed (MISSION FAILED: BOMB BLAST: time ran out)");
 }

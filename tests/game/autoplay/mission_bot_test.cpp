@@ -114,21 +114,8 @@ TEST_F(MissionBotTest, AMissionTheBuildLacksIsReportedAsNotInIt) {
     playUntilDriving(bot, 200);
     ASSERT_TRUE(bot.finished());
     EXPECT_FALSE(bot.outcome().available);
-    EXPECT_FALSE(bot.outcome().airOrSea);
     EXPECT_FALSE(bot.outcome().completed);
     EXPECT_EQ(bot.outcome().failure, "mission 2 is not in this build");
-}
-
-TEST_F(MissionBotTest, AHelicopterOrBoatMissionIsLeftToAPlayer) {
-    // The bot does not fly or sail: it says so at once instead of driving into the mission.
-    for (int m : {10, 19, 20, 24}) {
-        game::MissionBot bot(m, 400);
-        playUntilDriving(bot, 5);
-        ASSERT_TRUE(bot.finished()) << m;
-        EXPECT_FALSE(bot.outcome().available) << m;
-        EXPECT_TRUE(bot.outcome().airOrSea) << m;
-        EXPECT_EQ(bot.outcome().failure, "mission " + std::to_string(m) + " is flown or sailed");
-    }
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ class ArmedPilot {
     Controls fly(const Craft& craft, const Target& target, float groundY = 0);
     Controls sail(const Craft& craft, const Target& target) const;
 
-    // Flying (or sailing) away from the target to come round again.
+    // Flying away from the target to come round again, and where the next run starts from.
     bool outbound() const { return outbound_; }
+    bl::Vector3 runIn() const { return runIn_; }
 
   private:
     bool outbound_ = false;

@@ -88,7 +88,7 @@ const char* MissionBot::phaseName() const {
         case Phase::Boot:
             return "waiting for the city";
         case Phase::Board:
-            return "getting into the police car";
+            return ridesBike() ? "getting onto the motorbike" : "getting into the police car";
         case Phase::Offers:
             return "waiting for a call";
         case Phase::Restart:
@@ -250,9 +250,7 @@ void MissionBot::board(bl::Engine& engine, Scene& s) {
         phase_ = Phase::Offers;
         return;
     }
-    // The police car for a crime or speed mission; for the helicopter and the boat the
-    // motorbike, to which the calls come as missions at once (a car's first call is free cash).
-    const bool bike = mission_ >= 10;
+    const bool bike = ridesBike();
     CharStats* officer = CharStats::instance.get();
     if (officer && shown(bike ? officer->MoterCycleEnterBtn : officer->EnterBtn)) {
         stick(engine, 0, 0);

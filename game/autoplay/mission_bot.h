@@ -55,6 +55,9 @@ class MissionBot {
     enum class Phase { Boot, Board, Offers, Restart, Play, Ending, Done };
     struct Scene;
 
+    // The police car for a crime or speed mission; for the helicopter and the boat the
+    // motorbike, to which calls come as missions at once (a car's first call is free cash).
+    bool ridesBike() const { return mission_ >= 10; }
     void release(bl::Engine& engine);
     // Presses `key` for this frame; false when a tap is too soon after the last one.
     bool tap(bl::Engine& engine, bl::Key key);

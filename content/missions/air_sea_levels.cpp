@@ -135,12 +135,12 @@ std::vector<AirSeaLevel> table() {
           {road(2), 0, road(3) - 30}, loop(3, 1, 3, 5), 2);
     // The west ring road: the last stand, five units strong.
     group(19, "TANK DIVISION", "A whole tank division is coming down the west ring road!",
-          {road(0), 0, road(3) - 20},
+          {road(0), 0, road(3) + 10},
           {land({road(0), 0, road(4) + 60}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 100, 4),
            land({road(0), 0, road(4) + 80}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 100, 4),
-           land({road(0), 0, road(4) + 105}, 180, Look::Truck),
-           land({road(0), 0, road(4) + 117}, 180, Look::Truck),
-           land({road(0), 0, road(5) - 10}, 180, Look::Truck)});
+           land({road(0), 0, road(4) + 100}, 180, Look::Truck),
+           land({road(0), 0, road(4) + 112}, 180, Look::Truck),
+           land({road(0), 0, road(4) + 124}, 180, Look::Truck)});
 
     // The harbour, from the west quay (x 269) to the city's edge, south (z 7) to north (386).
     group(20, "HARBOUR MOUTH", "Gunboats are coming in at the north end of the harbour!",

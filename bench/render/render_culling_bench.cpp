@@ -126,36 +126,16 @@ void render_played_low(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(render_weather_ours)
-    ->Arg(6144)
-    ->ArgName("memory")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(render_weather_baseline)
-    ->Arg(6144)
-    ->ArgName("memory")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(render_rain_ours)
-    ->Arg(6144)
-    ->ArgName("memory")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(render_rain_baseline)
-    ->Arg(6144)
-    ->ArgName("memory")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(render_pedestrians_ours)
-    ->Arg(6144)
-    ->ArgName("memory")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(render_pedestrians_baseline)
-    ->Arg(6144)
-    ->ArgName("memory")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// The standard device's memory, timed by the wall clock (the GPU's work included).
+#define GAMEPLAY_FRAME(fn) \
+    BENCHMARK(fn)->Arg(6144)->ArgName("memory")->Unit(benchmark::kMillisecond)->UseRealTime()
+
+GAMEPLAY_FRAME(render_weather_ours);
+GAMEPLAY_FRAME(render_weather_baseline);
+GAMEPLAY_FRAME(render_rain_ours);
+GAMEPLAY_FRAME(render_rain_baseline);
+GAMEPLAY_FRAME(render_pedestrians_ours);
+GAMEPLAY_FRAME(render_pedestrians_baseline);
 BENCHMARK(render_played_low)
     ->ArgsProduct({{6144}, {0, 1}})
     ->ArgNames({"memory", "night"})

@@ -162,7 +162,8 @@ menu::Dialog buildProfile(bl::GameObject& dialogs, MainMenu& menu) {
 
 void buildMainMenu(bl::World& world) {
     using namespace content::ui;
-    world.createObject("MenuCamera").addComponent<bl::Camera>();
+    // No camera: the title screen's backdrop covers the whole screen, so the world under it
+    // is not drawn at all and the first frame comes sooner.
     auto& lighting = world.createObject("Lighting").addComponent<bl::SceneLighting>();
     lighting.sky = bl::Color::hex(0x14306e);
     lighting.fog = false;

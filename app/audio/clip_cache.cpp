@@ -15,6 +15,7 @@ ClipCache::~ClipCache() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    abandon_ = true;
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
@@ -55,8 +56,9 @@ void ClipCache::work() {
         AudioClip clip = queued_.at(name);
         lock.unlock();
         auto samples = std::make_shared<const std::vector<float>>(
-            content::ClipSynth::render(clip, sampleRate_));
+            content::ClipSynth::render(clip, sampleRate_, &abandon_));
         lock.lock();
+        if (stopping_) return;
         queued_.erase(name);
         ready_.emplace(name, std::move(samples));
     }

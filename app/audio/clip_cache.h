@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -43,6 +44,8 @@ class ClipCache {
     std::map<std::string, AudioClip, std::less<>> queued_;
     std::deque<std::string> order_;
     bool stopping_ = false;
+    // Set on destruction: the clip being made is abandoned rather than finished.
+    std::atomic<bool> abandon_{false};
     std::thread worker_;
 };
 

@@ -45,6 +45,31 @@ std::vector<std::uint8_t> arrowTexture() {
     return px;
 }
 
+// The next smaller level of an RGBA image, each pixel the mean of the two or four it covers.
+// Made here rather than by the driver: a software driver's mipmap step builds and compiles a
+// blit program of its own, the slowest part of the renderer's start.
+std::vector<std::uint8_t> halve(const std::vector<std::uint8_t>& px, int width, int height) {
+    int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    int sx = width > 1 ? 2 : 1, sy = height > 1 ? 2 : 1;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < sy; ++dy) {
+                    for (int dx = 0; dx < sx; ++dx)
+                        sum += px[static_cast<std::size_t>(
+                            ((y * sy + dy) * width + x * sx + dx) * 4 + c)];
+                }
+                int n = sx * sy;
+                out[static_cast<std::size_t>((y * w + x) * 4 + c)] =
+                    static_cast<std::uint8_t>((sum + n / 2) / n);
+            }
+        }
+    }
+    return out;
+}
+
 std::uint8_t byte(float v) {
     return static_cast<std::uint8_t>(std::lround(mathf::clamp01(v) * 255));
 }
@@ -64,9 +89,15 @@ bool LineDrawer::init() {
     std::vector<std::uint8_t> pixels = arrowTexture();
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTexWidth, kTexHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    int width = kTexWidth, height = kTexHeight;
+    for (GLint level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        if (width == 1 && height == 1) break;
+        pixels = halve(pixels, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -8,17 +8,31 @@
 
 namespace bl::app {
 
+ImGuiLayer::ImGuiLayer() : atlas_(std::make_unique<ImFontAtlas>()) {
+    atlasBuild_ = std::thread([this] {
+        fontTrouble_ = fonts_.load(*atlas_);
+        // The GL backend asks for this form; made here, it costs the first frame nothing.
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        atlas_->GetTexDataAsRGBA32(&pixels, &width, &height);
+    });
+}
+
 ImGuiLayer::~ImGuiLayer() {
+    if (atlasBuild_.joinable()) atlasBuild_.join();
     if (!context_) return;
     ImGui::SetCurrentContext(context_);
     if (gl_) ImGui_ImplOpenGL3_Shutdown();
     if (sdl_) ImGui_ImplSDL2_Shutdown();
+    // The atlas is ours, not the context's: it goes after the context.
     ImGui::DestroyContext(context_);
 }
 
 bool ImGuiLayer::init(SDL_Window* window, void* glContext) {
     IMGUI_CHECKVERSION();
-    context_ = ImGui::CreateContext();
+    if (atlasBuild_.joinable()) atlasBuild_.join();
+    if (!fontTrouble_.empty()) logWarning(fontTrouble_);
+    context_ = ImGui::CreateContext(atlas_.get());
     // Each presenter has its own context, with its own backends on its own GL context.
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
@@ -26,7 +40,6 @@ bool ImGuiLayer::init(SDL_Window* window, void* glContext) {
     io.IniFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
-    fonts_.load(*io.Fonts);
     sdl_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     gl_ = sdl_ && ImGui_ImplOpenGL3_Init("#version 300 es");
     if (!gl_) logError("the interface renderer did not start");

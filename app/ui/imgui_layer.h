@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <thread>
+
 #include <SDL.h>
 
 #include "app/ui/ui_fonts.h"
 
 struct ImGuiContext;
+struct ImFontAtlas;
 
 namespace bl::app {
 
@@ -12,12 +17,15 @@ namespace bl::app {
 // one frame at a time at the drawable's pixel size.
 class ImGuiLayer {
   public:
-    ImGuiLayer() = default;
+    // Starts making the font atlas on a thread of its own: it needs no GL context, so the
+    // type is being drawn while the window and the renderer start.
+    ImGuiLayer();
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-    // The GL context must be current. False when a backend fails to start.
+    // The GL context must be current. Waits for the font atlas. False when a backend fails
+    // to start.
     bool init(SDL_Window* window, void* glContext);
     const UiFonts& fonts() const { return fonts_; }
     void processEvent(const SDL_Event& event);
@@ -31,6 +39,9 @@ class ImGuiLayer {
     ImGuiContext* context_ = nullptr;
     bool sdl_ = false, gl_ = false;
     UiFonts fonts_;
+    std::unique_ptr<ImFontAtlas> atlas_;
+    std::string fontTrouble_;  // what the atlas's making had to say, logged by init
+    std::thread atlasBuild_;
 };
 
 }  // namespace bl::app

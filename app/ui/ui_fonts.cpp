@@ -7,8 +7,6 @@
 
 #include <imgui.h>
 
-#include "engine/log/log.h"
-
 namespace bl::app {
 
 namespace {
@@ -36,18 +34,17 @@ std::string fontFile(const char* installedName, const char* systemPath) {
 
 }  // namespace
 
-void UiFonts::load(ImFontAtlas& atlas) {
+std::string UiFonts::load(ImFontAtlas& atlas) {
     fonts_.clear();
     const std::string regularFile = fontFile("DejaVuSans.ttf", BL_FONT_REGULAR);
     const std::string boldFile = fontFile("DejaVuSans-Bold.ttf", BL_FONT_BOLD);
     const char* regular = regularFile.c_str();
     const char* bold = boldFile.c_str();
     if (!std::filesystem::exists(regular) || !std::filesystem::exists(bold)) {
-        logWarning("the interface font is missing (", regular,
-                   "; install fonts-dejavu-core); using a plain built-in font");
         ImFont* fallback = atlas.AddFontDefault();
         fonts_.push_back({13, fallback, fallback});
-        return;
+        return std::string("the interface font is missing (") + regular +
+               "; install fonts-dejavu-core); using a plain built-in font";
     }
     for (float size : kSizes) {
         ImFontConfig config;
@@ -61,10 +58,11 @@ void UiFonts::load(ImFontAtlas& atlas) {
         if (r && b) fonts_.push_back({size, r, b});
     }
     if (fonts_.empty()) {
-        logWarning("the interface font could not be read; using a plain built-in font");
         ImFont* fallback = atlas.AddFontDefault();
         fonts_.push_back({13, fallback, fallback});
+        return "the interface font could not be read; using a plain built-in font";
     }
+    return {};
 }
 
 UiFonts::Choice UiFonts::pick(float pixels, bool bold) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct ImFont;
@@ -12,8 +13,9 @@ namespace bl::app {
 class UiFonts {
   public:
     // Adds the fonts to `atlas` before its texture is built. Without the font files the atlas's
-    // built-in font stands in (with a log line).
-    void load(ImFontAtlas& atlas);
+    // built-in font stands in, and the answer says why (for the log; empty when all is well).
+    // It logs nothing itself, so it may run on a thread of its own.
+    std::string load(ImFontAtlas& atlas);
 
     struct Choice {
         ImFont* font = nullptr;

@@ -37,9 +37,10 @@ struct OffscreenCamera {
     std::string capture(GameSession& session, const std::filesystem::path& file) {
         const Options& o = session.options();
         if (!presenter && !failed) {
+            // Made first: its font atlas is drawn while the window opens.
+            presenter = std::make_unique<Presenter>();
             window =
                 GlWindow::open(GlWindow::Mode::Offscreen, o.width, o.height, false, "Bluelight");
-            presenter = std::make_unique<Presenter>();
             if (!window || !presenter->init(*window)) {
                 presenter.reset();
                 window.reset();
@@ -88,9 +89,10 @@ void installScreenshotHook(GameSession& session) {
 int runWindow(GameSession& session) {
     const Options& o = session.options();
     Engine& engine = session.engine();
+    // The presenter first: its font atlas is drawn while the window opens.
+    auto presenter = std::make_unique<Presenter>();
     std::unique_ptr<GlWindow> window =
         GlWindow::open(GlWindow::Mode::Visible, o.width, o.height, o.fullscreen, "Bluelight");
-    auto presenter = std::make_unique<Presenter>();
     if (!window || !presenter->init(*window)) {
         logWarning("no window could be opened; running headless");
         presenter.reset();
@@ -202,9 +204,9 @@ int runScreenshot(GameSession& session) {
         if (engine.application().quitRequested()) break;
         session.step(o.frameTime);
     }
+    auto presenter = std::make_unique<Presenter>();
     std::unique_ptr<GlWindow> window =
         GlWindow::open(GlWindow::Mode::Offscreen, o.width, o.height, false, "Bluelight");
-    auto presenter = std::make_unique<Presenter>();
     bool ok = window && presenter->init(*window);
     if (!ok) logError("cannot take the screenshot: no offscreen OpenGL ES context");
     std::string error = ok ? presenter->capture(engine, o.width, o.height, o.screenshot) : "";

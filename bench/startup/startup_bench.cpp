@@ -41,9 +41,11 @@ void removeFolder(const std::filesystem::path& dir) {
 }
 
 // The game's start as `bluelight --scene MainMenu` makes it, up to its first frame on the
-// screen: the session (saves, services, every scene registered), the window and its GL
-// context, the renderer and interface, the sound device, the main menu built and one frame of
-// it stepped, drawn and finished. The splash's 10 s are left out by starting at the menu.
+// screen: the session (saves, services, every scene registered), the presenter (whose font
+// atlas is drawn while the window opens), the window and its GL context, the renderer and
+// interface, the sound device, the main menu built and one frame of it stepped, drawn and
+// finished. The splash's 10 s are left out by starting at the menu, and the closing down after
+// the frame is not timed.
 void startup_ours(benchmark::State& state) {
     const std::filesystem::path data = dataFolder();
     bl::app::Options options;
@@ -54,40 +56,47 @@ void startup_ours(benchmark::State& state) {
     options.offline = true;
     int frames = 0;
     for (auto _ : state) {
-        bl::app::GameSession session(options);
-        session.engine().log().setEchoLevel(bl::LogLevel::Error);
+        auto session = std::make_unique<bl::app::GameSession>(options);
+        session->engine().log().setEchoLevel(bl::LogLevel::Error);
         std::string error;
-        if (!session.begin(error)) {
+        if (!session->begin(error)) {
             state.SkipWithError(error.c_str());
             break;
         }
+        auto presenter = std::make_unique<bl::app::Presenter>();
         std::unique_ptr<GlWindow> window =
             GlWindow::open(GlWindow::Mode::Offscreen, kWidth, kHeight, false, "bench");
         if (!window) {
             state.SkipWithError("no offscreen OpenGL ES context");
             break;
         }
-        bl::app::Presenter presenter;
-        if (!presenter.init(*window)) {
+        if (!presenter->init(*window)) {
             state.SkipWithError("the renderer did not start");
             break;
         }
-        bl::app::AudioOutput audio;
-        session.engine().application().setHeadless(false);
-        session.engine().ui().setScreenSize({kWidth, kHeight});
-        session.step(1.0 / 60);
-        presenter.draw(session.engine(), kWidth, kHeight);
+        auto audio = std::make_unique<bl::app::AudioOutput>();
+        session->engine().application().setHeadless(false);
+        session->engine().ui().setScreenSize({kWidth, kHeight});
+        session->step(1.0 / 60);
+        presenter->draw(session->engine(), kWidth, kHeight);
         window->swap();
         glFinish();
-        frames += session.engine().scenes().activeScene().name == "MainMenu";
-        session.shutdown();
+        frames += session->engine().scenes().activeScene().name == "MainMenu";
+
+        state.PauseTiming();
+        session->shutdown();
+        audio.reset();
+        presenter.reset();
+        window.reset();
+        session.reset();
+        state.ResumeTiming();
     }
     state.counters["menu_frames"] = frames;
     removeFolder(data);
 }
 
 // The floor under any start: SDL's video and a GL ES context made, and one cleared frame
-// presented and finished.
+// presented and finished. Closing the window is not timed, as in the game's start.
 void startup_baseline(benchmark::State& state) {
     for (auto _ : state) {
         std::unique_ptr<GlWindow> window =
@@ -101,6 +110,10 @@ void startup_baseline(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         window->swap();
         glFinish();
+
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 

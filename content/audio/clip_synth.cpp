@@ -19,6 +19,7 @@ struct Track {
     std::vector<float>& out;
     float rate;
     bool wrap;
+    const std::atomic<bool>* cancel = nullptr;
 
     int size() const { return static_cast<int>(out.size()); }
     float seconds() const { return static_cast<float>(out.size()) / rate; }
@@ -26,7 +27,7 @@ struct Track {
     template <class Voice>
     void note(float start, float length, Voice&& voice) {
         int n = size();
-        if (n == 0) return;
+        if (n == 0 || (cancel && cancel->load(std::memory_order_relaxed))) return;
         int at = static_cast<int>(std::lround(start * rate));
         int count = static_cast<int>(length * rate);
         if (wrap) {
@@ -542,13 +543,14 @@ const Recipe* recipe(std::string_view name) {
 
 }  // namespace
 
-std::vector<float> ClipSynth::render(const bl::AudioClip& clip, int sampleRate) {
+std::vector<float> ClipSynth::render(const bl::AudioClip& clip, int sampleRate,
+                                     const std::atomic<bool>* cancel) {
     float length = std::isfinite(clip.length) ? std::clamp(clip.length, 0.0f, 60.0f) : 0.0f;
     auto count = static_cast<std::size_t>(std::lround(length * static_cast<float>(sampleRate)));
     std::vector<float> samples(count, 0.0f);
     const Recipe* r = recipe(clip.name);
     if (!r || samples.empty() || sampleRate <= 0) return samples;
-    Track track{samples, static_cast<float>(sampleRate), r->loops};
+    Track track{samples, static_cast<float>(sampleRate), r->loops, cancel};
     r->make(track);
     for (float& v : samples)
         v = std::clamp(v, -1.0f, 1.0f);

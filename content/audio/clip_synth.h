@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -13,7 +14,10 @@ namespace content {
 class ClipSynth {
   public:
     // The clip's samples at `sampleRate` (usually 48000). An unknown name gives silence.
-    static std::vector<float> render(const bl::AudioClip& clip, int sampleRate);
+    // Once `cancel` turns true the making stops between notes and the samples are unfinished,
+    // so a game that quits does not wait for a music loop it will never play.
+    static std::vector<float> render(const bl::AudioClip& clip, int sampleRate,
+                                     const std::atomic<bool>* cancel = nullptr);
     // Whether the bank knows how to make a clip of this name.
     static bool knows(const bl::AudioClip& clip);
 };

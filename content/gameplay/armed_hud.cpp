@@ -85,14 +85,11 @@ RadarSystem& radar(GameObject& page, GameObject& camera) {
 
 }  // namespace
 
-void buildHelicopterHud(GameplayBuild& b) {
-    GameController& game = b.game;
-    GameObject& page = *game.HelicopterCanvas;
+ArmedHud buildHelicopterHud(GameObject& page, bl::Slider& lift, const HelicopterParts& helicopter) {
     auto& canvas = page.addComponent<GameCanvas>();
-    b.heliCanvas = &canvas;
     canvas.GameUI = &page;
     canvas.joystick = &hud::stick(page, "Joystick");
-    canvas.slider_Propeller = game.HelicopterRaceValue->getComponent<bl::Slider>();
+    canvas.slider_Propeller = &lift;
 
     weaponButtons(page, canvas);
 
@@ -107,7 +104,7 @@ void buildHelicopterHud(GameplayBuild& b) {
     bl::Text& healthText =
         ui::label(page, "HeliHealthPer", "100%", {{0.5f, 0}, {290, 86}, {100, 34}}, 24,
                   ui::palette::text, bl::TextAlign::Left);
-    if (HelicopterStats* stats = game.HelicopterModel->getComponent<HelicopterStats>()) {
+    if (HelicopterStats* stats = helicopter.model.getComponent<HelicopterStats>()) {
         stats->HeliHealth = &health;
         stats->HeliHealthPer = &healthText;
     }
@@ -120,20 +117,17 @@ void buildHelicopterHud(GameplayBuild& b) {
               bl::TextAlign::Left);
     canvas.Text_Height = &ui::label(cockpit, "Height", "0 m", {{1, 0.5f}, {-12, 0}, {120, 50}}, 34,
                                     ui::palette::text, bl::TextAlign::Right);
-    if (HelicopterStats* stats = game.HelicopterModel->getComponent<HelicopterStats>()) {
+    if (HelicopterStats* stats = helicopter.model.getComponent<HelicopterStats>()) {
         stats->HeightText = canvas.Text_Height;
     }
 
-    RadarSystem& scope = radar(page, *game.HelicopterCameraMain);
+    RadarSystem& scope = radar(page, helicopter.cameraRig);
     canvas.RadarUI = &scope.gameObject().transform().parent()->gameObject();
-    b.heliRadar = &scope;
+    return {canvas, scope};
 }
 
-void buildBoatHud(GameplayBuild& b) {
-    GameController& game = b.game;
-    GameObject& page = *game.BoatCanvas;
+ArmedHud buildBoatHud(GameObject& page, GameObject& cameraRig) {
     auto& canvas = page.addComponent<GameCanvas>();
-    b.boatCanvas = &canvas;
     canvas.GameUI = &page;
     canvas.joystick = &hud::stick(page, "Joystick");
 
@@ -164,9 +158,9 @@ void buildBoatHud(GameplayBuild& b) {
     needle.raycastTarget = false;
     needle.gameObject().addComponent<SpeedometerScript>();
 
-    RadarSystem& scope = radar(page, *game.BoatMainCamera);
+    RadarSystem& scope = radar(page, cameraRig);
     canvas.RadarUI = &scope.gameObject().transform().parent()->gameObject();
-    b.boatRadar = &scope;
+    return {canvas, scope};
 }
 
 }  // namespace content

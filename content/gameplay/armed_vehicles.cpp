@@ -25,6 +25,7 @@
 #include "game/vehicles/helicopter_controller.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "game/vehicles/helicopter_system_manager.h"
+#include "game/vehicles/radar_system.h"
 #include "game/vehicles/vehicle_systems.h"
 
 namespace content {
@@ -91,18 +92,18 @@ GunController& gun(GameObject& vehicle, WeaponSet set, GameCanvas* canvas, Vecto
 
 }  // namespace
 
-void armHelicopter(GameplayBuild& b) {
-    GameController& game = b.game;
-    GameObject& heli = *game.HelicopterModel;
-    GameCanvas* canvas = b.heliCanvas.get();
+GameObject& armHelicopter(GameplayBuild& b, const HelicopterParts& helicopter,
+                          const ArmedHud& hud) {
+    GameObject& heli = helicopter.model;
+    GameCanvas* canvas = &hud.canvas;
     bl::MeshRenderer* model =
         heli.transform().find("Body")->gameObject().getComponent<bl::MeshRenderer>();
 
-    auto& mainRotor = off(game.HelicopterRotorFan->addComponent<HeliRotorController>());
+    auto& mainRotor = off(helicopter.mainRotor.addComponent<HeliRotorController>());
     mainRotor.RotateAxis = HeliRotorController::Axis::Y;
     mainRotor.drawnBy = model;
     mainRotor.angleProperty = "_MainRotorAngle";
-    auto& tailRotor = off(game.HelicopterRotorFanBack->addComponent<HeliRotorController>());
+    auto& tailRotor = off(helicopter.tailRotor.addComponent<HeliRotorController>());
     tailRotor.RotateAxis = HeliRotorController::Axis::X;
     tailRotor.drawnBy = model;
     tailRotor.angleProperty = "_TailRotorAngle";
@@ -116,10 +117,10 @@ void armHelicopter(GameplayBuild& b) {
     cockpit.setActive(false);
 
     auto& manager = off(heli.addComponent<HelicopterSystemManager>());
-    manager.cameraTPS = game.HelicopterCameraMain;
+    manager.cameraTPS = &helicopter.cameraRig;
     manager.cameraFPS = &cockpit;
     manager.canvas = canvas;
-    manager.radar = b.heliRadar;
+    manager.radar = &hud.radar;
     // Missiles home on the enemy nearest the nose: aiming a helicopter's pods by thumb is hard.
     manager.MissilesAutoAim = true;
 
@@ -149,16 +150,14 @@ void armHelicopter(GameplayBuild& b) {
     // Missiles leave from under the stub wings, bullets from under the nose.
     gun(heli, WeaponSet::Helicopter, canvas, {0, 0.3f, 6.2f}, 2.2f, 0.9f, 1.5f);
 
-    if (canvas) {
-        canvas->helicopter = &flight;
-        canvas->helicopterManager = &manager;
-    }
-    game.gameObject().addComponent<VehicleSystems>();
+    canvas->helicopter = &flight;
+    canvas->helicopterManager = &manager;
+    b.game.gameObject().addComponent<VehicleSystems>();
+    return cockpit;
 }
 
-void armBoats(GameplayBuild& b) {
-    GameController& game = b.game;
-    GameCanvas* canvas = b.boatCanvas.get();
+void armBoats(GameplayBuild& b, GameObject& cameraRig, const ArmedHud& hud) {
+    GameCanvas* canvas = &hud.canvas;
     for (BoatHandler* handler : b.world.findObjectsOfType<BoatHandler>(true)) {
         GameObject& boat = handler->gameObject();
         if (auto* hull = boat.getComponent<bl::BoxCollider>()) hull->setFriction(0);
@@ -170,9 +169,9 @@ void armBoats(GameplayBuild& b) {
         tank.boatBody = body;
 
         auto& manager = off(boat.addComponent<BoatSystemManager>());
-        manager.cameraTPS = game.BoatMainCamera;
+        manager.cameraTPS = &cameraRig;
         manager.canvas = canvas;
-        manager.radar = b.boatRadar;
+        manager.radar = &hud.radar;
 
         auto& controller = off(boat.addComponent<BoatController>());
         controller.rb = body;

@@ -17,8 +17,11 @@ using game::GameController;
 using game::HealthManager;
 using game::RadarSystem;
 namespace bl {
+class Camera;
+class Light;
+class Slider;
 class World;
-}
+}  // namespace bl
 namespace bl::carphysics {
 class CarCamera;
 }
@@ -39,9 +42,7 @@ struct GameplayBuild {
     bl::Ref<bl::carphysics::CarCamera> carCamera;
     bl::Ref<bl::motorbike::BikeFollowCamera> bikeCamera;
     bl::Ref<bl::motorbike::BikeCameraHud> bikeHud;
-    // The HUDs of the helicopter and of the boats, with their radars.
-    bl::Ref<GameCanvas> heliCanvas;
-    bl::Ref<GameCanvas> boatCanvas;
+    // The radars of the helicopter's and the boats' HUDs, which enemies and missions mark.
     bl::Ref<RadarSystem> heliRadar;
     bl::Ref<RadarSystem> boatRadar;
 };
@@ -73,6 +74,41 @@ struct TopBarButtons {
 struct DialogueButtons {
     ButtonRef resume, restart, mainMenu, settingsSave, repairOnAd, repairOnCash, damageFail,
         failedRestart, failedMainMenu;
+};
+
+// The cameras that follow the officer and each vehicle, as buildCameras made them.
+struct GameplayCameras {
+    bl::Camera& onFoot;
+    bl::Camera& car;
+    bl::Camera& bike;
+    bl::Camera& boat;
+    bl::GameObject& carRig;
+    bl::GameObject& bikeRig;
+    bl::GameObject& boatRig;
+};
+
+// The helicopter's parts that its HUD, its weapons and the scene's guidance point at.
+struct HelicopterParts {
+    bl::GameObject& model;
+    bl::GameObject& mainRotor;
+    bl::GameObject& tailRotor;
+    bl::GameObject& cameraRig;
+    bl::Camera& camera;
+};
+
+// The vehicle HUD: its buttons, and the helicopter's and the boat's pages (hidden) that their
+// armed HUDs fill in.
+struct VehicleHud {
+    VehicleButtons buttons;
+    bl::GameObject& helicopterPage;
+    bl::Slider& helicopterLift;
+    bl::GameObject& boatPage;
+};
+
+// An armed vehicle's HUD page: its canvas and its radar.
+struct ArmedHud {
+    GameCanvas& canvas;
+    RadarSystem& radar;
 };
 
 }  // namespace content

@@ -8,7 +8,6 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/camera_culling.h"
-#include "game/gameplay/game_controller.h"
 #include "game/gameplay/graphs_control.h"
 
 namespace content {
@@ -20,12 +19,9 @@ void drawOnLayer(bl::GameObject& root, int layer) {
     }
 }
 
-void buildDrawDistance(GameplayBuild& b) {
-    GameController& game = b.game;
-    bl::World& world = b.world;
-    if (bl::GameObject* works = world.findIncludingInactive("Roadworks"))
-        drawOnLayer(*works, CityLayout::kStreetPropLayer);
-    for (const bl::Ref<bl::GameObject>& car : game.EnvirnmentCars) {
+void buildDrawDistance(bl::World& world, const DrawDistanceParts& parts) {
+    drawOnLayer(parts.roadworks, CityLayout::kStreetPropLayer);
+    for (const bl::Ref<bl::GameObject>& car : parts.cars) {
         if (!car) continue;
         drawOnLayer(*car, car->name() == "ParkedCar" ? CityLayout::kParkedCarLayer
                                                      : CityLayout::kTrafficLayer);
@@ -33,17 +29,14 @@ void buildDrawDistance(GameplayBuild& b) {
 
     bl::GameObject& o = world.createObject("GraphsControl");
     auto& control = o.addComponent<game::GraphsControl>();
-    for (bl::Camera* c : {game.CharCam.get(), game.CarCam.get(), game.BikeCam.get(),
-                          game.HelicopterCamera.get(), game.BoatMyCamera.get()}) {
+    const GameplayCameras& cameras = parts.cameras;
+    for (bl::Camera* c :
+         {&cameras.onFoot, &cameras.car, &cameras.bike, &parts.helicopter.camera, &cameras.boat}) {
         control.cam.emplace_back(c);
-        if (c) c->gameObject().addComponent<game::CameraCulling>();
+        c->gameObject().addComponent<game::CameraCulling>();
     }
-    bl::Transform* cockpit =
-        game.HelicopterModel ? game.HelicopterModel->transform().find("CockpitCamera") : nullptr;
-    if (cockpit) cockpit->gameObject().addComponent<game::CameraCulling>();
-    if (bl::GameObject* sun = world.findIncludingInactive("Sun")) {
-        control.Light.emplace_back(sun->getComponent<bl::Light>());
-    }
+    parts.cockpitCamera.addComponent<game::CameraCulling>();
+    control.Light.emplace_back(&parts.sun);
 }
 
 }  // namespace content

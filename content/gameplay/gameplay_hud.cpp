@@ -266,7 +266,7 @@ TopBarButtons buildTopBar(GameplayBuild& b) {
     return {&reset.gameObject(), &pause.gameObject()};
 }
 
-VehicleButtons buildVehicleHud(GameplayBuild& b) {
+VehicleHud buildVehicleHud(GameplayBuild& b) {
     GameController& game = b.game;
     GameObject& hud = ui::canvas(b.world, "VehicleHud", 10);
     game.MyCanvas = hud.getComponent<bl::CanvasGroup>();
@@ -333,9 +333,10 @@ VehicleButtons buildVehicleHud(GameplayBuild& b) {
                    ui::palette::decline, 30);
     onClick(leaveBoat, game, &GameController::ExitFromBoat);
     game.BoatExitBtn = &hidden(leaveBoat.gameObject());
-    return {&exitCar,         bikeButtons.exit,   game.HelicopterExitBtn,
-            game.BoatExitBtn, &swap.gameObject(), bikeButtons.nitro,
-            bikeButtons.jump, bikeButtons.reset,  bikeButtons.siren};
+    const VehicleButtons buttons{&exitCar,         bikeButtons.exit,   game.HelicopterExitBtn,
+                                 game.BoatExitBtn, &swap.gameObject(), bikeButtons.nitro,
+                                 bikeButtons.jump, bikeButtons.reset,  bikeButtons.siren};
+    return {buttons, heli, lift, boat};
 }
 
 }  // namespace content

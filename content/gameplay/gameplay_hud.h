@@ -11,7 +11,7 @@ namespace content {
 // the pet and outfit buttons.
 OnFootButtons buildOnFootHud(GameplayBuild& b);
 // The vehicle HUD with one page each for the car, the motorbike, the helicopter and the boat.
-VehicleButtons buildVehicleHud(GameplayBuild& b);
+VehicleHud buildVehicleHud(GameplayBuild& b);
 // Always on top: cash, the reset and pause buttons, the mission clock and the objective.
 TopBarButtons buildTopBar(GameplayBuild& b);
 

@@ -10,7 +10,6 @@
 #include "engine/input/key.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
-#include "game/gameplay/game_controller.h"
 #include "game/gameplay/hud_key_bindings.h"
 #include "game/navigation/map_screen.h"
 #include "game/navigation/minimap_routes_world_arrows.h"
@@ -84,18 +83,16 @@ bl::minimap::MinimapView& mapView(GameObject& parent, const char* name, ui::Plac
 
 }  // namespace
 
-void buildMinimap(GameplayBuild& b) {
-    bl::World& world = b.world;
-    GameController& game = b.game;
-    bl::minimap::Minimap* map = world.findObjectOfType<bl::minimap::Minimap>(true);
-    if (!map || !map->route) {
-        bl::logError("gameplay scene: no minimap to draw");
+void buildMinimap(bl::World& world, bl::minimap::Minimap& map,
+                  const std::vector<bl::Ref<GameObject>>& vehicles, GameObject& helicopter) {
+    if (!map.route) {
+        bl::logError("gameplay scene: no route on the minimap to draw");
         return;
     }
-    bl::minimap::MinimapRoute& route = *map->route;
-    map->areas = cityAreas();
-    map->worldMin = {-CityLayout::kHalfSize, -CityLayout::kHalfSize};
-    map->worldMax = {CityLayout::kHalfSize, CityLayout::kHalfSize};
+    bl::minimap::MinimapRoute& route = *map.route;
+    map.areas = cityAreas();
+    map.worldMin = {-CityLayout::kHalfSize, -CityLayout::kHalfSize};
+    map.worldMax = {CityLayout::kHalfSize, CityLayout::kHalfSize};
 
     // Wide enough to read from a car; the 2:1 arrows are 6 m long.
     auto& arrows = route.gameObject().addComponent<MinimapRoutesWorldArrows>();
@@ -112,13 +109,12 @@ void buildMinimap(GameplayBuild& b) {
                                  : GameplayPlaces::boatBerth(0).position + bl::Vector3{-4.6f, 0, 0};
     GameObject& harbour = place(world, "MapHarbour", quay, MinimapIconKind::Harbour);
 
-    for (std::size_t i = 0; i < game.players.size(); ++i) {
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
         const bool bike = i == 1 || i == 3 || i == 5;
-        mark(game.players[i].get(),
-             bike ? MinimapIconKind::PoliceBike : MinimapIconKind::PoliceCar);
+        mark(vehicles[i].get(), bike ? MinimapIconKind::PoliceBike : MinimapIconKind::PoliceCar);
     }
     mark(world.findIncludingInactive("LockedPoliceCar"), MinimapIconKind::PoliceCar);
-    mark(game.HelicopterModel.get(), MinimapIconKind::Helicopter);
+    mark(&helicopter, MinimapIconKind::Helicopter);
     for (int i = 1; i <= GameplayPlaces::kBoats; ++i) {
         mark(world.findIncludingInactive("PoliceBoat" + std::to_string(i)), MinimapIconKind::Boat);
     }
@@ -128,18 +124,18 @@ void buildMinimap(GameplayBuild& b) {
     GameObject* bar = world.findIncludingInactive("TopHud");
     GameObject& hud =
         bar ? ui::layer(*bar, "MinimapHud") : ui::canvas(world, "MinimapHud", kMinimapOrder);
-    auto& corner = mapView(hud, "MinimapButton", {{1, 0}, {-24, 124}, {156, 156}}, *map);
+    auto& corner = mapView(hud, "MinimapButton", {{1, 0}, {-24, 124}, {156, 156}}, map);
     corner.radius = 130;
     corner.gameObject().addComponent<bl::Button>();
 
     GameObject& full = ui::canvas(world, "FullMap", kFullMapOrder);
     auto& shade = full.addComponent<bl::Image>();
     shade.color = {0.01f, 0.02f, 0.05f, 0.82f};
-    mapView(full, "WholeMap", {{0.5f, 0.5f}, {-150, 0}, {640, 640}}, *map).wholeMap = true;
+    mapView(full, "WholeMap", {{0.5f, 0.5f}, {-150, 0}, {640, 640}}, map).wholeMap = true;
     GameObject& side = ui::panel(full, "Box", {{1, 0.5f}, {-30, 0}, {400, 640}}, "CITY MAP");
     auto& screen = hud.addComponent<MapScreen>();
     screen.FullMap = &full;
-    screen.Map = map;
+    screen.Map = &map;
     screen.Route = &route;
     screen.Places = {&helipad, &harbour};
     screen.PlaceNames = {"the helipad", "the harbour"};

@@ -63,9 +63,8 @@ std::vector<bl::Ref<GameObject>> grid(GameObject& p, const std::vector<std::stri
 
 }  // namespace
 
-void buildPhone(GameplayBuild& b) {
+void buildPhone(GameplayBuild& b, GameObject& helicopter) {
     bl::World& world = b.world;
-    GameController& game = b.game;
     CharStats& officer = b.officer;
 
     GameObject& root = ui::canvas(world, "Phone", kPhoneOrder);
@@ -162,9 +161,9 @@ void buildPhone(GameplayBuild& b) {
                 }
             });
     }
-    manager.HelicopterModel = game.HelicopterModel;
-    manager.TpsForSpawn = game.CharPlayer;
-    GameObject& spot = world.createObject("PhoneSpawn", &game.CharPlayer->transform());
+    manager.HelicopterModel = &helicopter;
+    manager.TpsForSpawn = &officer.gameObject();
+    GameObject& spot = world.createObject("PhoneSpawn", &officer.transform());
     spot.transform().setLocalPosition({0, 0, 5});
     manager.TpsSp = &spot;
 

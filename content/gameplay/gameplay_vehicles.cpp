@@ -221,7 +221,7 @@ void fitPoliceBike(GameplayBuild& b, GameObject& bike, Color colour, int riders)
     entryZone(bike, "MotorCycle", {0, 1, 0}, {4, 2.2f, 4.2f});
 }
 
-GameObject& buildHelicopter(GameplayBuild& b) {
+HelicopterParts buildHelicopter(GameplayBuild& b) {
     GameController& game = b.game;
     const GameplayPlaces::Spawn pad = GameplayPlaces::helipad();
     GameObject& heli = b.world.createObject("Helicopter");
@@ -271,7 +271,7 @@ GameObject& buildHelicopter(GameplayBuild& b) {
     game.HelicopterCameraMain = &rig;
     game.HelicopterCamera = &cam;
     game.HelicopterStartPosition = &park;
-    return heli;
+    return {heli, main, tail, rig, cam};
 }
 
 void buildBoats(GameplayBuild& b) {

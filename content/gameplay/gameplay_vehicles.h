@@ -12,6 +12,7 @@ class GameObject;
 namespace content {
 
 struct GameplayBuild;
+struct HelicopterParts;
 
 // The police vehicles of the gameplay scene, each with its entry zone, its marker, where the
 // officer steps out, and the scripts the gameplay controller switches.
@@ -26,7 +27,7 @@ bl::GameObject& buildPoliceBike(GameplayBuild& b, const std::string& name, bl::C
 void fitPoliceCar(GameplayBuild& b, bl::GameObject& car, bl::Color colour, bool locked = false);
 void fitPoliceBike(GameplayBuild& b, bl::GameObject& bike, bl::Color colour, int riders);
 // The helicopter on the helipad, with its camera and its parking place.
-bl::GameObject& buildHelicopter(GameplayBuild& b);
+HelicopterParts buildHelicopter(GameplayBuild& b);
 // The boats at their berths along the quay, with their parking places.
 void buildBoats(GameplayBuild& b);
 // A civilian car standing by the kerb.

@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "content/city/city_builder.h"
 #include "content/city/city_layout.h"
@@ -51,6 +52,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/hud_key_bindings.h"
 #include "game/vehicles/bike_handler.h"
+#include "game/vehicles/radar_system.h"
 #include "packages/carphysics/car_camera.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/character/third_person_camera.h"
@@ -99,14 +101,6 @@ GameObject& spawnPoint(bl::World& world, const char* name, GameplayPlaces::Spawn
     return o;
 }
 
-// The cameras that follow the officer and each vehicle, as buildCameras made them.
-struct GameplayCameras {
-    bl::Camera& onFoot;
-    GameObject& carRig;
-    GameObject& bikeRig;
-    GameObject& boatRig;
-};
-
 GameplayCameras buildCameras(GameplayBuild& b, GameObject& officer) {
     GameController& game = b.game;
     bl::World& world = b.world;
@@ -142,7 +136,7 @@ GameplayCameras buildCameras(GameplayBuild& b, GameObject& officer) {
     follow.distance = 13;
     follow.height = 5;
     game.BoatMainCamera = &boatRig;
-    return {*game.CharCam, rig, bikeRig, boatRig};
+    return {*game.CharCam, *game.CarCam, *game.BikeCam, *game.BoatMyCamera, rig, bikeRig, boatRig};
 }
 
 void hideVehicleCameras(const GameplayCameras& cameras) {
@@ -152,9 +146,10 @@ void hideVehicleCameras(const GameplayCameras& cameras) {
 }
 
 // The minimap, the route and the on-screen markers; a minimap camera rides on the officer, on
-// each vehicle's camera and on the helicopter.
-void buildNavigation(bl::World& world, GameController& game, const GameplayCameras& cameras,
-                     GameObject& officer, GameObject& helicopter) {
+// each vehicle's camera and on the helicopter. Returns the minimap, with its route.
+bl::minimap::Minimap& buildNavigation(bl::World& world, GameController& game,
+                                      const GameplayCameras& cameras, GameObject& officer,
+                                      GameObject& helicopter) {
     GameObject& nav = world.createObject("Navigation");
     auto& map = nav.addComponent<bl::minimap::Minimap>();
     auto& route = nav.addComponent<bl::minimap::MinimapRoute>();
@@ -173,9 +168,12 @@ void buildNavigation(bl::World& world, GameController& game, const GameplayCamer
     hud.playerCamera = &cameras.onFoot;
     hud.playerTransform = &officer;
     route.startingPoint = &officer;
+    return map;
 }
 
-void buildPlayers(GameplayBuild& b) {
+// The garage's police cars and motorbikes in the fleet's order, and the locked car; returns the
+// garage's.
+std::vector<bl::Ref<GameObject>> buildPlayers(GameplayBuild& b) {
     GameController& game = b.game;
     // Every police car and motorbike of the garage, in its order, so each choice is placed.
     const int count = static_cast<int>(kFleetSize);
@@ -205,10 +203,11 @@ void buildPlayers(GameplayBuild& b) {
     free.LevelObject = &b.world.createObject("FreeRoam");
     free.Objectives = "Patrol the city";
     game.levels.push_back(free);
+    return game.players;
 }
 
 // A row of concrete barriers with cones in front, closing one lane.
-void buildRoadworks(bl::World& world) {
+GameObject& buildRoadworks(bl::World& world) {
     const GameplayPlaces::Spawn at = GameplayPlaces::roadworks();
     GameObject& works = world.createObject("Roadworks");
     works.setTag("obstacle");
@@ -232,25 +231,30 @@ void buildRoadworks(bl::World& world) {
         c.size = {0.45f, 0.8f, 0.45f};
         c.material().setColor(Color::hex(0xff6a00));
     }
+    return works;
 }
 
-void buildTraffic(GameplayBuild& b, const City& city, int count) {
+// The parked cars and `count` traffic cars on the city's lanes, kept around `mainCamera` (a car
+// left far behind comes back out of its sight); returns them all.
+std::vector<bl::Ref<GameObject>> buildTraffic(GameplayBuild& b, const City& city, int count,
+                                              bl::Camera& mainCamera) {
     GameController& game = b.game;
     GameObject& root = b.world.createObject("EnvirnmentCars");
     for (int i = 0; i < static_cast<int>(std::size(kCivilians)); ++i) {
         game.EnvirnmentCars.emplace_back(
             &buildParkedCar(root, GameplayPlaces::parkedCar(i), kCivilians[i]));
     }
-    if (count <= 0 || !city.lanes) return;
+    if (count <= 0 || !city.lanes) return game.EnvirnmentCars;
     auto& spawner = root.addComponent<bl::traffic::TrafficSpawner>();
     spawner.lanes = city.lanes;
     spawner.count = count;
-    spawner.mainCamera = game.CharCam;
+    spawner.mainCamera = &mainCamera;
     spawner.spawn();
     for (const auto& car : spawner.cars()) {
         if (car) game.EnvirnmentCars.emplace_back(&car->gameObject());
     }
     game.Spawner = &spawner;
+    return game.EnvirnmentCars;
 }
 
 // The gamepad comes in as these keys (its Y as E, Start and B as Escape) and its A as "Jump",
@@ -326,9 +330,10 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     auto& lighting = world.createObject("Lighting").addComponent<bl::SceneLighting>();
     lighting.fogStart = Defaults::fogStart;
     lighting.fogEnd = Defaults::fogEnd;
-    GameObject& sun = world.createObject("Sun");
-    sun.transform().setEulerAngles({Defaults::sunPitch, Defaults::sunYaw, 0});
-    sun.addComponent<bl::Light>().intensity = Defaults::sunIntensity;
+    GameObject& sunObject = world.createObject("Sun");
+    sunObject.transform().setEulerAngles({Defaults::sunPitch, Defaults::sunYaw, 0});
+    bl::Light& sun = sunObject.addComponent<bl::Light>();
+    sun.intensity = Defaults::sunIntensity;
 
     CityOptions cityOptions;
     cityOptions.renderers = options.renderers;
@@ -340,35 +345,40 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     GameObject& officerObject = world.createObject("CharPlayer");
     auto& officer = officerObject.addComponent<CharStats>();
     auto& health = world.createObject("HealthManager").addComponent<HealthManager>();
-    GameplayBuild b{world, game, officer, health, {}, {}, {}, {}, {}, {}, {}};
+    GameplayBuild b{world, game, officer, health, {}, {}, {}, {}, {}};
 
     game.Env = city.root;
     game.Water = city.water;
     game.CharPlayer = &officerObject;
     const GameplayCameras cameras = buildCameras(b, officerObject);
     buildOfficer(b);
-    const VehicleButtons vehicleButtons = buildVehicleHud(b);
-    buildPlayers(b);
-    GameObject& helicopter = buildHelicopter(b);
+    const VehicleHud vehicleHud = buildVehicleHud(b);
+    const std::vector<bl::Ref<GameObject>> players = buildPlayers(b);
+    const HelicopterParts helicopter = buildHelicopter(b);
     buildBoats(b);
-    buildHelicopterHud(b);
-    buildBoatHud(b);
-    armHelicopter(b);
-    armBoats(b);
+    const ArmedHud heliHud =
+        buildHelicopterHud(vehicleHud.helicopterPage, vehicleHud.helicopterLift, helicopter);
+    const ArmedHud boatHud = buildBoatHud(vehicleHud.boatPage, cameras.boatRig);
+    b.heliRadar = &heliHud.radar;
+    b.boatRadar = &boatHud.radar;
+    GameObject& cockpitCamera = armHelicopter(b, helicopter, heliHud);
+    armBoats(b, cameras.boatRig, boatHud);
     buildEnemyUnits(b);
-    buildNavigation(world, game, cameras, officerObject, helicopter);
-    buildRoadworks(world);
-    buildTraffic(b, city, options.trafficCars);
+    bl::minimap::Minimap& minimap =
+        buildNavigation(world, game, cameras, officerObject, helicopter.model);
+    GameObject& roadworks = buildRoadworks(world);
+    const std::vector<bl::Ref<GameObject>> cars =
+        buildTraffic(b, city, options.trafficCars, cameras.onFoot);
     buildStreetReactions(b);
     buildDayNight(b);
-    buildDrawDistance(b);
+    buildDrawDistance(world, {cameras, helicopter, cockpitCamera, sun, roadworks, cars});
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);
     const TopBarButtons topButtons = buildTopBar(b);
     const DialogueButtons dialogueButtons = buildDialogues(b);
     buildServicePanels(b);
-    buildMinimap(b);
-    buildPhone(b);
+    buildMinimap(world, minimap, players, helicopter.model);
+    buildPhone(b, helicopter.model);
     hideVehicleCameras(cameras);
 
     auto& blast = world.createObject("TrafficExplosion").addComponent<bl::ParticleSystem>();
@@ -379,7 +389,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     game.trafficExplosion = &blast;
 
     HudKeyBindings& keys =
-        buildKeyBindings(hub, onFootButtons, vehicleButtons, topButtons, dialogueButtons);
+        buildKeyBindings(hub, onFootButtons, vehicleHud.buttons, topButtons, dialogueButtons);
     bindServicePanels(world, keys);
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "content/audio/clip_synth.h"
@@ -59,6 +60,22 @@ TEST(ClipSynth, AnUnknownNameIsSilence) {
     std::vector<float> s = ClipSynth::render(clip, kRate);
     EXPECT_EQ(s.size(), static_cast<std::size_t>(kRate / 2));
     EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v == 0; }));
+}
+
+// A game that quits while its music is being made stops the making: no note is written once
+// the making is called off, and a making not called off is whole.
+TEST(ClipSynth, ACalledOffMakingWritesNoMoreNotes) {
+    for (const char* name : {"music_menu", "music_garage", "music_gameplay", "ring"}) {
+        AudioClipRef clip = SoundBank::byName(name);
+        std::atomic<bool> off{true};
+        std::vector<float> abandoned = ClipSynth::render(*clip, kRate, &off);
+        EXPECT_EQ(abandoned.size(), static_cast<std::size_t>(std::lround(clip->length * kRate)))
+            << name;
+        EXPECT_TRUE(std::all_of(abandoned.begin(), abandoned.end(), [](float v) { return v == 0; }))
+            << name;
+        std::atomic<bool> on{false};
+        EXPECT_EQ(ClipSynth::render(*clip, kRate, &on), ClipSynth::render(*clip, kRate)) << name;
+    }
 }
 
 TEST(ClipSynth, ABrokenLengthGivesNoSamples) {

@@ -15,6 +15,7 @@
 #include "game/gameplay/crime_missions.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/speed_missions.h"
 #include "game/objectives/parking_andchasing.h"
 #include "game/rewards/auto_ad_with_spin.h"
 #include "game/state/keys.h"
@@ -359,6 +360,16 @@ void MissionBot::drive(bl::Engine& engine, Scene& s) {
                 lastHealth_ = stats->Currenthealth;
             }
         }
+    }
+    // A speed trial starts on a long straight: full throttle ahead, and in the car the nitro
+    // from 175 km/h (the trials past 200 need it).
+    if (vehicle && SpeedMissions::kindOf(mission_) >= 0) {
+        if (g.inCar() && speed * 3.6f > 175) {
+            const cp::CarController* car = cp::CarPhysics::of(engine).activePlayerVehicle();
+            if (car && !car->nitroActive()) tap(engine, bl::Key::LeftShift);
+        }
+        stick(engine, 1, 0);
+        return;
     }
     if (!vehicle || !g.CurrentLevelClone) {
         stick(engine, 0, 0);

@@ -191,6 +191,11 @@ void SpeedMissions::finish(int kind) {
     running(kind) = false;
     // The open world back, the reward, the mission box and the clock away, the complete panel.
     if (results) results->levelCompleted();
+    // The result panel, while it stands, says it in place of the short complete message.
+    const bool resultShown =
+        capture && capture->CaptureSpeedPanel && capture->CaptureSpeedPanel->activeSelf();
+    if (resultShown && game && game->Game_Elements.levelCompleteText)
+        game->Game_Elements.levelCompleteText->setActive(false);
     // The complete panel takes the screen: the result panel, if still up, goes without its ad.
     bl::Ref<SpeedCapturePanel> panel = capture;
     invoke("CloseResult", MissionResults::kCompletePanelDelay, [panel] {

@@ -109,10 +109,11 @@ TEST_F(SpeedMissionsTest, TheTrialsCompleteAtTheirSpeedAndShowItAgainstTheTarget
         }
         at(c.kmh);
         runGameTime(0.45);
-        EXPECT_FALSE(scene.active("MissionResults/levelCompleteText")) << "not before 0.5 s";
+        EXPECT_TRUE(gc->PlayingMission) << "not before 0.5 s";
         EXPECT_EQ(coins(), coinsBefore);
         runGameTime(0.1);
-        EXPECT_EQ(scene.active("MissionResults/levelCompleteText"), c.completes);
+        // The result panel stands in for the short complete message.
+        EXPECT_FALSE(scene.active("MissionResults/levelCompleteText"));
         EXPECT_EQ(gc->PlayingMission, !c.completes);
         EXPECT_EQ(scene.active("TopHud/ObjectiveBox/MissionStatObj"), !c.completes);
         EXPECT_EQ(coins(), coinsBefore + (c.completes ? 1000 : 0));
@@ -190,6 +191,12 @@ TEST_F(SpeedMissionsTest, ATimeOutShowsTheBestSpeedAndTheRestartCanStillWin) {
     releaseHold();
     at(252);
     EXPECT_TRUE(resultShown());
+    // Its OK at once: the interstitial, and the short complete message shows as usual.
+    ASSERT_TRUE(game.click("SpeedCapture/CaptureSpeedPanel/CaptureOkButton"));
+    EXPECT_FALSE(resultShown());
+    EXPECT_TRUE(asked(ADType::AdmobInterstitial2));
+    EXPECT_EQ(logged("GP_Speed_Capture_Camera", "cloud"), 1u);
+    pastTheAd();
     runGameTime(0.6);
     EXPECT_TRUE(scene.active("MissionResults/levelCompleteText"));
     EXPECT_EQ(coins(), 1000);

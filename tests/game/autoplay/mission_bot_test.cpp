@@ -99,6 +99,7 @@ TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
     EXPECT_GE(presses[3].at - presses[2].at, CrimeMissions::kHoldSeconds);
     // Mission 7 runs, its hold is over, and no free cash was taken.
     EXPECT_EQ(mission(), 7);
+    EXPECT_EQ(bot.outcome().reachedFrom, 6);
     EXPECT_TRUE(gc->PlayingMission);
     EXPECT_FALSE(shown(gc->Game_Elements.PauseMenu));
     EXPECT_FALSE(shown(missions->StartTimer));
@@ -144,6 +145,7 @@ TEST_F(MissionBotTest, ReachesAHelicopterMissionFromTheHelicopter) {
     // Mission 11 runs in the helicopter, its hold over; mission 6 was turned down once and
     // never started, 10 was accepted from its call and 11 reached by the restart.
     EXPECT_EQ(mission(), 11);
+    EXPECT_EQ(bot.outcome().reachedFrom, 10);
     EXPECT_TRUE(gc->PlayingMission);
     EXPECT_TRUE(gc->InHelicopter());
     EXPECT_FALSE(shown(missions->StartTimer));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "game/vehicles/helicopter_controller.h"
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
@@ -151,6 +152,19 @@ TEST_F(MissionBotTest, ReachesAHelicopterMissionFromTheHelicopter) {
     EXPECT_EQ(logged("GP_Accept_Mission_Person_Drug", "game"), 0u);
     EXPECT_EQ(logged("GP_Accept_Helicopter_Missions", "game"), 1u);
     EXPECT_EQ(logged("GP_Accept_Helicopter_Chase_Missions", "game"), 1u);
+    // A hit on the helicopter is damage the bot took, counted once.
+    ASSERT_TRUE(HelicopterController::Instance);
+    for (int f = 0; f < 3; ++f) {
+        bot.think(game.engine());
+        game.step(1);
+    }
+    EXPECT_FLOAT_EQ(bot.outcome().damage, 0);
+    HelicopterController::Instance->GetDamage(20);
+    for (int f = 0; f < 3; ++f) {
+        bot.think(game.engine());
+        game.step(1);
+    }
+    EXPECT_FLOAT_EQ(bot.outcome().damage, 20);
 }
 
 TEST_F(MissionBotTest, AMissionTheBuildLacksIsReportedAsNotInIt) {

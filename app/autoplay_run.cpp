@@ -16,6 +16,9 @@
 
 namespace bl::app {
 
+using game::sceneName;
+using game::Scenes;
+
 namespace {
 
 // Game seconds a mission may take from the start of its session before the bot gives up: the

@@ -26,6 +26,11 @@
 
 namespace bl::app {
 
+namespace Keys = game::Keys;
+using game::SaveData;
+using game::sceneName;
+using game::Scenes;
+
 namespace {
 
 constexpr const char* kScratchPrefix = "bluelight-run-";

@@ -25,6 +25,8 @@
 
 namespace {
 
+using game::GameController;
+
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMission = 6;
 // From the start in the city to the complete panel of the drug-person chase, about 125 s.

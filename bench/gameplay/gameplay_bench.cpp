@@ -19,6 +19,10 @@
 
 namespace {
 
+using game::GameController;
+namespace Keys = game::Keys;
+using game::SaveData;
+
 constexpr double kFrame = 1.0 / 60.0;
 
 constexpr int kTrafficCars = 40;

@@ -28,6 +28,8 @@
 
 namespace {
 
+namespace Keys = game::Keys;
+
 constexpr int kNoon = 12 * 60, kNight = 22 * 60 + 30;
 
 struct Setup {

@@ -22,6 +22,13 @@
 
 namespace {
 
+using game::BulletScript;
+using game::EnemyAI;
+using game::GameController;
+using game::MissileScript;
+using game::VehicleMode;
+using game::WeaponSet;
+
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kEnemies = 20;
 constexpr int kProjectiles = 50;

@@ -11,6 +11,9 @@
 
 namespace content {
 
+using game::sceneName;
+using game::Scenes;
+
 namespace {
 
 // Over everything, the loading overlays of the scenes included.

@@ -16,6 +16,12 @@
 
 namespace content {
 
+using game::GameCanvas;
+using game::HelicopterStats;
+using game::RadarItem;
+using game::RadarSystem;
+using game::SpeedometerScript;
+
 namespace {
 
 using bl::GameObject;

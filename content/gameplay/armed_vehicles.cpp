@@ -30,6 +30,19 @@
 
 namespace content {
 
+using game::BoatController;
+using game::BoatEngineSound;
+using game::BoatHandler;
+using game::BoatSystemManager;
+using game::GameCanvas;
+using game::Gasoline;
+using game::GunController;
+using game::HelicopterController;
+using game::HelicopterSystemManager;
+using game::HeliRotorController;
+using game::VehicleSystems;
+using game::WeaponSet;
+
 namespace {
 
 using bl::Color;

@@ -17,6 +17,9 @@
 
 namespace content {
 
+using game::CrimeMissions;
+using game::GameController;
+
 namespace {
 
 using bl::GameObject;

@@ -22,6 +22,12 @@
 
 namespace content {
 
+using game::CollactableScript;
+using game::EnemyAI;
+using game::GameController;
+using game::RadarItem;
+using game::WeaponSet;
+
 namespace {
 
 using bl::Color;

@@ -13,6 +13,8 @@ class RadarSystem;
 
 namespace content {
 
+using game::WeaponSet;
+
 struct GameplayBuild;
 
 // The look of an enemy unit: an armoured truck or a tank against the helicopter, a gunboat or

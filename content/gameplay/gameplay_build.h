@@ -11,11 +11,6 @@ class RadarSystem;
 class GameController;
 class HealthManager;
 }  // namespace game
-using game::CharStats;
-using game::GameCanvas;
-using game::GameController;
-using game::HealthManager;
-using game::RadarSystem;
 namespace bl {
 class Camera;
 class Light;
@@ -31,6 +26,12 @@ class BikeFollowCamera;
 }  // namespace bl::motorbike
 
 namespace content {
+
+using game::CharStats;
+using game::GameCanvas;
+using game::GameController;
+using game::HealthManager;
+using game::RadarSystem;
 
 // What the gameplay scene's builders share while they put the scene together: the scripts
 // they fill in and the scene-wide parts several of them point at.

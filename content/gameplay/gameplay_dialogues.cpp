@@ -13,6 +13,9 @@
 
 namespace content {
 
+using game::GameController;
+using game::HealthManager;
+
 namespace {
 
 using bl::GameObject;

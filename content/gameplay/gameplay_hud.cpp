@@ -21,6 +21,11 @@
 
 namespace content {
 
+using game::CarSpeedLabel;
+using game::CashUpdate;
+using game::CharStats;
+using game::GameController;
+
 namespace {
 
 using bl::GameObject;

@@ -20,6 +20,10 @@
 
 namespace content {
 
+using game::HudKeyBindings;
+using game::MapScreen;
+using game::MinimapRoutesWorldArrows;
+
 namespace {
 
 using bl::GameObject;

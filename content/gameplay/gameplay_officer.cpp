@@ -17,6 +17,9 @@
 
 namespace content {
 
+using game::CharStats;
+using game::DogId;
+
 namespace {
 
 using bl::Color;

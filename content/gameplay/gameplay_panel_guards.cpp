@@ -6,6 +6,8 @@
 
 namespace content {
 
+using game::PlayerSound;
+
 void guardPanels(GameplayBuild& b) {
     // The pause menu freezes the game, and the repair panel holds the offer clock itself;
     // guarding them would only set the clock back to its restart for every pause.

@@ -18,6 +18,10 @@
 
 namespace content {
 
+using game::CharStats;
+using game::dogController;
+using game::HudKeyBindings;
+
 namespace {
 
 using bl::GameObject;

@@ -19,6 +19,11 @@
 
 namespace content {
 
+using game::AutoAdWithSpin;
+using game::CharStats;
+using game::HudKeyBindings;
+using game::PhoneManager;
+
 namespace {
 
 using bl::Color;

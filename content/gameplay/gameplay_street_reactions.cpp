@@ -14,6 +14,8 @@
 
 namespace content {
 
+using game::GameController;
+
 namespace {
 
 using bl::Color;

@@ -27,6 +27,13 @@
 
 namespace content {
 
+using game::bikeHandler;
+using game::BoatHandler;
+using game::FollowTargetCamera;
+using game::GameController;
+using game::HelicopterStats;
+using game::PlayerStats;
+
 namespace {
 
 using bl::Color;

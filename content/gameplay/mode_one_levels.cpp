@@ -25,6 +25,9 @@
 
 namespace content {
 
+using game::GameController;
+using game::Level_Data;
+
 namespace {
 
 using bl::Color;

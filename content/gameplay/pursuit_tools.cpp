@@ -26,6 +26,10 @@
 
 namespace content {
 
+using game::CrimeMissions;
+using game::GameController;
+using game::PlayerStats;
+
 namespace {
 
 using bl::Color;

@@ -8,6 +8,8 @@
 
 namespace content {
 
+using game::GameController;
+
 namespace {
 
 using bl::GameObject;

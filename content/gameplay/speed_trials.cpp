@@ -11,6 +11,9 @@
 
 namespace content {
 
+using game::CrimeMissions;
+using game::GameController;
+
 void buildSpeedTrials(GameplayBuild& b) {
     GameController& game = b.game;
     bl::GameObject& hub = game.gameObject();

@@ -26,6 +26,8 @@
 
 namespace content {
 
+using game::PlayerStats;
+
 namespace {
 
 using bl::Color;

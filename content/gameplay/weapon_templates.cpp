@@ -13,6 +13,10 @@
 
 namespace content {
 
+using game::BulletScript;
+using game::MissileScript;
+using game::WeaponSet;
+
 namespace {
 
 using bl::Color;

@@ -5,6 +5,8 @@
 
 namespace content {
 
+using game::WeaponSet;
+
 // The projectiles and effects of the helicopter's and the boats' weapons and of the enemy
 // units: each template builds one object that removes itself when it is done.
 struct WeaponTemplates {

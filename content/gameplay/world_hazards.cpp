@@ -10,6 +10,8 @@
 
 namespace content {
 
+using game::MissionResults;
+
 namespace {
 
 using bl::GameObject;

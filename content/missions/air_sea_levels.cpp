@@ -27,6 +27,13 @@
 
 namespace content {
 
+using game::AutoAdWithSpin;
+using game::CrimeMissions;
+using game::GameController;
+using game::MissionResults;
+using game::RadarItem;
+using game::WeaponSet;
+
 namespace {
 
 using bl::Color;

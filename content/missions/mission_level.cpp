@@ -17,6 +17,8 @@
 
 namespace content {
 
+using game::ParkingAndchasing;
+
 namespace {
 
 using bl::Color;

@@ -8,11 +8,12 @@ class CrimeMissions;
 class GameController;
 class MissionCutScenes;
 }  // namespace game
+
+namespace content {
+
 using game::CrimeMissions;
 using game::GameController;
 using game::MissionCutScenes;
-
-namespace content {
 
 struct MissionDefinition;
 

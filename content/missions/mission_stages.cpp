@@ -15,6 +15,8 @@
 
 namespace content {
 
+using game::CameraDolly;
+
 namespace {
 
 using bl::Color;

@@ -30,6 +30,18 @@
 
 namespace content {
 
+using game::AutoAdWithSpin;
+using game::CrimeMissions;
+using game::FailedPanel;
+using game::Game_Dialogues;
+using game::GameController;
+using game::HelicopterFollow;
+using game::HudKeyBindings;
+using game::MissionCutScenes;
+using game::MissionRecord;
+using game::MissionResults;
+using game::ObjectiveBox;
+
 namespace {
 
 using bl::Color;

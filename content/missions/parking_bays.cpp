@@ -17,6 +17,11 @@
 
 namespace content {
 
+using game::GameController;
+using game::ObjectiveBox;
+using game::ParkingComplete;
+using game::ParkingSpot;
+
 namespace {
 
 using bl::Color;

@@ -68,6 +68,13 @@
 
 namespace content {
 
+using game::bikeHandler;
+using game::CharStats;
+using game::GameController;
+using game::HealthManager;
+using game::HudKeyBindings;
+using game::Level_Data;
+
 namespace {
 
 using bl::Color;

@@ -16,6 +16,8 @@
 
 namespace content {
 
+using game::AdsManager;
+
 namespace {
 
 using game::LevelSelection;

@@ -24,6 +24,10 @@
 
 namespace content {
 
+using game::CashUpdate;
+namespace Keys = game::Keys;
+using game::Scenes;
+
 namespace {
 
 using game::MainMenu;

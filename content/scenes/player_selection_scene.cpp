@@ -25,6 +25,10 @@
 
 namespace content {
 
+using game::CashUpdate;
+using game::PlayerAttributes;
+using game::Selection_Elements;
+
 namespace {
 
 using game::PlayerSelection;

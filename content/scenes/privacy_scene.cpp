@@ -14,6 +14,9 @@
 
 namespace content {
 
+using game::sceneName;
+using game::Scenes;
+
 namespace {
 constexpr const char* kPrivacyLink = "https://bluelight.example/privacy";
 constexpr const char* kTermsLink = "https://bluelight.example/terms";

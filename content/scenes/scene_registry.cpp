@@ -11,6 +11,9 @@
 
 namespace content {
 
+using game::sceneName;
+using game::Scenes;
+
 void registerScenes(bl::SceneManager& scenes) {
     scenes.registerScene(sceneName(Scenes::Splash), static_cast<int>(Scenes::Splash), buildSplash);
     scenes.registerScene(sceneName(Scenes::MainMenu), static_cast<int>(Scenes::MainMenu),

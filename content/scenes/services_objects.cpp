@@ -11,6 +11,13 @@
 
 namespace content {
 
+using game::AdsManager;
+using game::AdsTimerManager;
+using game::AttributionStartup;
+using game::FireBase_Event;
+using game::InternetChecker;
+using game::MyFirebase;
+
 namespace {
 
 // Above the game's screens, below the SDKs' own banners and ads.

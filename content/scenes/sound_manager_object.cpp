@@ -7,6 +7,8 @@
 
 namespace content {
 
+using game::SoundManager;
+
 namespace {
 
 bl::GameObject& loop(bl::World& world, bl::GameObject& parent, const char* name,

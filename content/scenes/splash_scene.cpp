@@ -12,6 +12,9 @@
 
 namespace content {
 
+using game::GameInitializer;
+using game::SplashPanel;
+
 void buildSplash(bl::World& world) {
     bl::GameObject& camera = world.createObject("SplashCamera");
     camera.addComponent<bl::Camera>();

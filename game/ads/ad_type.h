@@ -14,6 +14,3 @@ enum class ADType {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::ADType;

@@ -263,6 +263,3 @@ class AdsManager : public RemoteSwitches {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::AdsManager;

@@ -119,6 +119,3 @@ class CharStats : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::CharStats;

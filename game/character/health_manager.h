@@ -79,6 +79,3 @@ class HealthManager : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::HealthManager;

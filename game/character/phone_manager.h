@@ -77,6 +77,3 @@ class PhoneManager : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::PhoneManager;

@@ -23,6 +23,3 @@ class PlayerSound : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::PlayerSound;

@@ -92,6 +92,3 @@ class PlayerStats : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::PlayerStats;

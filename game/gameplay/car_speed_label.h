@@ -14,6 +14,3 @@ class CarSpeedLabel : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::CarSpeedLabel;

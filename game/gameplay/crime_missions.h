@@ -172,6 +172,3 @@ class CrimeMissions : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::CrimeMissions;

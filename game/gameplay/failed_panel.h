@@ -14,6 +14,3 @@ class FailedPanel : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::FailedPanel;

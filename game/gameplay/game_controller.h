@@ -318,6 +318,3 @@ class GameController : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::GameController;

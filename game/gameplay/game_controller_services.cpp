@@ -160,7 +160,7 @@ void GameController::BoatRepairPanelTrue() {
 
 void GameController::BoatHealthAfterAds() {
     show(BoatRepairPanel, false);
-    if (auto* boat = MyActiveBoat ? MyActiveBoat->getComponent<::BoatController>() : nullptr) {
+    if (auto* boat = MyActiveBoat ? MyActiveBoat->getComponent<game::BoatController>() : nullptr) {
         boat->Health = 100;
         boat->ShowHealth();
     }

@@ -33,6 +33,3 @@ class HudKeyBindings : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::HudKeyBindings;

@@ -87,6 +87,3 @@ class MissionCutScenes : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::MissionCutScenes;

@@ -21,5 +21,3 @@ class MissionPlay : public bl::Component {
 };
 
 }  // namespace game
-
-using game::MissionPlay;

@@ -17,6 +17,3 @@ struct MissionRecord {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::MissionRecord;

@@ -103,6 +103,3 @@ class MissionResults : public bl::Component, public AdsTimerManager::CountdownSc
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::MissionResults;

@@ -26,5 +26,3 @@ class ObjectiveBox : public bl::Component {
 };
 
 }  // namespace game
-
-using game::ObjectiveBox;

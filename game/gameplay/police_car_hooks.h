@@ -35,6 +35,3 @@ class PoliceCarHooks : public bl::carphysics::CarHooks {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::PoliceCarHooks;

@@ -57,6 +57,3 @@ class MapScreen : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::MapScreen;

@@ -46,6 +46,3 @@ class MinimapRoutesWorldArrows : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::MinimapRoutesWorldArrows;

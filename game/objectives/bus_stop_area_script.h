@@ -59,5 +59,3 @@ class BusStopAreaScript : public bl::Component {
 };
 
 }  // namespace game
-
-using game::BusStopAreaScript;

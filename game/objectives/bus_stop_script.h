@@ -27,5 +27,3 @@ class BusStopScript : public bl::Component {
 };
 
 }  // namespace game
-
-using game::BusStopScript;

@@ -17,5 +17,3 @@ class CarOnOff : public bl::Component {
 };
 
 }  // namespace game
-
-using game::CarOnOff;

@@ -35,5 +35,3 @@ class CheckSpeed : public bl::Component {
 };
 
 }  // namespace game
-
-using game::CheckSpeed;

@@ -21,5 +21,3 @@ class Collectables : public bl::Component {
 };
 
 }  // namespace game
-
-using game::Collectables;

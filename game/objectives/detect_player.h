@@ -52,5 +52,3 @@ class detectPlayer : public bl::Component {
 };
 
 }  // namespace game
-
-using game::detectPlayer;

@@ -31,6 +31,3 @@ class HelicopterFollow : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::HelicopterFollow;

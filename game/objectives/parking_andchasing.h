@@ -55,6 +55,3 @@ class ParkingAndchasing : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::ParkingAndchasing;

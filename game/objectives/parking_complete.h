@@ -57,5 +57,3 @@ class ParkingComplete : public bl::Component {
 };
 
 }  // namespace game
-
-using game::ParkingComplete;

@@ -18,5 +18,3 @@ class ParkingSpot : public bl::Component {
 };
 
 }  // namespace game
-
-using game::ParkingSpot;

@@ -19,5 +19,3 @@ class Security : public bl::Component {
 };
 
 }  // namespace game
-
-using game::Security;

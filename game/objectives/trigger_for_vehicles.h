@@ -26,5 +26,3 @@ class TriggerForVehicles : public bl::Component {
 };
 
 }  // namespace game
-
-using game::TriggerForVehicles;

@@ -100,6 +100,3 @@ class AdsTimerManager : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::AdsTimerManager;

@@ -103,6 +103,3 @@ class AutoAdWithSpin : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::AutoAdWithSpin;

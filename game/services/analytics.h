@@ -25,6 +25,3 @@ class Analytics {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::Analytics;

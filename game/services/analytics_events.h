@@ -280,8 +280,3 @@ bool isKnown(std::string_view name);
 }  // namespace AnalyticsEvents
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::AnalyticsEvent;
-using game::EventTarget;
-namespace AnalyticsEvents = game::AnalyticsEvents;

@@ -18,6 +18,3 @@ class AttributionStartup : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::AttributionStartup;

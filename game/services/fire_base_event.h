@@ -47,6 +47,3 @@ class FireBase_Event : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::FireBase_Event;

@@ -41,6 +41,3 @@ class InternetChecker : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::InternetChecker;

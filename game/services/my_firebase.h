@@ -98,6 +98,3 @@ class MyFirebase : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::MyFirebase;

@@ -17,6 +17,3 @@ class BoatHandler : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::BoatHandler;

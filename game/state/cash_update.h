@@ -32,6 +32,3 @@ class CashUpdate : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::CashUpdate;

@@ -90,6 +90,3 @@ class Enumerables {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::Enumerables;

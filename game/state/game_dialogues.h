@@ -36,6 +36,3 @@ struct Game_Dialogues {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::Game_Dialogues;

@@ -16,6 +16,3 @@ class GameInitializer : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::GameInitializer;

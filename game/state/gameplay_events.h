@@ -134,19 +134,3 @@ class EventSubscriptions {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::CarRepaired;
-using game::CarSwapAsked;
-using game::CarUnlocked;
-using game::EventSubscriptions;
-using game::GameplayEvents;
-using game::MissionTimedOut;
-using game::OfferClockSwitched;
-using game::PetChosenOnPhone;
-using game::RepairPanelShown;
-using game::StopZoneReached;
-using game::StreetCrash;
-using game::TrafficCarWrecked;
-using game::VehicleBoarded;
-using game::VehicleLeft;

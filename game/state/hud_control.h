@@ -19,6 +19,3 @@ class HudControl : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::HudControl;

@@ -101,6 +101,3 @@ inline constexpr const char* Purchased = "Purchased";
 }  // namespace Keys
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-namespace Keys = game::Keys;

@@ -21,6 +21,3 @@ struct Level_Data {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::Level_Data;

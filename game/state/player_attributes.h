@@ -28,6 +28,3 @@ struct PlayerAttributes {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::PlayerAttributes;

@@ -47,6 +47,3 @@ class SaveData {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::SaveData;

@@ -31,7 +31,3 @@ inline std::string sceneName(Scenes s) {
 }
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::sceneName;
-using game::Scenes;

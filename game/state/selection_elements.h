@@ -33,6 +33,3 @@ struct Selection_Elements {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::Selection_Elements;

@@ -38,6 +38,3 @@ class SoundManager : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::SoundManager;

@@ -12,6 +12,3 @@ class SplashPanel : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::SplashPanel;

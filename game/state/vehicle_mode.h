@@ -7,6 +7,3 @@ namespace game {
 enum class VehicleMode { OnFoot, Car, Motorbike, Helicopter, Boat };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::VehicleMode;

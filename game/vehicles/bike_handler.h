@@ -65,6 +65,3 @@ class bikeHandler : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::bikeHandler;

@@ -69,6 +69,3 @@ class BoatController : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::BoatController;

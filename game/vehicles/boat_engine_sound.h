@@ -25,6 +25,3 @@ class BoatEngineSound : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::BoatEngineSound;

@@ -28,6 +28,3 @@ class BoatSystemManager : public ArmedVehicleSetup {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::BoatSystemManager;

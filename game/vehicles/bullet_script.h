@@ -21,6 +21,3 @@ class BulletScript : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::BulletScript;

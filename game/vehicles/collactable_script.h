@@ -24,6 +24,3 @@ class CollactableScript : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::CollactableScript;

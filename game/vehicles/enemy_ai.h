@@ -59,6 +59,3 @@ class EnemyAI : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::EnemyAI;

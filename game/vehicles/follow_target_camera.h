@@ -28,6 +28,3 @@ class FollowTargetCamera : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::FollowTargetCamera;

@@ -71,6 +71,3 @@ class GameCanvas : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::GameCanvas;

@@ -44,6 +44,3 @@ class Gasoline : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::Gasoline;

@@ -71,6 +71,3 @@ class GunController : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::GunController;

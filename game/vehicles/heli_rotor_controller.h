@@ -34,6 +34,3 @@ class HeliRotorController : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::HeliRotorController;

@@ -83,6 +83,3 @@ class HelicopterController : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::HelicopterController;

@@ -42,6 +42,3 @@ class HelicopterStats : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::HelicopterStats;

@@ -25,7 +25,3 @@ class HelicopterSystemManager : public ArmedVehicleSetup {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::GameType;
-using game::HelicopterSystemManager;

@@ -47,6 +47,3 @@ class MissileScript : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::MissileScript;

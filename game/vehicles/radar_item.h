@@ -26,6 +26,3 @@ class RadarItem : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::RadarItem;

@@ -51,6 +51,3 @@ class RadarSystem : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::RadarSystem;

@@ -17,6 +17,3 @@ class SpeedometerScript : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::SpeedometerScript;

@@ -24,6 +24,3 @@ class VehicleSystems : public bl::Component {
 };
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::VehicleSystems;

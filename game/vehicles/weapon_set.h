@@ -28,6 +28,3 @@ constexpr const WeaponSetRules& rulesOf(WeaponSet set) {
 }
 
 }  // namespace game
-
-// Scripts outside namespace game name these unqualified.
-using game::WeaponSet;

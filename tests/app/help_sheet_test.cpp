@@ -12,6 +12,8 @@
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
+
+namespace Keys = game::Keys;
 namespace {
 
 using app::HelpOverlay;

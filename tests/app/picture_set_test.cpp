@@ -24,6 +24,8 @@
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
+
+namespace Keys = game::Keys;
 namespace {
 
 // Every picture a screen of the game names, set by the scene or later by its scripts (the prize

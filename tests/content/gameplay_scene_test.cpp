@@ -14,6 +14,12 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::bikeHandler;
+using game::BoatHandler;
+using game::Game_Dialogues;
+using game::GameController;
+using game::PlayerStats;
 namespace {
 
 using GameplaySceneContents = InGameplay;

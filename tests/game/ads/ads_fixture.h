@@ -21,6 +21,8 @@
 
 namespace bl::test {
 
+using game::AdsManager;
+
 // The ad facade on its own with both ad stand-ins, a scripted network and the analytics
 // services. Each stand-in has its own answers, so a case sets what each source fills; loads
 // take kLatency and full-screen ads kShow seconds of real time.

@@ -4,6 +4,8 @@
 
 namespace {
 
+using game::AdsManager;
+
 using bl::ads::AdFormat;
 using bl::test::AdsFixture;
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+using game::AdsManager;
+
 using bl::ads::AdFormat;
 using bl::test::AdsFixture;
 

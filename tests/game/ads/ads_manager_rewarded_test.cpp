@@ -6,6 +6,9 @@
 
 namespace {
 
+using game::AdsManager;
+namespace Keys = game::Keys;
+
 using bl::ads::AdFormat;
 using bl::test::AdsFixture;
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+using game::AdsManager;
+
 using bl::test::HeadlessGame;
 
 // The start-up scene with its service objects and both ad stand-ins, as the game runs it.

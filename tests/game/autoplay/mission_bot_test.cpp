@@ -10,6 +10,11 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::CrimeMissions;
+using game::Game_Dialogues;
+using game::HelicopterController;
+using game::MissionPlay;
 namespace {
 
 // One key the bot pressed, with what was on screen as it pressed it.

@@ -4,6 +4,10 @@
 #include "tests/game/gameplay/gameplay_ads_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::CharStats;
+using game::PlayerStats;
 namespace {
 
 // The officer in the gameplay scene with the ad facade.

@@ -9,6 +9,9 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::CharStats;
+using game::PlayerStats;
 namespace {
 
 struct Zone {

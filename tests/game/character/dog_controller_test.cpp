@@ -14,6 +14,11 @@
 #include "tests/game/gameplay/gameplay_ads_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::GameController;
+namespace Keys = game::Keys;
+using game::dogController;
 namespace {
 
 // The gameplay scene with the ad facade and both analytics services; the officer stands on

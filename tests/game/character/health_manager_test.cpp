@@ -8,6 +8,11 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::HealthManager;
+using game::PlayerStats;
+using game::PoliceCarHooks;
+using game::SaveData;
 namespace {
 
 // The player in the police car, at full health.

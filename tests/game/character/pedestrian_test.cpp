@@ -29,6 +29,8 @@ void PrintTo(Pedestrian::State s, std::ostream* os) {
 }  // namespace game
 
 namespace bl::test {
+
+using game::GameplayEvents;
 namespace {
 
 using content::CityLayout;

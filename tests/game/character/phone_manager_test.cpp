@@ -16,6 +16,14 @@
 #include "tests/game/gameplay/gameplay_ads_fixture.h"
 
 namespace bl::test {
+
+using game::AdsManager;
+using game::ADType;
+using game::AutoAdWithSpin;
+using game::GameController;
+using game::PhoneManager;
+using game::PlayerStats;
+using game::VehicleMode;
 namespace {
 
 class PhoneTest : public InGameplayWithAds {

@@ -12,6 +12,13 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::AutoAdWithSpin;
+using game::bikeHandler;
+using game::BoatHandler;
+using game::HelicopterStats;
+using game::PlayerStats;
+using game::VehicleMode;
 namespace {
 
 class PanelGuard : public InGameplay {

@@ -9,6 +9,9 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::HealthManager;
+using game::PlayerStats;
 namespace {
 
 class PoliceCarStats : public InGameplay {

@@ -8,6 +8,8 @@
 
 namespace {
 
+namespace Keys = game::Keys;
+
 using bl::test::HeadlessGame;
 
 // A choice on the settings panel is saved and reaches the renderer at once; an index that is

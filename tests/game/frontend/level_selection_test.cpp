@@ -13,6 +13,9 @@
 #include "tests/game/frontend/front_end_fixture.h"
 
 namespace bl::test {
+
+namespace Keys = game::Keys;
+using game::SaveData;
 namespace {
 
 using game::LevelSelection;

@@ -21,6 +21,8 @@
 #include "tests/game/frontend/front_end_fixture.h"
 
 namespace bl::test {
+
+namespace Keys = game::Keys;
 namespace {
 
 using game::MainMenu;

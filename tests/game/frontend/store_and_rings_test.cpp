@@ -15,6 +15,8 @@
 #include "tests/game/frontend/front_end_fixture.h"
 
 namespace bl::test {
+
+namespace Keys = game::Keys;
 namespace {
 
 class Store : public ::testing::Test {

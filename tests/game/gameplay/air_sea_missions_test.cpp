@@ -13,6 +13,11 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::EnemyAI;
+using game::VehicleMode;
+using game::WeaponSet;
 namespace {
 
 class AirSea : public MissionsTest {

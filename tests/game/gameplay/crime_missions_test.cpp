@@ -4,6 +4,11 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::GameController;
+using game::MissionPlay;
+using game::VehicleMode;
 namespace {
 
 using CrimeMissionsTest = MissionsTest;

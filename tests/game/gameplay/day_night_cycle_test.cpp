@@ -13,6 +13,8 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+namespace Keys = game::Keys;
 namespace {
 
 using game::DayNightCycle;

@@ -11,6 +11,11 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::EventSubscriptions;
+using game::GameplayEvents;
+namespace Keys = game::Keys;
+using game::StreetCrash;
 namespace {
 
 // The roadworks in the city, with the police car to knock into them.

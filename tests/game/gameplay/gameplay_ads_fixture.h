@@ -8,6 +8,9 @@
 
 namespace bl::test {
 
+using game::AdsManager;
+using game::ADType;
+
 // The gameplay scene with the ad facade the start-up scene leaves behind, both ad stand-ins
 // filling every unit and the analytics services writing to `journal`.
 class InGameplayWithAds : public AdsFixture {

@@ -5,6 +5,9 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::GameController;
+namespace Keys = game::Keys;
 namespace {
 
 struct Counters {

@@ -12,6 +12,8 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::GameController;
 namespace {
 
 using content::CityLayout;

@@ -29,6 +29,25 @@
 
 namespace bl::test {
 
+using game::CarRepaired;
+using game::CarSwapAsked;
+using game::CarUnlocked;
+using game::CharStats;
+using game::EventSubscriptions;
+using game::GameController;
+using game::GameplayEvents;
+using game::HealthManager;
+using game::MissionTimedOut;
+using game::OfferClockSwitched;
+using game::PetChosenOnPhone;
+using game::PlayerStats;
+using game::RepairPanelShown;
+using game::StopZoneReached;
+using game::TrafficCarWrecked;
+using game::VehicleBoarded;
+using game::VehicleLeft;
+using game::VehicleMode;
+
 // The gameplay scene as the game builds it, on the test city without its drawing, navigation
 // mesh or traffic, loaded through the scene manager like the real one (with a bare main menu
 // to go back to), with both analytics services writing to `journal` unless the test brought

@@ -4,6 +4,9 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::GameController;
+using game::VehicleMode;
 namespace {
 
 class GameplayLoop : public InGameplay {

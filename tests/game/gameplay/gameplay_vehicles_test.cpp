@@ -16,6 +16,11 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::bikeHandler;
+using game::BoatHandler;
+using game::GameController;
+using game::HelicopterStats;
 namespace {
 
 struct Ride {

@@ -7,6 +7,10 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::HudKeyBindings;
+using game::PlayerStats;
+using game::SaveData;
 namespace {
 
 class KeyBindings : public InGameplay {

@@ -5,6 +5,11 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::CrimeMissions;
+using game::MissionPlay;
+using game::VehicleMode;
 namespace {
 
 // A mission kind as another script brings one: accepting starts it with the shared timed

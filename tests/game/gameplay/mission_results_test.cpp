@@ -1,6 +1,10 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::AdsTimerManager;
+using game::ADType;
+using game::SaveData;
 namespace {
 
 using MissionResultsTest = MissionsTest;

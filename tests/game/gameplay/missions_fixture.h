@@ -15,6 +15,13 @@
 
 namespace bl::test {
 
+using game::ADType;
+using game::AutoAdWithSpin;
+using game::CrimeMissions;
+using game::GameController;
+using game::MissionCutScenes;
+using game::MissionResults;
+
 // The gameplay scene with the ad facade (every unit filled) and both analytics services, as a
 // player meets the missions: the offer clock, the crime missions, the results and the end
 // scenes. The opening cut scene has been seen.

@@ -8,6 +8,10 @@
 #include "tests/game/gameplay/gameplay_ads_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::PlayerStats;
+using game::SaveData;
 namespace {
 
 using AdAsked = std::optional<ADType>;

@@ -16,6 +16,8 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::PlayerStats;
 namespace {
 
 float tilt(const Transform& t) {

@@ -9,6 +9,8 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
 namespace {
 
 using game::PoliceTools;

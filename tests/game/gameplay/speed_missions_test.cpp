@@ -7,6 +7,10 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::GameplayEvents;
+using game::VehicleMode;
 namespace {
 
 using game::SpeedMissions;

@@ -11,6 +11,9 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+namespace Keys = game::Keys;
+using game::MapScreen;
 namespace {
 
 class MapScreenTest : public InGameplay {

@@ -10,6 +10,8 @@
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
+
+using game::MinimapRoutesWorldArrows;
 namespace {
 
 // A ground slab whose top is y = 0 under x < 40, and beyond it nothing; no navigation mesh, so

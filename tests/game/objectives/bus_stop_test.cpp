@@ -4,6 +4,9 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::BusStopAreaScript;
+using game::BusStopScript;
 namespace {
 
 // The bay's heading rule: parallel to the avenue either way round within the tolerance, never

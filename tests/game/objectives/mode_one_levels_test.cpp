@@ -19,6 +19,8 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::SaveData;
 namespace {
 
 using game::RaceLevelComp;

@@ -7,6 +7,8 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ParkingAndchasing;
 namespace {
 
 TEST(ArrestMeter, ColoursByFillWithTheLaterColourAtTheBorders) {

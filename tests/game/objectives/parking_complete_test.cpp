@@ -7,6 +7,9 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::VehicleMode;
 namespace {
 
 constexpr const char* kBay = "ParkingBays/ParkingRow0/Bay2";

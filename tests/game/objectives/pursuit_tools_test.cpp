@@ -8,6 +8,12 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::CheckSpeed;
+using game::detectPlayer;
+using game::PlayerStats;
+using game::VehicleMode;
 namespace {
 
 class PursuitTools : public MissionsTest {

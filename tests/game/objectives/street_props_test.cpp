@@ -10,6 +10,9 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::Collectables;
+using game::TriggerForVehicles;
 namespace {
 
 class StreetProps : public MissionsTest {

@@ -5,6 +5,9 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::VehicleMode;
 namespace {
 
 // What the player is in when it goes into the harbour.

@@ -16,6 +16,10 @@
 
 namespace {
 
+using game::AdsManager;
+using game::AdsTimerManager;
+namespace Keys = game::Keys;
+
 using bl::test::HeadlessGame;
 using namespace std::chrono_literals;
 

@@ -4,6 +4,10 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::AutoAdWithSpin;
+using game::VehicleMode;
 namespace {
 
 using OfferClock = MissionsTest;

@@ -13,6 +13,12 @@
 
 namespace {
 
+using game::Analytics;
+using game::AnalyticsEvent;
+namespace AnalyticsEvents = game::AnalyticsEvents;
+using game::EventTarget;
+using game::FireBase_Event;
+
 using bl::test::HeadlessGame;
 
 class Events : public ::testing::Test {

@@ -10,6 +10,9 @@
 
 namespace {
 
+using game::InternetChecker;
+namespace Keys = game::Keys;
+
 using bl::test::HeadlessGame;
 
 class Connectivity : public ::testing::Test {

@@ -11,6 +11,9 @@
 
 namespace {
 
+using game::AdsManager;
+using game::MyFirebase;
+
 using bl::analytics::DependencyStatus;
 using bl::analytics::LastFetchStatus;
 using bl::test::HeadlessGame;

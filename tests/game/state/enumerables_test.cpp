@@ -9,6 +9,8 @@
 
 namespace {
 
+using game::Enumerables;
+
 using bl::test::HeadlessGame;
 
 TEST(Enumerables, GetRandomOfNoneOrOneElementDrawsNothing) {

@@ -10,6 +10,12 @@
 
 namespace {
 
+using game::EventSubscriptions;
+using game::GameplayEvents;
+using game::MissionTimedOut;
+using game::VehicleBoarded;
+using game::VehicleMode;
+
 using bl::test::HeadlessGame;
 
 // Hears boarding for as long as it lives.

@@ -8,6 +8,10 @@
 
 namespace {
 
+using game::CashUpdate;
+namespace Keys = game::Keys;
+using game::SaveData;
+
 using bl::test::HeadlessGame;
 
 class SaveDataTest : public ::testing::Test {

@@ -12,6 +12,10 @@
 
 namespace {
 
+using game::DogId;
+using game::HudControl;
+using game::SoundManager;
+
 using bl::test::HeadlessGame;
 
 class SoundManagerTest : public ::testing::Test {

@@ -9,6 +9,8 @@
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
+
+using game::bikeHandler;
 namespace {
 
 class BikeRiders : public ::testing::Test {

@@ -17,6 +17,10 @@
 #include "tests/game/vehicles/ride_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+namespace Keys = game::Keys;
+using game::bikeHandler;
 namespace {
 
 using game::BikeHudControls;

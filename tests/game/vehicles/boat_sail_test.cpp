@@ -16,6 +16,13 @@
 #include "tests/game/vehicles/ride_fixture.h"
 
 namespace bl::test {
+
+using game::BoatController;
+using game::EnemyAI;
+using game::Gasoline;
+using game::GunController;
+using game::MissileScript;
+using game::WeaponSet;
 namespace {
 
 // A police boat sailed from the quay by keyboard axes.

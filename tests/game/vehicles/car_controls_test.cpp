@@ -12,6 +12,9 @@
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::VehicleMode;
 namespace {
 
 using game::Coll_Controller;

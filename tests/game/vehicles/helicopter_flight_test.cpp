@@ -17,6 +17,13 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::GameCanvas;
+using game::GameType;
+using game::Gasoline;
+using game::HelicopterController;
+using game::HelicopterStats;
+using game::HeliRotorController;
 namespace {
 
 // Steps of the physics: the scene runs at 60 frames a second and 50 steps a second.

@@ -9,6 +9,12 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::AutoAdWithSpin;
+using game::EnemyAI;
+using game::GameController;
+using game::GunController;
+using game::HelicopterStats;
 namespace {
 
 // A whole flight by keyboard, in the scene as the game builds it (with its traffic and

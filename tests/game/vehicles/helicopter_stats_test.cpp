@@ -7,6 +7,8 @@
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
+
+using game::HelicopterStats;
 namespace {
 
 struct Height {

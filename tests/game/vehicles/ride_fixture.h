@@ -11,6 +11,8 @@
 
 namespace bl::test {
 
+using game::ADType;
+
 // The gameplay scene as a player meets it (the missions' fixture: the ad facade with every unit
 // filled, both analytics services, the opening cut scene seen). A case boards a vehicle, lets
 // the boarding interstitial go by, and then watches which ad a step asks for, which events it

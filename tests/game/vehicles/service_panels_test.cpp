@@ -11,6 +11,12 @@
 #include "tests/game/vehicles/ride_fixture.h"
 
 namespace bl::test {
+
+using game::ADType;
+using game::BoatController;
+using game::Gasoline;
+using game::GunController;
+using game::HelicopterStats;
 namespace {
 
 // What a case works on: the vehicle boarded and its parts.

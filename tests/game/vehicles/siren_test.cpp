@@ -12,6 +12,11 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 namespace bl::test {
+
+using game::GameController;
+using game::GameplayEvents;
+using game::PlayerStats;
+using game::VehicleMode;
 namespace {
 
 using game::MySiren;

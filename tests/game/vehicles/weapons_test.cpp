@@ -23,6 +23,16 @@
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
+
+using game::EnemyAI;
+using game::GameController;
+using game::HelicopterController;
+using game::HelicopterSystemManager;
+using game::MissileScript;
+using game::RadarItem;
+using game::RadarSystem;
+using game::VehicleMode;
+using game::WeaponSet;
 namespace {
 
 // A bare stretch of ground with the player's helicopter (or boat) standing by, the enemies a

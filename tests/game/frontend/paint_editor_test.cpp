@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/scene_registry.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,12 +27,7 @@ using game::RuntimeEdit;
 class PaintShop : public ::testing::Test {
   protected:
     FrontEndGame game;
-    void SetUp() override {
-        content::registerScenes(game.engine().scenes());
-        game.engine().ui().setScreenSize({1280, 720});
-        game.engine().scenes().activateNow("PlayerSelection");
-        game.step(2);
-    }
+    void SetUp() override { game.openScene("PlayerSelection"); }
     RuntimeEdit& edit() {
         return *game.object("GarageCanvas/PaintShop").getComponent<RuntimeEdit>();
     }

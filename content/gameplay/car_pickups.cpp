@@ -73,12 +73,13 @@ GameObject& popup(GameObject& hud, Coll_Controller& pickups, const Popup& p) {
 
 }  // namespace
 
-void buildCarPickups(GameplayBuild& b, game::HudKeyBindings& keys) {
+void buildCarPickups(GameplayBuild& b, game::HudKeyBindings& keys, GameObject& carPage,
+                     bl::Camera& carCamera) {
     bl::World& world = b.world;
     GameObject& root = world.createObject("Coll_Controller");
     auto& pickups = root.addComponent<Coll_Controller>();
-    pickups.FuelFillImage = &fuelGauge(*b.game.RccCanvas);
-    GameObject& lens = b.game.CarCam->gameObject();
+    pickups.FuelFillImage = &fuelGauge(carPage);
+    GameObject& lens = carCamera.gameObject();
     pickups.CoinAddEffect = &burst(lens, "CoinAddEffect", bl::ParticleEffect::Confetti);
     pickups.NosAddEffect = &burst(lens, "NosAddEffect", bl::ParticleEffect::Sparks);
     pickups.FuelAddEffect = &burst(lens, "FuelAddEffect", bl::ParticleEffect::Sparks);

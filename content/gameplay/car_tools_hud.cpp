@@ -46,7 +46,8 @@ GameObject* wire(bl::World& world, const std::string& path, PoliceTools& tools,
 
 }  // namespace
 
-void buildCarTools(GameplayBuild& b, game::HudKeyBindings& keys) {
+void buildCarTools(GameplayBuild& b, game::HudKeyBindings& keys, GameObject& carPage,
+                   bl::Camera& carCamera) {
     bl::World& world = b.world;
     GameController& game = b.game;
     auto& tools = game.gameObject().addComponent<PoliceTools>();
@@ -71,7 +72,7 @@ void buildCarTools(GameplayBuild& b, game::HudKeyBindings& keys) {
     GameObject* bikeSpikes =
         wire(world, bike + "BikeSpikeStripButton", tools, &PoliceTools::SpikeStripInstantiate);
 
-    GameObject& carHud = *game.RccCanvas;
+    GameObject& carHud = carPage;
     bl::Button& siren = ui::button(carHud, "SirenButton", "", {{0, 0.5f}, {30, -130}, {130, 96}},
                                    ui::palette::panel, 22);
     ui::label(siren.gameObject(), "Off", "SIREN", {{0.5f, 0.5f}, {0, 0}, {130, 96}}, 24,
@@ -110,7 +111,7 @@ void buildCarTools(GameplayBuild& b, game::HudKeyBindings& keys) {
     lines.setActive(false);
     tools.SpeedLines = &lines;
     // The driving camera's lens shakes on landings and hard knocks.
-    game.CarCam->gameObject().addComponent<game::StressReceiver>();
+    carCamera.gameObject().addComponent<game::StressReceiver>();
 
     game.gameObject().addComponent<game::SirenPullOver>().traffic = game.Spawner;
 

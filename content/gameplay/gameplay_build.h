@@ -96,10 +96,17 @@ struct HelicopterParts {
     bl::Camera& camera;
 };
 
-// The vehicle HUD: its buttons, and the helicopter's and the boat's pages (hidden) that their
-// armed HUDs fill in.
+// The on-foot HUD: its buttons and its page, where the pets' throw buttons go.
+struct OnFootHud {
+    OnFootButtons buttons;
+    bl::GameObject& page;
+};
+
+// The vehicle HUD: its buttons, the car's page, which the pick-ups and the police tools fill
+// in, and the helicopter's and the boat's pages (hidden) that their armed HUDs fill in.
 struct VehicleHud {
     VehicleButtons buttons;
+    bl::GameObject& carPage;
     bl::GameObject& helicopterPage;
     bl::Slider& helicopterLift;
     bl::GameObject& boatPage;

@@ -168,7 +168,7 @@ BikeButtons buildBikePage(GameplayBuild& b, GameObject& hud) {
 
 }  // namespace
 
-OnFootButtons buildOnFootHud(GameplayBuild& b) {
+OnFootHud buildOnFootHud(GameplayBuild& b) {
     GameController& game = b.game;
     CharStats& officer = b.officer;
     GameObject& hud = ui::canvas(b.world, "TpsCanvas", 10);
@@ -223,13 +223,14 @@ OnFootButtons buildOnFootHud(GameplayBuild& b) {
     officer._Name =
         &ui::label(name, "Name", "", {{0.5f, 0.5f}, {0, 0}, {420, 60}}, 32, ui::palette::gold);
     officer.PetName = &hidden(name);
-    return {officer.EnterBtn,
-            officer.MoterCycleEnterBtn,
-            officer.HelicopterEnterBtn,
-            officer.BoatEnterBtn,
-            &unlockButton,
-            officer.ChangePetBtn,
-            officer.ChangeCharacterBtn};
+    const OnFootButtons buttons{officer.EnterBtn,
+                                officer.MoterCycleEnterBtn,
+                                officer.HelicopterEnterBtn,
+                                officer.BoatEnterBtn,
+                                &unlockButton,
+                                officer.ChangePetBtn,
+                                officer.ChangeCharacterBtn};
+    return {buttons, hud};
 }
 
 TopBarButtons buildTopBar(GameplayBuild& b) {
@@ -336,7 +337,7 @@ VehicleHud buildVehicleHud(GameplayBuild& b) {
     const VehicleButtons buttons{&exitCar,         bikeButtons.exit,   game.HelicopterExitBtn,
                                  game.BoatExitBtn, &swap.gameObject(), bikeButtons.nitro,
                                  bikeButtons.jump, bikeButtons.reset,  bikeButtons.siren};
-    return {buttons, heli, lift, boat};
+    return {buttons, car, heli, lift, boat};
 }
 
 }  // namespace content

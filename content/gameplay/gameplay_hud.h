@@ -9,7 +9,7 @@ namespace content {
 
 // The on-foot HUD: stick, jump, the entry buttons the officer's zones show, the unlock offer,
 // the pet and outfit buttons.
-OnFootButtons buildOnFootHud(GameplayBuild& b);
+OnFootHud buildOnFootHud(GameplayBuild& b);
 // The vehicle HUD with one page each for the car, the motorbike, the helicopter and the boat.
 VehicleHud buildVehicleHud(GameplayBuild& b);
 // Always on top: cash, the reset and pause buttons, the mission clock and the objective.

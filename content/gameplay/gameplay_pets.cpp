@@ -39,18 +39,16 @@ bl::Template ballTemplate() {
 
 }  // namespace
 
-void buildPetPlay(GameplayBuild& b) {
+void buildPetPlay(GameplayBuild& b, GameObject& page) {
     CharStats& officer = b.officer;
-    GameObject* hud = b.game.TpsCanvas.get();
-    if (!hud) return;
     const bl::Template ball = ballTemplate();
     std::vector<bl::Ref<GameObject>> throwButtons;
     for (std::size_t i = 0; i < officer.Pets.size(); ++i) {
         GameObject* pet = officer.Pets[i].get();
         if (!pet) continue;
         auto& dog = pet->addComponent<dogController>();
-        dog.player = b.game.CharPlayer;
-        dog.playerAnim = b.game.CharPlayer->getComponent<bl::Animator>();
+        dog.player = &officer.gameObject();
+        dog.playerAnim = officer.gameObject().getComponent<bl::Animator>();
         // The model stands on its own origin, beside and a step ahead of the officer.
         dog.distanceFromPlayer = 1.1f;
         dog.forwardDistance = 0.6f;
@@ -64,7 +62,7 @@ void buildPetPlay(GameplayBuild& b) {
         dog.dogSound = &bark;
 
         bl::Button& throwButton =
-            ui::button(*hud, "ThrowBallButton" + std::to_string(i), "THROW BALL",
+            ui::button(page, "ThrowBallButton" + std::to_string(i), "THROW BALL",
                        {{0, 1}, {50, -490}, {230, 80}}, ui::palette::accept, 24);
         onClick(throwButton, dog, &dogController::ballThrowing);
         officer.BallThroughText.emplace_back(&ui::label(throwButton.gameObject(), "BallText", "02",
@@ -81,7 +79,7 @@ void buildPetPlay(GameplayBuild& b) {
         throwButton.gameObject().setActive(pet->activeSelf());
         throwButtons.emplace_back(&throwButton.gameObject());
     }
-    hud->addComponent<HudKeyBindings>().bind({bl::Key::T}, "", throwButtons);
+    page.addComponent<HudKeyBindings>().bind({bl::Key::T}, "", throwButtons);
 }
 
 }  // namespace content

@@ -376,8 +376,8 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildDayNight(b);
     buildStreetLamps(b, options.renderers);
     buildDrawDistance(world, {cameras, helicopter, cockpitCamera, sun, roadworks, cars});
-    const OnFootButtons onFootButtons = buildOnFootHud(b);
-    buildPetPlay(b);
+    const OnFootHud onFootHud = buildOnFootHud(b);
+    buildPetPlay(b, onFootHud.page);
     const TopBarButtons topButtons = buildTopBar(b);
     const DialogueButtons dialogueButtons = buildDialogues(b);
     buildServicePanels(b);
@@ -393,16 +393,16 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     game.trafficExplosion = &blast;
 
     HudKeyBindings& keys =
-        buildKeyBindings(hub, onFootButtons, vehicleHud.buttons, topButtons, dialogueButtons);
+        buildKeyBindings(hub, onFootHud.buttons, vehicleHud.buttons, topButtons, dialogueButtons);
     bindServicePanels(world, keys);
-    buildCarPickups(b, keys);
+    buildCarPickups(b, keys, vehicleHud.carPage, cameras.car);
     buildMissions(b, options.renderers);
     offerPhone(b);
     buildAirSeaMissions(b, options.renderers);
     // Before the car tools, which give every light bar the siren.
     buildPursuitTools(b, keys, options.renderers);
     buildStreetProps(b, options.renderers);
-    buildCarTools(b, keys);
+    buildCarTools(b, keys, vehicleHud.carPage, cameras.car);
     buildSpeedTrials(b);
     buildModeOneLevels(b);
     buildBusStops(world, options.renderers);

@@ -77,30 +77,8 @@ int runAutoplay(const Options& options) {
         o.scene = sceneName(Scenes::Gameplay);
         o.seed = seed;
         o.seedGiven = true;
-        // Of several missions, those the build has are found first in one session: each is
-        // restarted into from the one before, and the bot sees whether it starts.
-        std::vector<game::MissionOutcome> missing;
-        std::vector<int> play = options.autoplay;
-        if (play.size() > 1) {
-            auto session = startSession(o);
-            if (!session) return 2;
-            play.clear();
-            for (int mission : options.autoplay) {
-                game::MissionBot probe(mission, kGiveUpSeconds, true);
-                game::MissionOutcome found = playOut(*session, probe, o.frameTime);
-                if (StopSignal::requested()) break;
-                if (found.available && found.failure.empty()) {
-                    play.push_back(mission);
-                } else {
-                    report.add(seed, found);
-                    std::printf("autoplay seed %llu: %s\n", static_cast<unsigned long long>(seed),
-                                game::AutoplayReport::line(found).c_str());
-                }
-            }
-            session->shutdown();
-        }
         // Every mission played from a fresh city.
-        for (int mission : play) {
+        for (int mission : options.autoplay) {
             if (StopSignal::requested()) break;
             auto session = startSession(o);
             if (!session) return 2;

@@ -21,6 +21,19 @@ bool parseUnsigned(const std::string& text, std::uint64_t& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
+// "A..B", or a single "A" for A..A.
+bool parseRange(const std::string& text, std::uint64_t& first, std::uint64_t& last) {
+    const auto dots = text.find("..");
+    if (dots == std::string::npos) {
+        if (!parseUnsigned(text, first)) return false;
+        last = first;
+    } else if (!parseUnsigned(text.substr(0, dots), first) ||
+               !parseUnsigned(text.substr(dots + 2), last)) {
+        return false;
+    }
+    return first <= last;
+}
+
 bool parseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -146,20 +159,18 @@ const std::vector<OptionRule>& rules() {
              o.replay = v;
              return true;
          }},
-        {"--autoplay", "MISSION|all",
-         "headless, a bot plays mission MISSION (0..24), or every one, by the controls",
+        {"--autoplay", "MISSION|A..B|all",
+         "headless, a bot plays mission MISSION (0..24), those A to B, or every one, by the "
+         "controls",
          [](Options& o, const std::string& v) {
-             if (v == "all") {
-                 o.autoplayAll = true;
-                 o.autoplay.clear();
-                 for (int m = 0; m < kAutoplayMissions; ++m)
-                     o.autoplay.push_back(m);
-                 return true;
-             }
-             std::int64_t n;
-             if (!parseInt(v, n) || n < 0 || n >= kAutoplayMissions) return false;
-             o.autoplayAll = false;
-             o.autoplay = {static_cast<int>(n)};
+             std::uint64_t first = 0, last = kAutoplayMissions - 1;
+             if (v != "all" && (!parseRange(v, first, last) ||
+                                last >= static_cast<std::uint64_t>(kAutoplayMissions)))
+                 return false;
+             o.autoplayAll = v == "all";
+             o.autoplay.clear();
+             for (std::uint64_t m = first; m <= last; ++m)
+                 o.autoplay.push_back(static_cast<int>(m));
              return true;
          }},
         {"--autoplay-report", "FILE", "write the bot's results to FILE as JSON",
@@ -170,16 +181,8 @@ const std::vector<OptionRule>& rules() {
          }},
         {"--autoplay-seeds", "A..B", "play each mission once per seed A to B (at most 1000)",
          [](Options& o, const std::string& v) {
-             const auto dots = v.find("..");
              std::uint64_t a, b;
-             if (dots == std::string::npos) {
-                 if (!parseUnsigned(v, a)) return false;
-                 b = a;
-             } else if (!parseUnsigned(v.substr(0, dots), a) ||
-                        !parseUnsigned(v.substr(dots + 2), b)) {
-                 return false;
-             }
-             if (a > b || b - a >= 1000) return false;
+             if (!parseRange(v, a, b) || b - a >= 1000) return false;
              o.autoplaySeedFirst = a;
              o.autoplaySeedLast = b;
              return true;

@@ -101,8 +101,8 @@ std::vector<CityBox> CityLayout::pavements() {
 
 std::vector<CityBox> CityLayout::buildings() {
     std::vector<CityBox> out;
-    const float inset = 6;  // pavement round the block
-    const float gap = 8;    // alley between buildings
+    const float inset = kBuildingInset;
+    const float gap = 8;  // alley between buildings
     const float side = (kBlockSize - 2 * inset - gap) * 0.5f;
     for (int row = 0; row < kBlocks; ++row) {
         for (int col = 0; col < kBlocks; ++col) {

@@ -40,6 +40,8 @@ class CityLayout {
     static constexpr float kWaterLevel = -1.2f;
     static constexpr float kHarbourFloor = -8;
     static constexpr float kGroundDepth = 10;
+    // Metres of pavement between a block's kerb and its buildings.
+    static constexpr float kBuildingInset = 6;
     // The layer of the ground one drives and walks on (roads, pavements, helipad, ramp), so
     // rays that look for the ground pass through vehicles and people.
     static constexpr int kGroundLayer = 9;

@@ -1,11 +1,14 @@
 #include "content/gameplay/gameplay_dialogues.h"
 
+#include "content/frontend/city_settings_row.h"
 #include "content/frontend/loading_overlay.h"
 #include "content/gameplay/gameplay_build.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "game/character/health_manager.h"
+#include "game/frontend/city_setting.h"
 #include "game/frontend/load_scene.h"
+#include "game/gameplay/day_night_cycle.h"
 #include "game/gameplay/game_controller.h"
 
 namespace content {
@@ -40,7 +43,7 @@ DialogueButtons buildDialogues(GameplayBuild& b) {
     bl::Button& openSettings = *pause.choices[3];
     game.Game_Elements.PauseMenu = &pause.root;
 
-    const ui::Dialog settings = ui::dialog(canvas, {"SettingsPanel", "SETTINGS", {620, 480}, {}});
+    const ui::Dialog settings = ui::dialog(canvas, {"SettingsPanel", "SETTINGS", {620, 590}, {}});
     GameObject& panel = settings.box;
     ui::label(panel, "VolumeLabel", "VOLUME", {{0, 0}, {40, 100}, {200, 40}}, 28, ui::palette::dim,
               bl::TextAlign::Left);
@@ -62,6 +65,11 @@ DialogueButtons buildDialogues(GameplayBuild& b) {
             if (ref) ref->control_Change(i);
         });
     }
+    ui::label(panel, "CityLabel", "CITY", {{0, 0}, {40, 350}, {300, 40}}, 28, ui::palette::dim,
+              bl::TextAlign::Left);
+    game::CitySetting& city = cityRow(panel, {{0.5f, 0}, {-224, 400}, {100, 64}}, 112, 22);
+    if (GameObject* clock = b.world.findIncludingInactive("DayNight"))
+        city.city = clock->getComponent<game::DayNightCycle>();
     bl::Button& save = ui::button(panel, "SettingsSaveButton", "SAVE",
                                   {{0.5f, 1}, {0, -24}, {260, 76}}, ui::palette::accept, 30);
     keys.settingsSave = &save.gameObject();

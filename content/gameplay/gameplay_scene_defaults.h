@@ -17,6 +17,8 @@ struct GameplaySceneDefaults {
     static constexpr float sunIntensity = 1.1f;
     // Computer-driven cars on the city's lanes.
     static constexpr int trafficCars = 24;
+    // Passers-by on the pavements.
+    static constexpr int pedestrians = 40;
 };
 
 }  // namespace content

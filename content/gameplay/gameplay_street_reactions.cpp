@@ -26,13 +26,13 @@ constexpr int kGlassOrder = 5;
 // Angry red, shocked yellow, sad blue: a round face with eyes, floating over the object.
 constexpr Color kFaces[3] = {Color::hex(0xe5392b), Color::hex(0xffc928), Color::hex(0x3f8ce8)};
 
-GameObject& emoji(GameObject& over, int i, float height) {
+GameObject& emoji(GameObject& over, int i, float height, float scale) {
     GameObject& face =
         over.world().createObject("Emoji" + std::to_string(i + 1), &over.transform());
     face.transform().setLocalPosition({0, height, 0});
     auto& head = face.addComponent<bl::MeshRenderer>();
     head.shape = bl::Shape::Sphere;
-    head.size = Vector3::one() * 0.9f;
+    head.size = Vector3::one() * 0.9f * scale;
     head.castShadows = false;
     head.material().setColor(kFaces[i]);
     const Color c = kFaces[i];
@@ -41,10 +41,10 @@ GameObject& emoji(GameObject& over, int i, float height) {
     for (float front : {-0.38f, 0.38f}) {
         for (float side : {-0.18f, 0.18f}) {
             GameObject& eye = over.world().createObject("Eye", &face.transform());
-            eye.transform().setLocalPosition({side, 0.12f, front});
+            eye.transform().setLocalPosition(Vector3{side, 0.12f, front} * scale);
             auto& r = eye.addComponent<bl::MeshRenderer>();
             r.shape = bl::Shape::Sphere;
-            r.size = Vector3::one() * 0.16f;
+            r.size = Vector3::one() * 0.16f * scale;
             r.castShadows = false;
             r.material().setColor(Color::hex(0x1a1a1a));
         }
@@ -54,13 +54,18 @@ GameObject& emoji(GameObject& over, int i, float height) {
 }
 
 void react(GameObject& object, float height) {
-    auto& reaction = object.addComponent<game::EmojiTrue>();
-    for (int i = 0; i < 3; ++i)
-        reaction.Emoji.emplace_back(&emoji(object, i, height));
+    object.addComponent<game::EmojiTrue>().Emoji = emojiFaces(object, height);
     object.addComponent<bl::AudioSource>();
 }
 
 }  // namespace
+
+std::vector<bl::Ref<GameObject>> emojiFaces(GameObject& over, float height, float scale) {
+    std::vector<bl::Ref<GameObject>> faces;
+    for (int i = 0; i < 3; ++i)
+        faces.emplace_back(&emoji(over, i, height, scale));
+    return faces;
+}
 
 void buildStreetReactions(GameplayBuild& b) {
     bl::World& world = b.world;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
 namespace content {
 
 struct GameplayBuild;
@@ -9,5 +14,10 @@ struct GameplayBuild;
 // object, three emoji that pop up one at a time. Runs after the roadworks and the traffic are
 // built, before the draw distance puts them (emoji included) on their layers.
 void buildStreetReactions(GameplayBuild& b);
+
+// The three emoji (angry, shocked, sad), hidden, `height` metres over `over` and `scale` times
+// the size they have over a car.
+std::vector<bl::Ref<bl::GameObject>> emojiFaces(bl::GameObject& over, float height,
+                                                float scale = 1);
 
 }  // namespace content

@@ -135,12 +135,12 @@ std::vector<AirSeaLevel> table() {
           {road(2), 0, road(3) - 30}, loop(3, 1, 3, 5), 2);
     // The west ring road: the last stand, five units strong.
     group(19, "TANK DIVISION", "A whole tank division is coming down the west ring road!",
-          {road(0), 0, road(3) - 20},
+          {road(0), 0, road(3) + 10},
           {land({road(0), 0, road(4) + 60}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 100, 4),
            land({road(0), 0, road(4) + 80}, 180, Look::Tank, {{0, 0, -20}, {0, 0, 20}}, 100, 4),
-           land({block(0) - 20, 0, road(4) + 70}, 180, Look::Truck),
-           land({block(0) - 20, 0, road(4) + 90}, 180, Look::Truck),
-           land({block(0) - 20, 0, road(4) + 110}, 180, Look::Truck)});
+           land({road(0), 0, road(4) + 100}, 180, Look::Truck),
+           land({road(0), 0, road(4) + 112}, 180, Look::Truck),
+           land({road(0), 0, road(4) + 124}, 180, Look::Truck)});
 
     // The harbour, from the west quay (x 269) to the city's edge, south (z 7) to north (386).
     group(20, "HARBOUR MOUTH", "Gunboats are coming in at the north end of the harbour!",
@@ -234,6 +234,8 @@ void buildChase(GameObject& root, const AirSeaLevel& level, const AirSeaLinks& l
     auto& driver = car.addComponent<bl::carphysics::CarAIDriver>();
     driver.waypointsContainer = &route;
     driver.maximumSpeed = kChaseSpeed;
+    // On for the corner ahead: the one behind would turn it round at the start.
+    driver.currentWaypointIndex = level.routeStart % static_cast<int>(n);
     car.getComponent<bl::carphysics::CarController>()->startEngine();
 
     auto& target = car.addComponent<game::HeliChaseCar>();

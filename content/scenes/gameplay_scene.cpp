@@ -20,9 +20,11 @@
 #include "content/gameplay/gameplay_minimap.h"
 #include "content/gameplay/gameplay_officer.h"
 #include "content/gameplay/gameplay_panel_guards.h"
+#include "content/gameplay/gameplay_pedestrians.h"
 #include "content/gameplay/gameplay_pets.h"
 #include "content/gameplay/gameplay_phone.h"
 #include "content/gameplay/gameplay_places.h"
+#include "content/gameplay/gameplay_street_lamps.h"
 #include "content/gameplay/gameplay_street_reactions.h"
 #include "content/gameplay/gameplay_vehicles.h"
 #include "content/gameplay/mode_one_levels.h"
@@ -369,7 +371,9 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     const std::vector<bl::Ref<GameObject>> cars =
         buildTraffic(b, city, options.trafficCars, cameras.onFoot);
     buildStreetReactions(b);
+    buildPedestrians(b, options.pedestrians);
     buildDayNight(b);
+    buildStreetLamps(b, options.renderers);
     buildDrawDistance(world, {cameras, helicopter, cockpitCamera, sun, roadworks, cars});
     const OnFootButtons onFootButtons = buildOnFootHud(b);
     buildPetPlay(b);

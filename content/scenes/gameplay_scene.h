@@ -12,6 +12,7 @@ struct GameplaySceneOptions {
     bool renderers = true;  // tests leave the city's drawing out
     bool navMesh = true;    // and its navigation mesh
     int trafficCars = GameplaySceneDefaults::trafficCars;
+    int pedestrians = GameplaySceneDefaults::pedestrians;  // none without the navigation mesh
 
     // The scene as the tests build it: no drawing, no navigation mesh, no traffic.
     static GameplaySceneOptions headless() { return {false, false, 0}; }

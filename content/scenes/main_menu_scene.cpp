@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include "content/frontend/city_settings_row.h"
 #include "content/frontend/daily_reward_panel.h"
 #include "content/frontend/fortune_wheel_panel.h"
 #include "content/frontend/loading_overlay.h"
@@ -54,7 +55,7 @@ struct SettingsPanel {
 
 SettingsPanel buildSettings(bl::GameObject& dialogs, MainMenu& menu) {
     using namespace content::ui;
-    menu::Dialog d = menu::dialog(dialogs, "SettingDialogue", "SETTINGS", {900, 560});
+    menu::Dialog d = menu::dialog(dialogs, "SettingDialogue", "SETTINGS", {900, 650});
     bl::GameObject& p = *d.panel;
     label(p, "VolumeCaption", "VOLUME", {{0, 0}, {60, 110}, {220, 40}}, 30, palette::text,
           bl::TextAlign::Left);
@@ -101,6 +102,10 @@ SettingsPanel buildSettings(bl::GameObject& dialogs, MainMenu& menu) {
             if (g) g->controlSet(i);
         });
     }
+
+    label(p, "CityCaption", "CITY", {{0, 0}, {60, 430}, {220, 40}}, 30, palette::text,
+          bl::TextAlign::Left);
+    cityRow(p, {{0, 0}, {300, 410}, {100, 70}}, 112, 24);
 
     bl::Button& profile = menu::iconButton(p, "ProfileButton", "icon_user", "PROFILE",
                                            {{0, 1}, {60, -40}, {150, 100}});
@@ -157,7 +162,8 @@ menu::Dialog buildProfile(bl::GameObject& dialogs, MainMenu& menu) {
 
 void buildMainMenu(bl::World& world) {
     using namespace content::ui;
-    world.createObject("MenuCamera").addComponent<bl::Camera>();
+    // No camera: the title screen's backdrop covers the whole screen, so the world under it
+    // is not drawn at all and the first frame comes sooner.
     auto& lighting = world.createObject("Lighting").addComponent<bl::SceneLighting>();
     lighting.sky = bl::Color::hex(0x14306e);
     lighting.fog = false;

@@ -12,12 +12,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
 #include "engine/render/scene_lighting.h"
+#include "game/frontend/buttons.h"
 #include "game/frontend/camera_lerp_between_targets.h"
 #include "game/frontend/focus_navigator.h"
 #include "game/frontend/load_scene.h"
 #include "game/frontend/player_selection.h"
 #include "game/frontend/screen_keys.h"
 #include "game/frontend/turntable.h"
+#include "game/frontend/vehicle_rotator.h"
 #include "game/state/cash_update.h"
 
 namespace content {
@@ -32,6 +34,19 @@ namespace palette = ui::palette;
 // Metres between two vehicles of the row, and where the camera stands for each.
 constexpr float kSpacing = 14;
 const bl::Vector3 kCameraOffset{-4.2f, 2.6f, -7.5f};
+// How far a swipe turns the vehicle on show: degrees per pixel of a frame's movement, per
+// second (a slow drag across half the screen turns it about half round).
+constexpr float kSwipeDegreesPerPixel = 12;
+
+// The paints the garage offers for the vehicle on show.
+struct Paint {
+    const char* name;
+    bl::Color colour;
+};
+constexpr Paint kPaints[] = {{"PaintBlue", bl::Color{0.10f, 0.25f, 0.85f, 1}},
+                             {"PaintWhite", bl::Color{0.92f, 0.93f, 0.95f, 1}},
+                             {"PaintBlack", bl::Color{0.06f, 0.06f, 0.08f, 1}},
+                             {"PaintRed", bl::Color{0.80f, 0.08f, 0.10f, 1}}};
 
 bl::MeshRenderer& draw(bl::GameObject& o, const char* model, bl::Vector3 size, bl::Color colour,
                        bl::Shape shape = bl::Shape::Box) {
@@ -55,6 +70,10 @@ void buildRow(bl::World& world, PlayerSelection& garage, game::CameraLerpBetween
         const float x = kSpacing * static_cast<float>(i);
         bl::GameObject& bay = world.createObject("Bay" + std::to_string(i), &root.transform());
         bay.transform().setLocalPosition({x, 0, 0});
+        // A drag across the screen turns the bay, podium and vehicle; the vehicle keeps its
+        // slow turn on top.
+        auto& swipe = bay.addComponent<game::VehicleRotator>();
+        swipe.rotationSpeed = kSwipeDegreesPerPixel;
         bl::GameObject& podium = world.createObject("Turntable", &bay.transform());
         draw(podium, "", {7, 0.3f, 7}, bl::Color::hex(0x2e3a55), bl::Shape::Cylinder);
         bl::GameObject& ring = world.createObject("Ring", &bay.transform());
@@ -276,6 +295,38 @@ void buildPlayerSelection(bl::World& world) {
     auto& follows = stats.addComponent<NameFollows>();
     follows.garage = &garage;
     follows.text = &name;
+
+    // Paint buttons under the stats: each puts its paint on the vehicle on show.
+    bl::GameObject& paints = rect(canvas, "PaintRow", {{0, 1}, {30, -36}, {320, 76}},
+                                  bl::Color{0.02f, 0.05f, 0.12f, 0.8f});
+    paints.getComponent<bl::Image>()->sprite = "pill";
+    std::vector<bl::Ref<game::Buttons>> swatches;
+    float px = 12;
+    for (const Paint& p : kPaints) {
+        bl::Button& b = button(paints, p.name, "", {{0, 0.5f}, {px, 0}, {62, 62}}, p.colour);
+        auto& paint = b.gameObject().addComponent<game::Buttons>();
+        paint.Mat = bl::makeMaterial(p.name, p.colour);
+        swatches.emplace_back(&paint);
+        px += 76;
+    }
+    // The paint buttons' list is the vehicle on show.
+    struct PaintFollows : bl::Component {
+        bl::Ref<PlayerSelection> garage;
+        std::vector<bl::Ref<game::Buttons>> swatches;
+        void update() override {
+            if (!garage) return;
+            const auto& ps = garage->Players;
+            if (garage->current < 0 || garage->current >= static_cast<int>(ps.size())) return;
+            bl::Ref<bl::GameObject> shown =
+                ps[static_cast<std::size_t>(garage->current)].PlayerObject;
+            for (const bl::Ref<game::Buttons>& b : swatches) {
+                if (b) b->PaintObject = {shown};
+            }
+        }
+    };
+    auto& paintFollows = paints.addComponent<PaintFollows>();
+    paintFollows.garage = &garage;
+    paintFollows.swatches = swatches;
 
     onClick(back, garage, &PlayerSelection::BackBtn);
     onClick(prev, garage, &PlayerSelection::Previous);

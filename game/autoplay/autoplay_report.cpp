@@ -39,12 +39,12 @@ std::string AutoplayReport::line(const MissionOutcome& o) {
     char text[256];
     const std::string name =
         "mission " + std::to_string(o.mission) + (o.title.empty() ? "" : " " + o.title);
-    if (o.airOrSea) return name + ": not played (the bot does not fly or sail)";
     if (!o.available) return name + ": not in this build";
     if (o.completed) {
         std::snprintf(text, sizeof text,
                       ": completed in %.1f s, reward %d (record %d), arrests %d, damage %.0f",
                       o.seconds, o.reward, o.recordReward, o.arrests, o.damage);
+        if (!o.failure.empty()) return name + text + ", then " + o.failure;
     } else {
         std::snprintf(text, sizeof text, ": not completed (%s)", o.failure.c_str());
     }

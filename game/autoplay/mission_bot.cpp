@@ -7,18 +7,29 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
+#include "engine/ui/slider.h"
 #include "game/character/char_stats.h"
 #include "game/character/player_stats.h"
+#include "game/gameplay/air_sea_missions.h"
 #include "game/gameplay/crime_missions.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/objectives/enemy_parent.h"
+#include "game/objectives/heli_chase_car.h"
 #include "game/objectives/parking_andchasing.h"
 #include "game/rewards/auto_ad_with_spin.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/vehicles/bike_handler.h"
+#include "game/vehicles/boat_controller.h"
+#include "game/vehicles/enemy_ai.h"
+#include "game/vehicles/game_canvas.h"
+#include "game/vehicles/helicopter_controller.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 #include "packages/minimap/minimap_route.h"
@@ -64,8 +75,9 @@ bool MissionBot::ringing(const Scene& s) {
     return false;
 }
 
-MissionBot::MissionBot(int mission, double giveUpAfter, bool probeOnly)
-    : mission_(mission), giveUpAfter_(giveUpAfter), probeOnly_(probeOnly) {
+MissionBot::MissionBot(int mission, double giveUpAfter)
+    : mission_(mission), giveUpAfter_(giveUpAfter) {
+    pilot_.lineOfSight = [](bl::Vector3 from, bl::Vector3 to) { return clearPath(from, to); };
     outcome_.mission = mission;
 }
 
@@ -76,7 +88,7 @@ const char* MissionBot::phaseName() const {
         case Phase::Boot:
             return "waiting for the city";
         case Phase::Board:
-            return "getting into the police car";
+            return ridesBike() ? "getting onto the motorbike" : "getting into the police car";
         case Phase::Offers:
             return "waiting for a call";
         case Phase::Restart:
@@ -99,7 +111,21 @@ void MissionBot::release(bl::Engine& engine) {
 
 void MissionBot::letGo(bl::Engine& engine) {
     release(engine);
+    for (bl::Key k : down_)
+        engine.input().setKey(k, false);
+    down_.clear();
     stick(engine, 0, 0);
+}
+
+void MissionBot::hold(bl::Engine& engine, bl::Key key, bool down) {
+    const auto at = std::find(down_.begin(), down_.end(), key);
+    if (down == (at != down_.end())) return;
+    engine.input().setKey(key, down);
+    if (down) {
+        down_.push_back(key);
+    } else {
+        down_.erase(at);
+    }
 }
 
 bool MissionBot::tap(bl::Engine& engine, bl::Key key) {
@@ -139,7 +165,7 @@ void MissionBot::listen(bl::Engine& engine) {
                                            missionStart_ = e->time().time();
                                            if (SaveData* save = SaveData::instance)
                                                coinsAtStart_ = save->Coins();
-                                           phase_ = probeOnly_ ? Phase::Done : Phase::Play;
+                                           phase_ = Phase::Play;
                                        });
     subscriptions_->on<MissionCompleted>(events, events.missionCompleted,
                                          [this, e](const MissionCompleted& c) {
@@ -183,12 +209,6 @@ void MissionBot::think(bl::Engine& engine) {
         outcome_.title = s.missions->records[static_cast<std::size_t>(mission_)].title;
     }
     if (phase_ == Phase::Boot) phase_ = Phase::Board;
-    if (mission_ >= 10 && mission_ < CrimeMissions::kMissionCount) {
-        outcome_.available = false;
-        outcome_.airOrSea = true;
-        finish("mission " + std::to_string(mission_) + " is flown or sailed");
-        return;
-    }
 
     const Game_Dialogues& d = s.game->Game_Elements;
     if (shown(d.LevelFailed)) {
@@ -230,27 +250,31 @@ void MissionBot::board(bl::Engine& engine, Scene& s) {
         phase_ = Phase::Offers;
         return;
     }
+    const bool bike = ridesBike();
     CharStats* officer = CharStats::instance.get();
-    if (officer && shown(officer->EnterBtn)) {
+    if (officer && shown(bike ? officer->MoterCycleEnterBtn : officer->EnterBtn)) {
         stick(engine, 0, 0);
         tap(engine, bl::Key::E);
         return;
     }
-    // Walk to the nearest police car, the stick taken relative to the camera as the officer moves.
+    // Walk to the nearest such vehicle, the stick taken relative to the camera as the officer
+    // moves.
     if (!g.CharPlayer || !g.CharPlayer->activeInHierarchy()) return;
     const bl::Vector3 at = g.CharPlayer->transform().position();
-    const bl::GameObject* nearestCar = nullptr;
+    const bl::GameObject* nearest = nullptr;
     float best = INFINITY;
     for (const bl::Ref<bl::GameObject>& v : g.players) {
-        if (!v || !v->activeInHierarchy() || !v->getComponent<cp::CarController>()) continue;
+        if (!v || !v->activeInHierarchy()) continue;
+        const bool isBike = v->getComponentInChildren<bl::motorbike::BikeController>() != nullptr;
+        if (bike ? !isBike : !v->getComponent<cp::CarController>()) continue;
         const float dist = bl::Vector3::distance(v->transform().position(), at);
         if (dist < best) {
             best = dist;
-            nearestCar = v.get();
+            nearest = v.get();
         }
     }
-    if (!nearestCar) return;
-    const bl::Vector3 to = flat(nearestCar->transform().position() - at).normalized();
+    if (!nearest) return;
+    const bl::Vector3 to = flat(nearest->transform().position() - at).normalized();
     bl::Vector3 forward = bl::Vector3::forward(), right = bl::Vector3::right();
     if (g.CharCam) {
         forward = flat(g.CharCam->transform().forward()).normalized();
@@ -280,6 +304,13 @@ void MissionBot::answerCalls(bl::Engine& engine, Scene& s) {
     }
     for (std::size_t m = 0; m < s.offers->Missions.size(); ++m) {
         if (!shown(s.offers->Missions[m])) continue;
+        // Only a helicopter mission restarts into another (the restart does not switch into
+        // the helicopter): other calls are turned down until one rings.
+        if (AirSeaMissions::isHelicopter(mission_) &&
+            !AirSeaMissions::isHelicopter(static_cast<int>(m))) {
+            tap(engine, bl::Key::Backspace);
+            return;
+        }
         offered_ = -1;
         calledAt_ = engine.time().time();
         called_ = static_cast<int>(m);
@@ -321,7 +352,7 @@ void MissionBot::restartInto(bl::Engine& engine, Scene& s) {
 void MissionBot::play(bl::Engine& engine, Scene& s) {
     if (completedHeard_) {
         driving_ = false;
-        stick(engine, 0, 0);
+        letGo(engine);
         phase_ = Phase::Ending;
         return;
     }
@@ -339,26 +370,55 @@ void MissionBot::play(bl::Engine& engine, Scene& s) {
     drive(engine, s);
 }
 
-void MissionBot::drive(bl::Engine& engine, Scene& s) {
+bl::GameObject* MissionBot::vehicleOf(bl::Engine& engine, Scene& s, float& health, float& speed) {
     GameController& g = *s.game;
-    bl::GameObject* vehicle = nullptr;
-    float speed = 0;
+    health = -1;
+    speed = 0;
     if (g.OnBike() && g.CurrentActiveBike) {
         auto* bike = g.CurrentActiveBike->getComponentInChildren<bl::motorbike::BikeController>();
-        if (bike) {
-            vehicle = &bike->gameObject();
-            speed = bike->speed() / 3.6f;
-        }
-    } else if (g.inCar()) {
-        if (cp::CarController* car = cp::CarPhysics::of(engine).activePlayerVehicle()) {
-            vehicle = &car->gameObject();
-            speed = car->speed() / 3.6f;
-            if (auto* stats = vehicle->getComponentInParent<PlayerStats>()) {
-                if (lastHealth_ >= 0 && stats->Currenthealth < lastHealth_)
-                    outcome_.damage += lastHealth_ - stats->Currenthealth;
-                lastHealth_ = stats->Currenthealth;
-            }
-        }
+        if (!bike) return nullptr;
+        speed = bike->speed() / 3.6f;
+        if (bikeHandler* handler = bikeHandler::instance.get())
+            health = static_cast<float>(handler->bikeHealth);
+        return &bike->gameObject();
+    }
+    if (g.inCar()) {
+        cp::CarController* car = cp::CarPhysics::of(engine).activePlayerVehicle();
+        if (!car) return nullptr;
+        speed = car->speed() / 3.6f;
+        if (auto* stats = car->gameObject().getComponentInParent<PlayerStats>())
+            health = stats->Currenthealth;
+        return &car->gameObject();
+    }
+    if (g.InHelicopter()) {
+        HelicopterController* heli = HelicopterController::Instance.get();
+        if (!heli) return nullptr;
+        health = heli->Health;
+        return &heli->gameObject();
+    }
+    if (g.InBoat()) {
+        BoatController* boat = BoatController::Instance.get();
+        if (!boat) return nullptr;
+        health = boat->Health;
+        speed = boat->CurrentSpeed() / 3.6f;
+        return &boat->gameObject();
+    }
+    return nullptr;
+}
+
+void MissionBot::drive(bl::Engine& engine, Scene& s) {
+    GameController& g = *s.game;
+    float health = -1, speed = 0;
+    bl::GameObject* vehicle = vehicleOf(engine, s, health, speed);
+    // Damage is what the vehicle the bot is in loses; a vehicle changed (a switch at the
+    // start, a repair) starts the count again from its own health.
+    if (health >= 0 && vehicle == lastVehicle_ && lastHealth_ >= 0 && health < lastHealth_)
+        outcome_.damage += lastHealth_ - health;
+    lastHealth_ = health;
+    lastVehicle_ = vehicle;
+    if (vehicle && (g.InHelicopter() || g.InBoat())) {
+        attack(engine, s);
+        return;
     }
     if (!vehicle || !g.CurrentLevelClone) {
         stick(engine, 0, 0);
@@ -410,20 +470,26 @@ void MissionBot::drive(bl::Engine& engine, Scene& s) {
     PursuitDriver::Controls c =
         driver_.drive(pose, route_, false, chasing ? &leader : nullptr, limit);
 
-    // Stuck against something under throttle: back off with the wheels the other way, and
-    // after a few tries take the reset button.
+    unstick(engine, speed, c.vertical, c.horizontal, true);
+    stick(engine, c.vertical, c.horizontal);
+}
+
+void MissionBot::unstick(bl::Engine& engine, float speed, float& vertical, float& horizontal,
+                         bool mayReset) {
+    // Stuck against something under throttle: back off with the wheels (or the rudder) the
+    // other way, and after a few tries take the reset button.
     const float dt = engine.time().deltaTime();
     if (backUpFor_ > 0) {
         backUpFor_ -= dt;
-        c.vertical = -0.8f;
-        c.horizontal = -backUpSteer_;
-    } else if (c.vertical > 0.3f && std::fabs(speed) < 1) {
+        vertical = -0.8f;
+        horizontal = -backUpSteer_;
+    } else if (vertical > 0.3f && std::fabs(speed) < 1) {
         stillFor_ += dt;
         if (stillFor_ > kStuckSeconds) {
             stillFor_ = 0;
             backUpFor_ = kBackUpSeconds;
-            backUpSteer_ = c.horizontal >= 0 ? 1.0f : -1.0f;
-            if (++stuckCount_ >= kStucksBeforeReset) {
+            backUpSteer_ = horizontal >= 0 ? 1.0f : -1.0f;
+            if (++stuckCount_ >= kStucksBeforeReset && mayReset) {
                 stuckCount_ = 0;
                 tap(engine, bl::Key::R);
             }
@@ -431,12 +497,139 @@ void MissionBot::drive(bl::Engine& engine, Scene& s) {
     } else if (std::fabs(speed) > 3) {
         stillFor_ = 0;
     }
+}
+
+bool MissionBot::clearPath(bl::Vector3 from, bl::Vector3 to) {
+    // A missile bursting this close to the target still hurts it (its blast reaches 15 m).
+    constexpr float kNearTarget = 11;
+    const float reach = bl::Vector3::distance(from, to);
+    if (reach < 1e-3f) return true;
+    bl::RaycastHit hit;
+    if (!bl::Physics::raycast(from, (to - from) / reach, &hit, reach, bl::kAllLayers,
+                              bl::QueryTriggers::Ignore)) {
+        return true;
+    }
+    const bl::Transform* t = hit.transform();
+    if (t && t->gameObject().tag() == "Enemy") return true;
+    return bl::Vector3::distance(hit.point, to) < kNearTarget;
+}
+
+bool MissionBot::clearShot(const ArmedPilot::Craft& craft, bl::Vector3 target, float lock) {
+    constexpr float kClearOfSelf = 6;  // metres: the line starts ahead of the craft's own hull
+    const bl::Vector3 from = craft.position + craft.nose * kClearOfSelf;
+    if (lock <= kClearOfSelf) return clearPath(from, target);
+    // Straight along the nose to where the seeker turns it, then at the target.
+    const bl::Vector3 turn = craft.position + craft.nose * lock;
+    return clearPath(from, turn) && clearPath(turn, target);
+}
+
+bool MissionBot::serviced(bl::Engine& engine) {
+    // The service panels that open when fuel, ammunition or health runs out, with the key
+    // that presses their button.
+    static constexpr struct {
+        const char* panel;
+        bl::Key key;
+    } kPanels[] = {
+        {"ServicePanels/HeliFuelPanel", bl::Key::Enter},
+        {"ServicePanels/HeliRepairPanel", bl::Key::R},
+        {"ServicePanels/HeliMissilePanel", bl::Key::R},
+        {"ServicePanels/HeliMachineGunPanel", bl::Key::R},
+        {"ServicePanels/BoatRepairPanel", bl::Key::Enter},
+        {"ServicePanels/BoatFuelPanel", bl::Key::Enter},
+        {"ServicePanels/BoatMissilePanel", bl::Key::Enter},
+        {"ServicePanels/BoatMachineGunPanel", bl::Key::Enter},
+    };
+    if (servicePanels_.empty()) {
+        for (const auto& p : kPanels)
+            servicePanels_.emplace_back(engine.world().findIncludingInactive(p.panel));
+    }
+    for (std::size_t i = 0; i < servicePanels_.size(); ++i) {
+        if (!shown(servicePanels_[i])) continue;
+        tap(engine, kPanels[i].key);
+        return true;
+    }
+    return false;
+}
+
+void MissionBot::attack(bl::Engine& engine, Scene& s) {
+    GameController& g = *s.game;
+    const bool air = g.InHelicopter();
+    if (serviced(engine)) {
+        stick(engine, 0, 0);
+        hold(engine, bl::Key::LeftControl, false);
+        return;
+    }
+    ArmedPilot::Craft craft;
+    if (air) {
+        HelicopterController* heli = HelicopterController::Instance.get();
+        if (!heli || !heli->HelicopterModel) return;
+        const bl::Transform& at = heli->HelicopterModel->gameObject().transform();
+        craft.position = at.position();
+        craft.nose = at.forward();
+        if (heli->canvas && heli->canvas->slider_Propeller)
+            craft.throttle = heli->canvas->slider_Propeller->value();
+    } else {
+        BoatController* boat = BoatController::Instance.get();
+        if (!boat) return;
+        craft.position = boat->transform().position();
+        craft.nose = boat->transform().forward();
+        if (boat->rb) craft.speed = bl::Vector3::dot(boat->rb->velocity(), craft.nose);
+    }
+
+    // The target: the unit the level marks next (the first still standing), or the fleeing car.
+    const bl::GameObject* target = nullptr;
+    if (g.CurrentLevelClone) {
+        if (auto* group = g.CurrentLevelClone->getComponentInChildren<EnemyParent>()) {
+            for (const bl::Ref<bl::GameObject>& unit : group->EnemysTank) {
+                const EnemyAI* enemy = unit ? unit->getComponentInChildren<EnemyAI>() : nullptr;
+                if (unit && !(enemy && enemy->isExploded)) {
+                    target = unit.get();
+                    break;
+                }
+            }
+        } else if (auto* car = g.CurrentLevelClone->getComponentInChildren<HeliChaseCar>()) {
+            if (!car->blownUp()) target = &car->gameObject();
+        }
+    }
+    ArmedPilot::Controls c;
+    if (target) {
+        ArmedPilot::Target aim{target->transform().position() + bl::Vector3{0, 1, 0}, {}};
+        const float dt = engine.time().deltaTime();
+        // Its speed from frame to frame, smoothed as an eye would.
+        if (target == targetSeen_ && dt > 0) {
+            targetSpeed_ += ((aim.position - targetWas_) / dt - targetSpeed_) * 0.1f;
+        } else {
+            targetSpeed_ = {};
+        }
+        aim.velocity = targetSpeed_;
+        targetSeen_ = target;
+        targetWas_ = aim.position;
+        const float groundY = target->transform().position().y;
+        c = air ? pilot_.fly(craft, aim, groundY) : pilot_.sail(craft, aim);
+        // A building (or the shore) in the line of fire takes the shot: hold it.
+        const bl::Vector3 missileAim = ArmedPilot::aimPoint(craft, aim, ArmedPilot::kMissileSpeed);
+        const float lock = air ? pilot_.seekerLock(craft, missileAim, groundY) : 0;
+        if (c.missile && !clearShot(craft, missileAim, lock)) c.missile = false;
+        const bl::Vector3 bulletAim = ArmedPilot::aimPoint(craft, aim, ArmedPilot::kBulletSpeed);
+        if (c.gun && !clearShot(craft, bulletAim, bl::Vector3::distance(craft.position, bulletAim)))
+            c.gun = false;
+    } else {
+        // Nothing left to fire at: hover, or drift, until the level completes.
+        c.climb = air && craft.throttle < pilot_.cruiseThrottle;
+    }
+    if (!air) unstick(engine, craft.speed, c.vertical, c.horizontal, false);
+    hold(engine, bl::Key::Space, air && c.climb);
+    hold(engine, bl::Key::LeftControl, c.gun);
+    if (c.missile) tap(engine, bl::Key::Q);
     stick(engine, c.vertical, c.horizontal);
 }
 
 void MissionBot::ending(bl::Engine& engine, Scene& s) {
     GameController& g = *s.game;
     stick(engine, 0, 0);
+    // A service panel that came up with the last shot (a boat hit as it won) stands in the
+    // complete panel's way.
+    if (serviced(engine)) return;
     const Game_Dialogues& d = g.Game_Elements;
     if (!shown(d.LevelComplete)) {
         if (closing_) phase_ = Phase::Done;

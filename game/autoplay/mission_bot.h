@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/input/key.h"
 #include "engine/math/vector3.h"
+#include "game/autoplay/armed_pilot.h"
 #include "game/autoplay/mission_outcome.h"
 #include "game/autoplay/pursuit_driver.h"
 #include "game/state/gameplay_events.h"
@@ -36,9 +37,7 @@ class MissionResults;
 class MissionBot {
   public:
     // `giveUpAfter`: game seconds after which a mission not yet won counts as failed.
-    // `probeOnly`: the bot stops as soon as it knows whether the build has the mission (it
-    // starts, or nothing does); a probed mission is left running for the next bot to restart from.
-    MissionBot(int mission, double giveUpAfter = 600, bool probeOnly = false);
+    explicit MissionBot(int mission, double giveUpAfter = 600);
     ~MissionBot();
 
     void think(bl::Engine& engine);
@@ -56,6 +55,9 @@ class MissionBot {
     enum class Phase { Boot, Board, Offers, Restart, Play, Ending, Done };
     struct Scene;
 
+    // The police car for a crime or speed mission; for the helicopter and the boat the
+    // motorbike, to which calls come as missions at once (a car's first call is free cash).
+    bool ridesBike() const { return mission_ >= 10; }
     void release(bl::Engine& engine);
     // Presses `key` for this frame; false when a tap is too soon after the last one.
     bool tap(bl::Engine& engine, bl::Key key);
@@ -73,14 +75,30 @@ class MissionBot {
     void play(bl::Engine& engine, Scene& s);
     void ending(bl::Engine& engine, Scene& s);
     void drive(bl::Engine& engine, Scene& s);
+    void attack(bl::Engine& engine, Scene& s);
+    // Backs off a vehicle stuck under throttle (the stick given is changed), and with
+    // `mayReset` takes the reset button after a few tries.
+    void unstick(bl::Engine& engine, float speed, float& vertical, float& horizontal,
+                 bool mayReset);
+    // Holds `key` down this frame (and lets it go when `down` is false).
+    void hold(bl::Engine& engine, bl::Key key, bool down);
+    // Nothing but an enemy, or ground beside the target, lies on the way from `from` to `to`.
+    static bool clearPath(bl::Vector3 from, bl::Vector3 to);
+    // A shot fired now reaches `target`: along the nose for `lock` metres (where a missile's
+    // seeker turns it, or as far as the target for a bullet), then straight at it.
+    static bool clearShot(const ArmedPilot::Craft& craft, bl::Vector3 target, float lock);
+    // A service panel (fuel, ammunition, repair) is up: its button's key pressed.
+    bool serviced(bl::Engine& engine);
+    // The vehicle the bot is in, with its health (0..100); null on foot.
+    bl::GameObject* vehicleOf(bl::Engine& engine, Scene& s, float& health, float& speed);
 
     int mission_;
     double giveUpAfter_;
-    bool probeOnly_;
     Phase phase_ = Phase::Boot;
     MissionOutcome outcome_;
     PursuitDriver driver_;
     std::vector<bl::Key> held_;  // keys tapped this frame, let go at the next
+    std::vector<bl::Key> down_;  // keys held over frames (throttle, machine gun)
     double nextTap_ = 0;         // real seconds before which no key is tapped again
     double startedAt_ = -1;      // game time the bot began
     double missionStart_ = -1;   // game time the asked mission started
@@ -93,11 +111,17 @@ class MissionBot {
     bool completedHeard_ = false;
     int coinsAtStart_ = 0;
     float lastHealth_ = -1;
+    const bl::GameObject* lastVehicle_ = nullptr;
     // Getting unstuck: seconds the vehicle has been still under throttle, and backing off.
     float stillFor_ = 0;
     float backUpFor_ = 0;
     float backUpSteer_ = 0;
     int stuckCount_ = 0;
+    ArmedPilot pilot_;
+    bl::Vector3 targetWas_;    // where the attacked target stood a frame ago
+    bl::Vector3 targetSpeed_;  // and how fast it moves (m/s)
+    const void* targetSeen_ = nullptr;
+    std::vector<bl::Ref<bl::GameObject>> servicePanels_;
     std::vector<bl::Vector3> route_;              // this frame's route, kept to spare an allocation
     std::vector<PursuitDriver::Leader> traffic_;  // this frame's traffic cars
     bl::Ref<MissionResults> results_;

@@ -11,16 +11,15 @@ struct MissionOutcome {
     bool completed = false;
     // The build has the mission: accepting it starts it rather than saying it is not there yet.
     bool available = true;
-    // The bot does not fly or sail: the helicopter and boat missions are left to a player.
-    bool airOrSea = false;
     double seconds = 0;    // game seconds from the mission's start to its completion
     int reward = 0;        // coins the completion paid
     int recordReward = 0;  // coins the level record says a completion pays
     int arrests = 0;
     float damage = 0;     // health the vehicle lost, 0..100 a vehicle
     std::string failure;  // why it was not completed; empty when it was
-    // Completed and paid what the level record gives.
-    bool won() const { return completed && reward == recordReward; }
+    // Completed, paid what the level record gives, and played out to the end (a run that
+    // stalls after the completion, with no complete panel, is not won).
+    bool won() const { return completed && failure.empty() && reward == recordReward; }
 };
 
 }  // namespace game

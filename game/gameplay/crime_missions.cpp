@@ -187,6 +187,13 @@ void CrimeMissions::backToRoaming(int m) {
 void CrimeMissions::unavailable(int m) {
     bl::logWarning("Mission ", m, " is not available yet");
     engine().time().setTimeScale(1);
+    // Reached by a restart from a running mission, whose level the restart has already taken
+    // away: that mission ends here as on a decline, rather than seeming to run on while the
+    // offer clock's next call overwrites its number.
+    if (game && game->PlayingMission) {
+        game->PlayingMission = false;
+        if (results) results->MissionsDataFalse();
+    }
     backToRoaming(m);
 }
 

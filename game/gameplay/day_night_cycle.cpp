@@ -69,6 +69,7 @@ DayNightCycle::Look DayNightCycle::lookAt(float minutes, bool raining) {
     // The sun rises in the east at six, stands highest (62 degrees) at noon, sets at six.
     const float arc = std::sin(bl::mathf::pi * (t - 6 * 60) / (12 * 60));
     const float sunUp = arc * 62;
+    look.lampsLit = sunUp < kLampsBelow;
     if (sunUp > 0) {
         look.elevation = sunUp;
         look.heading = 90 + 180 * (t - 6 * 60) / (12 * 60);
@@ -97,15 +98,20 @@ void DayNightCycle::start() {
     const bl::KeyValueStore& store = engine().store();
     const int saved = store.getInt(Keys::TimeOfDay, kNoon);
     timeOfDay = saved >= 0 && saved < kMinutesPerDay ? saved : kNoon;
-    raining = store.getInt(Keys::Rain, 0) != 0;
+    setRaining(store.getInt(Keys::Rain, 0) != 0);
+}
+
+void DayNightCycle::setRaining(bool on) {
+    raining = on;
     if (bl::ParticleSystem* r = rain.get()) {
+        r->gameObject().setActive(raining);
         if (raining) {
             r->play();
         } else {
             r->stop();
         }
-        r->gameObject().setActive(raining);
     }
+    lateUpdate();
     apply();
 }
 
@@ -135,6 +141,9 @@ void DayNightCycle::apply() {
         s->sky = look.sky;
         s->fogColor = look.fog;
         s->ambient = look.ambient;
+    }
+    if (bl::GameObject* pools = streetLights.get()) {
+        if (pools->activeSelf() != look.lampsLit) pools->setActive(look.lampsLit);
     }
 }
 

@@ -14,8 +14,9 @@ namespace game {
 
 // The city's day: the sun crosses the sky, the sky, fog and ambient light go from night to
 // dawn, day and dusk, and a pale moon lights the streets at night (lamps, headlights and
-// sirens glow on their own). The day starts at the saved "TimeOfDay" (noon by default) and
-// runs a game minute a second; "Rain" 1 brings rain around the camera and a grey sky.
+// sirens glow on their own, and the street lamps light pools on the pavements). The day starts at
+// the saved "TimeOfDay" (noon by default) and runs a game minute a second; "Rain" 1 brings rain
+// around the camera and a grey sky.
 class DayNightCycle : public bl::Component {
   public:
     static constexpr float kMinutesPerDay = 24 * 60;
@@ -27,6 +28,11 @@ class DayNightCycle : public bl::Component {
     bl::Ref<bl::Light> sun;
     bl::Ref<bl::SceneLighting> lighting;
     bl::Ref<bl::ParticleSystem> rain;  // kept above the drawing camera while it rains
+    // The street lamps' pools of light on the pavements, shown while the lamps are lit.
+    bl::Ref<bl::GameObject> streetLights;
+    // The lamps come on when the sun sinks below this (degrees), before sunset, and go off once
+    // it has risen as high after dawn.
+    static constexpr float kLampsBelow = 6;
 
     // What the sky looks like at a time of day (minutes, any value: it wraps).
     struct Look {
@@ -35,8 +41,12 @@ class DayNightCycle : public bl::Component {
         float elevation = 0;  // degrees of the light above the horizon
         float heading = 0;    // degrees, the light's compass direction
         bool moon = false;
+        bool lampsLit = false;
     };
     static Look lookAt(float minutes, bool raining);
+
+    // Starts or stops the rain (and the grey sky) now.
+    void setRaining(bool on);
 
     void start() override;
     void update() override;

@@ -8,6 +8,7 @@
 #include "engine/random/random.h"
 #include "engine/store/key_value_store.h"
 #include "game/gameplay/game_controller.h"
+#include "game/state/gameplay_events.h"
 #include "game/state/keys.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void EmojiTrue::onCollisionEnter(const bl::Collision& collision) {
     }
     isSoundPlaying = true;
     invoke("SoundEnded", length, [this] { isSoundPlaying = false; });
+    GameplayEvents::of(engine()).streetCrash.invoke({&gameObject(), transform().position()});
 }
 
 void EmojiTrue::EmojiRoutine() {

@@ -50,6 +50,11 @@ struct TrafficCarWrecked {
     bl::Ref<bl::GameObject> car;
     bl::Vector3 position;
 };
+// The player's vehicle knocked into a street object (roadworks, a parked car) at `position`.
+struct StreetCrash {
+    bl::Ref<bl::GameObject> object;
+    bl::Vector3 position;
+};
 // The swap button: the player asked to take over `car`.
 struct CarSwapAsked {
     bl::Ref<bl::GameObject> car;
@@ -85,6 +90,7 @@ class GameplayEvents : public bl::EngineSystem {
     Event<OfferClockSwitched> offerClockSwitched;
     Event<StopZoneReached> stopZoneReached;
     Event<TrafficCarWrecked> trafficCarWrecked;
+    Event<StreetCrash> streetCrash;
     Event<CarSwapAsked> carSwapAsked;
     Event<PetChosenOnPhone> petChosenOnPhone;
     Event<MissionStarted> missionStarted;
@@ -140,6 +146,7 @@ using game::OfferClockSwitched;
 using game::PetChosenOnPhone;
 using game::RepairPanelShown;
 using game::StopZoneReached;
+using game::StreetCrash;
 using game::TrafficCarWrecked;
 using game::VehicleBoarded;
 using game::VehicleLeft;

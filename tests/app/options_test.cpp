@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{
             "AutoplayPastTheLastMission", {"--autoplay", "25"}, "bad value '25' for --autoplay"},
         BadLine{"AutoplayNotANumber", {"--autoplay", "six"}, "bad value 'six' for --autoplay"},
+        BadLine{"AutoplayRangeBackwards",
+                {"--autoplay", "19..10"},
+                "bad value '19..10' for --autoplay"},
+        BadLine{"AutoplayRangePastTheLastMission",
+                {"--autoplay", "20..25"},
+                "bad value '20..25' for --autoplay"},
         BadLine{"AutoplaySeedsBackwards",
                 {"--autoplay", "all", "--autoplay-seeds", "5..2"},
                 "bad value '5..2' for --autoplay-seeds"},
@@ -108,6 +114,13 @@ TEST(Options, AutoplayAsksForOneMissionOrEvery) {
     EXPECT_TRUE(all.options.autoplayAll);
     EXPECT_EQ(all.options.autoplaySeedFirst, 1u);
     EXPECT_EQ(all.options.autoplaySeedLast, 20u);
+
+    ParseResult range = parseOptions({"--autoplay", "10..19"});
+    ASSERT_EQ(range.error, "");
+    ASSERT_EQ(range.options.autoplay.size(), 10u);
+    EXPECT_EQ(range.options.autoplay.front(), 10);
+    EXPECT_EQ(range.options.autoplay.back(), 19);
+    EXPECT_FALSE(range.options.autoplayAll);
 
     ParseResult single = parseOptions({"--autoplay", "0", "--autoplay-seeds", "4"});
     ASSERT_EQ(single.error, "");

@@ -45,6 +45,15 @@ MissionOutcome timedOut() {
     return o;
 }
 
+// Completed and paid, and then the complete panel never came: the game stood still under a
+// service panel that came up with the last shot.
+MissionOutcome stalledAfter() {
+    MissionOutcome o = won(24);
+    o.reward = o.recordReward = 0;
+    o.failure = "the game stood still";
+    return o;
+}
+
 class AllWon : public ::testing::TestWithParam<WonCase> {};
 
 TEST_P(AllWon, CountsOnlyMissionsTheBuildHas) {
@@ -65,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WonCase{"NoneAsked", {}, false},
                       // Completed but paid less than the level record gives.
                       WonCase{"Underpaid", {won(0), underpaid()}, false},
-                      WonCase{"OneFailed", {won(0), timedOut()}, false}),
+                      WonCase{"OneFailed", {won(0), timedOut()}, false},
+                      WonCase{"StalledAfterItsCompletion", {won(0), stalledAfter()}, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AutoplayReport, ListsSeedsAndMissionsInOrderWithTheRates) {
@@ -115,9 +125,9 @@ TEST(AutoplayReport, LineSaysWhatHappened) {
     EXPECT_EQ(AutoplayReport::line(won(6)),
               "mission 6 M6: completed in 31.2 s, reward 1000 (record 1000), arrests 1, damage 0");
     EXPECT_EQ(AutoplayReport::line(missing(2)), "mission 2: not in this build");
-    MissionOutcome flown = missing(12);
-    flown.airOrSea = true;
-    EXPECT_EQ(AutoplayReport::line(flown), "mission 12: not played (the bot does not fly or sail)");
+    EXPECT_EQ(AutoplayReport::line(stalledAfter()),
+              "mission 24 M24: completed in 31.2 s, reward 0 (record 0), arrests 1, damage 0, "
+              "then the game stood still");
     EXPECT_EQ(AutoplayReport::line(timedOut()),
               "mission 7: not completed (MISSION FAILED: BOMB BLAST: time ran out)");
 }

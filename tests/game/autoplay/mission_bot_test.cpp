@@ -31,6 +31,7 @@ class MissionBotTest : public MissionsTest {
         for (std::size_t m = 0; m < offers->Missions.size(); ++m)
             if (shown(offers->Missions[m])) return "Mission" + std::to_string(m);
         if (shown(scene.officer().EnterBtn)) return "EnterCarButton";
+        if (shown(scene.officer().MoterCycleEnterBtn)) return "EnterBikeButton";
         if (shown(missions->StartTimer)) return "StartTimer";
         return "";
     }
@@ -107,6 +108,51 @@ TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
     EXPECT_EQ(logged("GP_Free_Cash_Panel_Off_Btn", "game"), 1u);
 }
 
+TEST_F(MissionBotTest, ReachesAHelicopterMissionFromTheHelicopter) {
+    // Calls come to a rider as missions at once; only a helicopter mission restarts into
+    // another, so the bot turns down the first call (6) and takes the second (10), then
+    // restarts into 11 from the helicopter.
+    game::MissionBot bot(11, 400);
+    const std::vector<Press> presses = playUntilDriving(bot, 200);
+    ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
+    struct Expected {
+        const char* key;
+        const char* phase;
+        const char* showing;
+        int missionValue;
+    };
+    const Expected want[] = {
+        {"E", "getting onto the motorbike", "EnterBikeButton", 0},
+        {"Backspace", "waiting for a call", "Mission6", 6},
+        {"Enter", "waiting for a call", "Mission10", 10},
+        {"Escape", "restarting into the mission", "", 10},
+        {"Backspace", "restarting into the mission", "PauseMenu", 11},
+    };
+    std::string seen;
+    for (const Press& p : presses)
+        seen += p.key + " (" + p.phase + ", " + p.showing + ") at " + std::to_string(p.at) + "\n";
+    ASSERT_EQ(presses.size(), std::size(want)) << seen;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        SCOPED_TRACE("press " + std::to_string(i) + " " + presses[i].key);
+        EXPECT_EQ(presses[i].key, want[i].key);
+        EXPECT_EQ(presses[i].phase, want[i].phase);
+        EXPECT_EQ(presses[i].showing, want[i].showing);
+        EXPECT_EQ(presses[i].missionValue, want[i].missionValue);
+    }
+    // The second call came a full offer clock after the first was turned down.
+    EXPECT_GE(presses[2].at - presses[1].at, 39.0);
+    // Mission 11 runs in the helicopter, its hold over; mission 6 was turned down once and
+    // never started, 10 was accepted from its call and 11 reached by the restart.
+    EXPECT_EQ(mission(), 11);
+    EXPECT_TRUE(gc->PlayingMission);
+    EXPECT_TRUE(gc->InHelicopter());
+    EXPECT_FALSE(shown(missions->StartTimer));
+    EXPECT_EQ(logged("GP_Decline_Mission_Person_Drug", "game"), 1u);
+    EXPECT_EQ(logged("GP_Accept_Mission_Person_Drug", "game"), 0u);
+    EXPECT_EQ(logged("GP_Accept_Helicopter_Missions", "game"), 1u);
+    EXPECT_EQ(logged("GP_Accept_Helicopter_Chase_Missions", "game"), 1u);
+}
+
 TEST_F(MissionBotTest, AMissionTheBuildLacksIsReportedAsNotInIt) {
     // Mission 2 (a speed capture) is not in this build yet: the restart into it starts
     // nothing, and the bot says so rather than waiting out its time.
@@ -114,21 +160,8 @@ TEST_F(MissionBotTest, AMissionTheBuildLacksIsReportedAsNotInIt) {
     playUntilDriving(bot, 200);
     ASSERT_TRUE(bot.finished());
     EXPECT_FALSE(bot.outcome().available);
-    EXPECT_FALSE(bot.outcome().airOrSea);
     EXPECT_FALSE(bot.outcome().completed);
     EXPECT_EQ(bot.outcome().failure, "mission 2 is not in this build");
-}
-
-TEST_F(MissionBotTest, AHelicopterOrBoatMissionIsLeftToAPlayer) {
-    // The bot does not fly or sail: it says so at once instead of driving into the mission.
-    for (int m : {10, 19, 20, 24}) {
-        game::MissionBot bot(m, 400);
-        playUntilDriving(bot, 5);
-        ASSERT_TRUE(bot.finished()) << m;
-        EXPECT_FALSE(bot.outcome().available) << m;
-        EXPECT_TRUE(bot.outcome().airOrSea) << m;
-        EXPECT_EQ(bot.outcome().failure, "mission " + std::to_string(m) + " is flown or sailed");
-    }
 }
 
 }  // namespace

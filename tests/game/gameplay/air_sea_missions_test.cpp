@@ -1,4 +1,10 @@
 #include "game/gameplay/air_sea_missions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/city/city_layout.h"
 #include "content/missions/air_sea_levels.h"
 #include "game/objectives/enemy_parent.h"
 #include "game/objectives/heli_chase_car.h"
@@ -153,6 +159,22 @@ TEST(AirSeaTable, FifteenDistinctLevels) {
     }
 }
 
+TEST(AirSeaTable, EveryLandUnitStandsInTheOpen) {
+    // A unit inside a building block is out of every line of fire a helicopter can take: the
+    // nose dips 20 degrees at most, and the missiles burst on the walls round it.
+    for (const content::AirSeaLevel& level : content::AirSeaTable::all()) {
+        for (const content::EnemyUnitKind& unit : level.units) {
+            if (unit.set != WeaponSet::Helicopter) continue;
+            for (const content::CityBox& b : content::CityLayout::buildings()) {
+                const bool inside = std::fabs(unit.at.x - b.center.x) < b.size.x / 2 + 2 &&
+                                    std::fabs(unit.at.z - b.center.z) < b.size.z / 2 + 2;
+                EXPECT_FALSE(inside) << "mission " << level.number << ": a unit at " << unit.at.x
+                                     << ", " << unit.at.z << " stands in a building";
+            }
+        }
+    }
+}
+
 // How each kind ends: the last unit destroyed, or the fleeing car blown up; then the level
 // completes once and pays once, and the complete panel follows 3 s later.
 struct EndCase {
@@ -225,6 +247,33 @@ TEST_P(AirSeaEnd, TheLastTargetGoneCompletesAndPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(AirSea, AirSeaEnd, ::testing::ValuesIn(kEnds),
                          [](const auto& info) { return "Mission" + std::to_string(info.param.m); });
+
+class AirSeaChase : public AirSea, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AirSeaChase, TheFleeingCarDrivesOnForTheCornerAheadAndStaysInTheCity) {
+    // Started just past a corner of its loop, it makes for the next one: turning back for the
+    // corner behind took the tanker on the city's edge off it.
+    const int m = GetParam();
+    const content::AirSeaLevel& level = content::AirSeaTable::at(m);
+    const Vector3 ahead =
+        level.route[static_cast<std::size_t>(level.routeStart) % level.route.size()];
+    offer(m);
+    airSea->missions->Accept(m);
+    pastTheAd();
+    game::HeliChaseCar* car = chaseCar();
+    ASSERT_NE(car, nullptr);
+    const Vector3 start = car->transform().position();
+    runGameTime(8);
+    const Vector3 at = car->transform().position();
+    EXPECT_LT(Vector3::distance({at.x, 0, at.z}, ahead),
+              Vector3::distance({start.x, 0, start.z}, ahead) - 40);
+    EXPECT_GT(at.y, -1);
+    EXPECT_LT(std::fabs(at.x), content::CityLayout::kHalfSize);
+    EXPECT_LT(std::fabs(at.z), content::CityLayout::kHalfSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(AirSea, AirSeaChase, ::testing::Values(12, 15, 18),
+                         [](const auto& info) { return "Mission" + std::to_string(info.param); });
 
 TEST_F(AirSea, ATimeOutFailsTheMission) {
     runGameTime(11);

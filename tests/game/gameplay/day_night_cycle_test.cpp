@@ -29,6 +29,7 @@ struct Hour {
     bool moon;
     float minIntensity, maxIntensity;
     float minElevation, maxElevation;
+    bool lampsLit;
 };
 
 void PrintTo(const Hour& c, std::ostream* os) {
@@ -46,21 +47,26 @@ TEST_P(TimesOfDay, TheSunAndTheSkyFollowTheClock) {
     EXPECT_LE(look.intensity, c.maxIntensity);
     EXPECT_GE(look.elevation, c.minElevation);
     EXPECT_LE(look.elevation, c.maxElevation);
+    EXPECT_EQ(look.lampsLit, c.lampsLit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DayNightCycle, TimesOfDay,
     ::testing::Values(
-        Hour{"Midnight", 0, Color::hex(0x0a1022), true, 0.21f, 0.23f, 39, 41},
-        Hour{"FourInTheMorning", 4 * 60, Color::hex(0x0a1022), true, 0.2f, 0.23f, 39, 41},
-        Hour{"JustBeforeSunrise", 6 * 60 - 1, Color::hex(0xa16e55), true, 0, 0.02f, 39, 41},
-        Hour{"Dawn", 6 * 60 + 30, Color::hex(0xf0a070), false, 0.5f, 1.1f, 7, 9},
-        Hour{"Morning", 8 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 30, 32},
-        Hour{"Noon", 12 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 61.9f, 62},
-        Hour{"Dusk", 18 * 60 + 45, Color::hex(0xe07a50), true, 0.05f, 0.22f, 39, 41},
-        Hour{"Night", 21 * 60, Color::hex(0x0a1022), true, 0.21f, 0.23f, 39, 41},
+        Hour{"Midnight", 0, Color::hex(0x0a1022), true, 0.21f, 0.23f, 39, 41, true},
+        Hour{"FourInTheMorning", 4 * 60, Color::hex(0x0a1022), true, 0.2f, 0.23f, 39, 41, true},
+        Hour{"JustBeforeSunrise", 6 * 60 - 1, Color::hex(0xa16e55), true, 0, 0.02f, 39, 41, true},
+        Hour{"Dawn", 6 * 60 + 30, Color::hex(0xf0a070), false, 0.5f, 1.1f, 7, 9, false},
+        Hour{"Morning", 8 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 30, 32, false},
+        Hour{"Noon", 12 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 61.9f, 62, false},
+        Hour{"Dusk", 18 * 60 + 45, Color::hex(0xe07a50), true, 0.05f, 0.22f, 39, 41, true},
+        Hour{"Night", 21 * 60, Color::hex(0x0a1022), true, 0.21f, 0.23f, 39, 41, true},
         Hour{"NextDayWraps", 24 * 60 + 12 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 61.9f,
-             62}),
+             62, false},
+        // The lamps come on with the sun a few degrees up, before it sets.
+        Hour{"LateAfternoon", 17 * 60, Color::hex(0x8fc5ee), false, 1.09f, 1.11f, 15, 17, false},
+        Hour{"SunLowBeforeSunset", 17 * 60 + 45, Color::hex(0xb2a5aa), false, 0.35f, 0.45f, 4, 4.1f,
+             true}),
     [](const ::testing::TestParamInfo<Hour>& i) { return std::string(i.param.name); });
 
 TEST(DayNightCycle, RainGreysTheSkyAndDimsTheSun) {
@@ -79,6 +85,8 @@ struct Start {
     int rain;
     float clock;
     bool raining;
+    bool lit;       // the lamps' pools of light shown at the start
+    bool litLater;  // and after ten seconds
 };
 
 void PrintTo(const Start& c, std::ostream* os) {
@@ -106,6 +114,7 @@ TEST_P(CityClock, StartsAtTheSavedTimeAndRunsAMinuteASecond) {
     EXPECT_EQ(scene.active("DayNight/Rain"), c.raining);
     auto* rain = scene.object("DayNight/Rain").getComponent<ParticleSystem>();
     EXPECT_EQ(rain->isPlaying(), c.raining);
+    EXPECT_EQ(scene.active("LampLight"), c.lit);
     if (c.raining) {
         const Camera* eye = Camera::main(game.world());
         ASSERT_NE(eye, nullptr);
@@ -117,6 +126,7 @@ TEST_P(CityClock, StartsAtTheSavedTimeAndRunsAMinuteASecond) {
 
     game.step(60 * 10);
     EXPECT_NEAR(cycle->timeOfDay, std::fmod(c.clock + 10 + 3.0f / 60, 1440.0f), 0.02f);
+    EXPECT_EQ(scene.active("LampLight"), c.litLater);
     game.engine().time().setTimeScale(0);
     game.step(120);
     EXPECT_NEAR(cycle->timeOfDay, std::fmod(c.clock + 10 + 3.0f / 60, 1440.0f), 0.02f)
@@ -125,11 +135,15 @@ TEST_P(CityClock, StartsAtTheSavedTimeAndRunsAMinuteASecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     DayNightCycle, CityClock,
-    ::testing::Values(Start{"NothingSavedIsNoon", kNothing, 0, 720, false},
-                      Start{"DuskInTheRain", 18 * 60 + 45, 1, 18 * 60 + 45, true},
-                      Start{"LastMinuteWraps", 23 * 60 + 55, 0, 23 * 60 + 55, false},
-                      Start{"OutOfRangeIsNoon", 5000, 0, 720, false},
-                      Start{"NegativeIsNoon", -30, 0, 720, false}),
+    ::testing::Values(
+        Start{"NothingSavedIsNoon", kNothing, 0, 720, false, false, false},
+        Start{"DuskInTheRain", 18 * 60 + 45, 1, 18 * 60 + 45, true, true, true},
+        Start{"LastMinuteWraps", 23 * 60 + 55, 0, 23 * 60 + 55, false, true, true},
+        Start{"OutOfRangeIsNoon", 5000, 0, 720, false, false, false},
+        Start{"NegativeIsNoon", -30, 0, 720, false, false, false},
+        // The sun goes below six degrees at 17:37.8.
+        Start{"LampsComeOnLateInTheAfternoon", 17 * 60 + 30, 0, 17 * 60 + 30, false, false, true},
+        Start{"LampsGoOffAfterDawn", 6 * 60 + 15, 0, 6 * 60 + 15, false, true, false}),
     [](const ::testing::TestParamInfo<Start>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -20,6 +20,9 @@ class StreetReaction : public ::testing::Test {
     GameplayScene scene{game};
     game::EmojiTrue* works = nullptr;
     AudioSource* sound = nullptr;
+    // The knocks told to the street (the passers-by hear them), with where they were.
+    std::vector<Vector3> crashes;
+    EventSubscriptions heard;
 
     void SetUp() override {
         scene.store().setInt(Keys::RandomNum, 2);
@@ -29,6 +32,9 @@ class StreetReaction : public ::testing::Test {
         ASSERT_NE(works, nullptr);
         sound = works->getComponent<AudioSource>();
         ASSERT_NE(sound, nullptr);
+        GameplayEvents& board = GameplayEvents::of(game.engine());
+        heard.on<StreetCrash>(board, board.streetCrash,
+                              [this](const StreetCrash& e) { crashes.push_back(e.position); });
     }
 
     // A knock from `who` as the physics reports it.
@@ -68,6 +74,8 @@ TEST_F(StreetReaction, TheCarsKnockCracksTheScreenPlaysASoundAndPopsAnEmojiForTw
         scene.controller().TrafficCollisionSound[static_cast<std::size_t>(sound1)];
     EXPECT_EQ(sound->oneShots()[0].clip, clip);
     EXPECT_TRUE(works->isSoundPlaying);
+    const Vector3 at = works->transform().position();
+    EXPECT_EQ(crashes, std::vector<Vector3>{at}) << "the street heard it";
 
     // Knocks while the sound plays change nothing.
     game.step(static_cast<int>(clip->length * 60) - 3);
@@ -75,6 +83,7 @@ TEST_F(StreetReaction, TheCarsKnockCracksTheScreenPlaysASoundAndPopsAnEmojiForTw
     EXPECT_EQ(works->RandomNumber, sound1);
     EXPECT_EQ(works->RandomEmoji, emoji1);
     EXPECT_TRUE(works->isSoundPlaying);
+    EXPECT_EQ(crashes.size(), 1u);
 
     game.step(6);
     EXPECT_FALSE(works->isSoundPlaying) << "free once its clip has played";
@@ -90,6 +99,7 @@ TEST_F(StreetReaction, TheCarsKnockCracksTheScreenPlaysASoundAndPopsAnEmojiForTw
     EXPECT_FALSE(glass());
 
     knock(car);
+    EXPECT_EQ(crashes.size(), 2u);
     EXPECT_NE(works->RandomNumber, sound1) << "the next knock draws another sound";
     EXPECT_NE(works->RandomEmoji, emoji1) << "and another emoji";
     EXPECT_TRUE(glass());
@@ -102,6 +112,7 @@ TEST_F(StreetReaction, OnlyThePlayersVehicleSetsItOff) {
         EXPECT_FALSE(glass()) << other;
         EXPECT_TRUE(sound->oneShots().empty()) << other;
         EXPECT_EQ(scene.store().getInt(Keys::RandomNum), 2) << other;
+        EXPECT_TRUE(crashes.empty()) << other;
     }
 }
 

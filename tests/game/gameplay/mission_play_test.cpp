@@ -130,6 +130,40 @@ TEST_F(MissionPlayTest, AKindThatIsGoneLeavesItsNumbersUnavailableAgain) {
     EXPECT_TRUE(offers->SpinTimerIsRuning);
 }
 
+TEST_F(MissionPlayTest, APausedRestartIntoAnUnavailableNumberEndsTheRunningMission) {
+    // Mission 6 runs; its restart from the pause menu is asked for a number whose kind is
+    // gone. Its level is taken away, so the mission ends as on a decline: nothing of it stays
+    // on screen, and the next call comes a full offer clock later, not into a mission that
+    // seems to run on.
+    missions->attach(5, *play);
+    game.world().destroy(*play);
+    game.step(1);
+    scene.enterCar();
+    pastTheAd();
+    acceptMission(6);
+    runGameTime(5.1);
+    scene.store().setInt("MissionRandomValue", 5);
+    ASSERT_TRUE(game.click("TopHud/PauseButton"));
+    ASSERT_TRUE(game.click("GameDialogues/PauseMenu/Box/RestartButton"));
+    EXPECT_TRUE(game.logged("Mission 5 is not available yet"));
+    EXPECT_FALSE(gc->PlayingMission);
+    EXPECT_FALSE(gc->CurrentLevelClone);
+    EXPECT_FALSE(scene.active("GameDialogues/PauseMenu"));
+    EXPECT_FALSE(scene.active("TopHud/ObjectiveBox/MissionStatObj"));
+    EXPECT_FALSE(scene.active("TopHud/Timer"));
+    EXPECT_EQ(gc->mode, VehicleMode::Car);
+    pastTheAd();
+    EXPECT_FLOAT_EQ(scene.timeScale(), 1);
+    // The offer clock counts down its forty seconds; no call before its time.
+    EXPECT_TRUE(offers->SpinTimerIsRuning);
+    runGameTime(39.5);
+    EXPECT_EQ(mission(), 5) << "no call yet";
+    EXPECT_TRUE(offers->SpinTimerIsRuning);
+    runGameTime(1);
+    EXPECT_FALSE(offers->SpinTimerIsRuning) << "the next call rings";
+    EXPECT_EQ(logged("GP_Accept_Mission_Person_Drug", "cloud"), 1u);
+}
+
 // The speed offers' named handlers reach their own numbers: 2 on the motorbike, 5 and 8 in the
 // car.
 TEST_F(MissionPlayTest, TheSpeedOffersNamedDeclinesReachTheirNumbers) {

@@ -1,0 +1,357 @@
+#include "game/character/pedestrian.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/city/city_builder.h"
+#include "content/city/city_layout.h"
+#include "content/gameplay/gameplay_pedestrians.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/time/time.h"
+#include "game/state/gameplay_events.h"
+#include "tests/support/headless_game.h"
+
+namespace game {
+// Failures name the state.
+void PrintTo(Pedestrian::State s, std::ostream* os) {
+    const char* names[] = {"walking", "stepping aside", "startled", "hurrying"};
+    *os << names[static_cast<int>(s)];
+}
+}  // namespace game
+
+namespace bl::test {
+namespace {
+
+using content::CityLayout;
+using game::Pedestrian;
+using State = Pedestrian::State;
+
+// The test city with its navigation mesh (not drawn) and one passer-by on the west pavement of
+// the block east of the avenue, 10 m south of the block's middle, walking north toward the
+// block's north-west corner.
+class PedestrianTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content::CityOptions options;
+        options.renderers = false;
+        city = content::buildCity(game.world(), options);
+        ASSERT_TRUE(city.navMesh);
+        Vector3 c = CityLayout::blockCentre(3, 2);
+        c.y = CityLayout::kPavementHeight;
+        const float outer = CityLayout::kBlockSize * 0.5f;
+        ring = {c, outer, outer - CityLayout::kBuildingInset};
+        line = c.x - (ring.outer + ring.inner) * 0.5f;
+        start = {line, c.y, c.z - 10};
+        place();
+    }
+
+    // A new passer-by at the start (the last one goes).
+    void place() {
+        if (walker) game.world().destroy(walker->gameObject());
+        walker = &content::placePedestrian(game.world(), nullptr, "Walker", ring, start, 3, true,
+                                           Color::white());
+        game.step(1);
+        ASSERT_EQ(walker->state(), State::Walking);
+    }
+
+    Vector3 at() { return walker->transform().position(); }
+    NavMeshAgent& agent() { return *walker->getComponent<NavMeshAgent>(); }
+
+    // A vehicle-sized body (or a person-sized one) gliding at `velocity` without gravity.
+    Rigidbody& body(Vector3 position, Vector3 velocity, float mass = 1200) {
+        GameObject& o = game.world().createObject("Vehicle");
+        o.transform().setPosition(position);
+        o.addComponent<BoxCollider>().setSize(mass >= 150 ? Vector3{1.9f, 1.2f, 4.4f}
+                                                          : Vector3{0.6f, 1.2f, 0.6f});
+        auto& rb = o.addComponent<Rigidbody>();
+        rb.setMass(mass);
+        rb.setUseGravity(false);
+        rb.setDrag(0);
+        rb.setVelocity(velocity);
+        return rb;
+    }
+
+    HeadlessGame game;
+    content::City city;
+    Pedestrian::Pavement ring;
+    float line = 0;  // x of the west pavement's middle
+    Vector3 start;
+    Pedestrian* walker = nullptr;
+};
+
+TEST(PedestrianPavement, RingContainsClampsAndCorners) {
+    const Pedestrian::Pavement ring{{100, 0, 50}, 10, 4};
+    struct Case {
+        Vector3 p;
+        bool inside;
+        Vector3 clamped;  // with a 1 m margin
+    };
+    const Case cases[] = {
+        {{107, 0, 50}, true, {107, 0, 50}},        // on the east side
+        {{100, 0, 45.5f}, true, {100, 0, 45}},     // south side, 0.5 m from the walls: out to 1 m
+        {{112, 0, 50}, false, {109, 0, 50}},       // in the road: back to the kerb's margin
+        {{102, 0, 51}, false, {105, 0, 51}},       // among the buildings: out the nearest side
+        {{99, 0, 47}, false, {99, 0, 45}},         // nearest side south
+        {{120, 0, 70}, false, {109, 0, 59}},       // off a corner
+        {{109.5f, 0, 40.5f}, true, {109, 0, 41}},  // in the corner, inside the margins' square
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ring.contains(c.p), c.inside) << c.p.x << "," << c.p.z;
+        const Vector3 q = ring.clamp(c.p, 1);
+        EXPECT_NEAR(q.x, c.clamped.x, 1e-4) << c.p.x << "," << c.p.z;
+        EXPECT_NEAR(q.z, c.clamped.z, 1e-4) << c.p.x << "," << c.p.z;
+        EXPECT_TRUE(ring.contains(q, 0.999f)) << c.p.x << "," << c.p.z;
+    }
+    const std::vector<Vector3> corners = ring.corners();
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[0], (Vector3{93, 0, 43}));
+    EXPECT_EQ(corners[1], (Vector3{107, 0, 43}));
+    EXPECT_EQ(corners[2], (Vector3{107, 0, 57}));
+    EXPECT_EQ(corners[3], (Vector3{93, 0, 57}));
+}
+
+// A vehicle (or a running person) comes by; what the passer-by does about it. `side` is where
+// it stood while the vehicle was alongside: toward the walls, toward the kerb, along the
+// pavement, or where it walked anyway.
+TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
+    enum class Side { Walls, Kerb, Along, Stayed };
+    struct Case {
+        const char* what;
+        Vector3 from;  // the body's start, from the pedestrian
+        Vector3 velocity;
+        float mass;
+        double seconds;
+        bool stepped;
+        Side side;
+        bool touched;  // ever within the vehicle's footprint
+        bool face;     // a face popped up over its head
+    };
+    const Case cases[] = {
+        {"head-on along the pavement",
+         {0, 0.8f, 18},
+         {0, 0, -8},
+         1200,
+         3.5,
+         true,
+         Side::Walls,
+         false,
+         false},
+        {"head-on, on the kerb's side",
+         {-1.2f, 0.8f, 18},
+         {0, 0, -8},
+         1200,
+         3.5,
+         true,
+         Side::Walls,
+         false,
+         false},
+        {"head-on, on the walls' side",
+         {1.2f, 0.8f, 18},
+         {0, 0, -8},
+         1200,
+         3.5,
+         true,
+         Side::Kerb,
+         false,
+         false},
+        {"from behind", {0, 0.8f, -16}, {0, 0, 9}, 1200, 3.5, true, Side::Walls, false, false},
+        {"across from the road",
+         {-12, 0.8f, 2.4f},
+         {7, 0, 0},
+         1200,
+         2.2,
+         true,
+         Side::Along,
+         false,
+         false},
+        {"down the avenue's lane",
+         {-6.5f, 0.8f, 18},
+         {0, 0, -12},
+         1200,
+         3.5,
+         false,
+         Side::Stayed,
+         false,
+         false},
+        {"creeping slowly toward it",
+         {0, 0.8f, 9},
+         {0, 0, -1.5f},
+         1200,
+         2,
+         false,
+         Side::Stayed,
+         false,
+         false},
+        {"driving away ahead of it",
+         {0, 0.8f, 5},
+         {0, 0, 6},
+         1200,
+         3,
+         false,
+         Side::Stayed,
+         false,
+         false},
+        {"a person running at it",
+         {0, 0.8f, 12},
+         {0, 0, -5},
+         80,
+         1.5,
+         false,
+         Side::Stayed,
+         false,
+         false},
+        {"appearing right beside it",
+         {0.5f, 0.8f, 0.5f},
+         {0, 0, -8},
+         1200,
+         2,
+         true,
+         Side::Kerb,
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place();
+        const Vector3 p0 = at();
+        Rigidbody& car = body(p0 + c.from, c.velocity, c.mass);
+        const Vector3 half = c.mass >= 150 ? Vector3{0.95f + 0.25f, 0, 2.2f + 0.25f}
+                                           : Vector3{0.3f + 0.25f, 0, 0.3f + 0.25f};
+        bool stepped = false, touched = false, face = false, offRing = false;
+        float least = 0, most = 0;  // the pedestrian's x off the pavement's middle
+        for (double t = 0; t < c.seconds; t += HeadlessGame::kFrameTime) {
+            game.step(1);
+            const Vector3 p = at(), q = car.position();
+            stepped = stepped || walker->state() == State::SteppingAside;
+            face = face || walker->emojiShown() >= 0;
+            offRing = offRing || !ring.contains(p, 0.3f);
+            // The footprint of a body moving along z or along x.
+            const bool alongZ = std::abs(c.velocity.z) >= std::abs(c.velocity.x);
+            const float hx = alongZ ? half.x : half.z, hz = alongZ ? half.z : half.x;
+            if (std::abs(p.x - q.x) < hx && std::abs(p.z - q.z) < hz) touched = true;
+            least = std::min(least, p.x - line);
+            most = std::max(most, p.x - line);
+        }
+        EXPECT_EQ(stepped, c.stepped);
+        EXPECT_EQ(touched, c.touched);
+        EXPECT_EQ(face, c.face);
+        EXPECT_FALSE(offRing) << "stayed on the pavement";
+        if (c.side != Side::Stayed) {
+            const Side side = most > 1 && most > -least ? Side::Walls
+                              : least < -1              ? Side::Kerb
+                                                        : Side::Along;
+            EXPECT_EQ(static_cast<int>(side), static_cast<int>(c.side))
+                << "between " << least << " and " << most;
+        } else {
+            EXPECT_LT(std::max(most, -least), 0.3f) << "walked on along the pavement's middle";
+        }
+        game.world().destroy(car.gameObject());
+    }
+}
+
+TEST_F(PedestrianTest, WalksOnASecondAfterTheLastVehicleAndNotBefore) {
+    Rigidbody& car = body(at() + Vector3{0, 0.8f, 16}, {0, 0, -8});
+    for (int i = 0; i < 120 && walker->state() != State::SteppingAside; ++i)
+        game.step(1);
+    ASSERT_EQ(walker->state(), State::SteppingAside);
+    game.runFor(1.4);
+    EXPECT_LT(agent().velocity().magnitude(), 0.1f) << "standing aside";
+    EXPECT_GT(at().x, line + 1.5f) << "by the walls";
+    // The vehicle, still a few metres off, is gone the next moment: the last look that saw it
+    // is at most a tenth of a second old.
+    car.setPosition({0, -50, 0});
+    car.setVelocity({});
+    game.step(1);
+    game.runFor(0.85);
+    EXPECT_EQ(walker->state(), State::SteppingAside) << "still waiting";
+    EXPECT_LT(agent().velocity().magnitude(), 0.1f) << "still standing aside";
+    game.runFor(0.3);
+    EXPECT_EQ(walker->state(), State::Walking);
+    const Vector3 p = at();
+    game.runFor(1);
+    EXPECT_GT(at().z, p.z + 0.8f) << "north again toward its corner";
+}
+
+// Crashes heard from the pavement: what it does in the first two seconds and after.
+TEST_F(PedestrianTest, ACrashNearbyStartlesItAndItHurriesAwayAlongThePavement) {
+    enum class Source { Street, Traffic };
+    struct Case {
+        const char* what;
+        Source source;
+        Vector3 where;  // from the pedestrian
+        bool startled;
+        bool turnsBack;  // hurries off south, the way it came
+    };
+    const Case cases[] = {
+        {"a knock 10 m ahead", Source::Street, {0, 0, 10}, true, true},
+        {"a knock 10 m behind", Source::Street, {0, 0, -10}, true, false},
+        {"a wreck in the avenue", Source::Traffic, {-20, 0, 0}, true, false},
+        {"a wreck up the avenue", Source::Traffic, {-15, 0, 20}, true, true},
+        {"a knock 40 m off", Source::Street, {0, 0, 40}, false, false},
+    };
+    GameplayEvents& events = GameplayEvents::of(game.engine());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place();
+        const Vector3 p0 = at(), crash = p0 + c.where;
+        if (c.source == Source::Street)
+            events.streetCrash.invoke({{}, crash});
+        else
+            events.trafficCarWrecked.invoke({{}, crash});
+        if (!c.startled) {
+            EXPECT_EQ(walker->state(), State::Walking);
+            EXPECT_EQ(walker->emojiShown(), -1);
+            game.runFor(1);
+            EXPECT_GT(at().z, p0.z + 1) << "walked on";
+            continue;
+        }
+        EXPECT_EQ(walker->state(), State::Startled);
+        const int face = walker->emojiShown();
+        ASSERT_GE(face, 0);
+        EXPECT_TRUE(walker->Emoji[static_cast<std::size_t>(face)]->activeSelf());
+        const Vector3 look = walker->transform().forward();
+        const Vector3 toCrash = Vector3{c.where.x, 0, c.where.z}.normalized();
+        EXPECT_GT(Vector3::dot(look, toCrash), 0.99f) << "turned to look";
+        game.step(118);  // just under two seconds
+        EXPECT_EQ(walker->state(), State::Startled);
+        EXPECT_EQ(walker->emojiShown(), face);
+        EXPECT_LT(Vector3::distance(at(), p0), 0.05f) << "stood still";
+        game.step(4);
+        EXPECT_EQ(walker->state(), State::Hurrying);
+        EXPECT_EQ(walker->emojiShown(), -1);
+        EXPECT_FALSE(walker->Emoji[static_cast<std::size_t>(face)]->activeSelf());
+        const Vector3 p1 = at();
+        game.runFor(1.5);
+        EXPECT_EQ(at().z < p1.z, c.turnsBack) << "the way away from the crash";
+        EXPECT_GT(Vector3::distance(at(), p1), 3) << "hurrying, not walking";
+        EXPECT_GT(Vector3::distance(at(), crash), Vector3::distance(p1, crash));
+        game.runFor(2.6);
+        EXPECT_EQ(walker->state(), State::Walking);
+        EXPECT_FLOAT_EQ(agent().speed, Pedestrian::kWalkSpeed);
+    }
+}
+
+TEST_F(PedestrianTest, AFrozenGameHoldsAStartledPedestrian) {
+    GameplayEvents::of(game.engine()).streetCrash.invoke({{}, at() + Vector3{0, 0, 8}});
+    ASSERT_EQ(walker->state(), State::Startled);
+    const int face = walker->emojiShown();
+    game.engine().time().setTimeScale(0);
+    game.runFor(5);
+    EXPECT_EQ(walker->state(), State::Startled);
+    EXPECT_EQ(walker->emojiShown(), face);
+    game.engine().time().setTimeScale(1);
+    game.runFor(2.1);
+    EXPECT_EQ(walker->state(), State::Hurrying);
+}
+
+}  // namespace
+}  // namespace bl::test

@@ -33,12 +33,20 @@ MaterialLook::MaterialLook(const Material& m, bool water) {
     plainWhite_ = !hasColor && m.color() == Color::white();
     hasSecondary_ = m.hasProperty("_SecondaryPaint");
     secondary_ = m.getColor("_SecondaryPaint", color_);
+    // Decals, when on, are painted where the second paint goes (the stripes and panels).
+    if (m.isKeywordEnabled("DECALS") && m.hasProperty("_1DecalColor")) {
+        hasSecondary_ = true;
+        secondary_ = m.getColor("_1DecalColor");
+    }
     emission_ = m.getColor("_EmissionColor", Color::black());
     metallic_ = mathf::clamp01(m.getFloat("_Metallic", 0));
     hasGlossiness_ = m.hasProperty("_Glossiness");
     glossiness_ = mathf::clamp01(m.getFloat("_Glossiness", 0.15f));
-    clearCoat_ = m.isKeywordEnabled("REF") ? 1.0f : 0.0f;
-    flakes_ = m.isKeywordEnabled("FLAKES") ? 1.0f : 0.0f;
+    // The coat's reflection and the flakes' amount, full when the material leaves them unset.
+    clearCoat_ =
+        m.isKeywordEnabled("REF") ? mathf::clamp01(m.getFloat("_ReflectionIntensity", 1)) : 0.0f;
+    flakes_ =
+        m.isKeywordEnabled("FLAKES") ? mathf::clamp01(m.getFloat("_FlakesQuantity", 1)) : 0.0f;
     siren_ = m.isKeywordEnabled("SIREN");
     // A light bar its siren drives says how bright each colour is now (0..1).
     sirenDriven_ = m.hasProperty("_SirenRed");

@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "app/render/gl.h"
-#include "app/render/scene_renderer.h"
-#include "app/window/gl_window.h"
 #include "bench/render/bench_city.h"
+#include "bench/render/frame_loop.h"
 #include "content/city/city_builder.h"
 #include "content/city/city_layout.h"
 #include "engine/core/engine.h"
@@ -14,14 +11,9 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/ui_system.h"
 
 namespace {
 
-using bl::app::GlWindow;
-using bl::app::SceneRenderer;
-
-constexpr int kWidth = 1280, kHeight = 720;
 const char* const kLevels[] = {"Low", "Medium", "High"};
 
 // The game's test city, with a camera over the car's spawn looking down the road.
@@ -37,46 +29,23 @@ void buildTestCity(bl::World& world) {
     eye.transform().lookAt(spawn.position + ahead * 60);
 }
 
-// One frame of a city drawn offscreen at 1280x720 and waited for, so the figure is the
-// whole cost of the frame, GPU included. The arguments are the graphics level (0 Low, where a
-// first start ends up, 1 Medium, 2 High) and the city (0 this folder's table of 600 static
-// renderers, 1 the game's test city).
+// One frame of a city drawn offscreen at 1280x720 and waited for. The arguments are the
+// graphics level (0 Low, where a first start ends up, 1 Medium, 2 High) and the city (0 this
+// folder's table of 600 static renderers, 1 the game's test city).
 void renderCity(benchmark::State& state, bool batching) {
-    std::unique_ptr<GlWindow> window =
-        GlWindow::open(GlWindow::Mode::Offscreen, kWidth, kHeight, false, "bench");
-    if (!window) {
-        state.SkipWithError("no offscreen OpenGL ES context");
-        return;
-    }
     bl::Engine engine;
     engine.log().setEchoLevel(bl::LogLevel::Warning);
-    engine.ui().setScreenSize({kWidth, kHeight});
     if (state.range(1) == 0) {
         bl::bench::buildBenchCity(engine.world());
     } else {
         buildTestCity(engine.world());
     }
     engine.step(1.0 / 60);
-    SceneRenderer renderer;
-    if (!renderer.init()) {
-        state.SkipWithError("the renderer's shaders did not build");
-        return;
-    }
     const char* level = kLevels[state.range(0)];
-    renderer.setOptions({batching, bl::GraphicsSettings::forLevel(level)});
-    renderer.render(engine, kWidth, kHeight);
-    glFinish();
-    for (auto _ : state) {
-        renderer.render(engine, kWidth, kHeight);
-        glFinish();
-    }
+    bl::bench::drawFrames(state, engine, {{batching, bl::GraphicsSettings::forLevel(level)}});
     state.SetLabel(std::string(level) + (state.range(1) == 0 ? ", table city" : ", test city"));
-    const bl::app::RenderStats& s = renderer.stats();
-    state.counters["draw_calls"] = s.drawCalls;
     state.counters["renderers"] =
         static_cast<double>(engine.world().findObjectsOfType<bl::MeshRenderer>().size());
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void render_city_ours(benchmark::State& state) {

@@ -1,23 +1,24 @@
-// One frame of the gameplay scene drawn as the officer's camera sees it at the start, with the
-// scene's draw distance (ours: the cameras cull props, parked cars, traffic and road markings
-// by layer, and the far clip and sun shadows follow the device's memory) and without it
-// (baseline: the same scene with every layer drawn to the far clip of 700 m). And the cost of
-// the weather: the same frame at night in the rain (ours) against noon in the dry (baseline).
+// Frames of the gameplay scene as the officer's camera sees it at the start:
+// - with the scene's draw distance (ours: the cameras cull props, parked cars, traffic and road
+//   markings by layer, and the far clip and sun shadows follow the device's memory) and
+//   without it (baseline: every layer drawn to the far clip of 700 m);
+// - the weather: night in the rain (ours) against noon in the dry (baseline), and the rain
+//   alone at noon (ours) against the dry noon (baseline);
+// - the passers-by: the city with its pedestrians (ours) and without (baseline);
+// - the whole frame a player gets at Low, the game run a frame before each drawing and the HUD
+//   with the minimap drawn over it, at noon and at night.
+// The pairs whose names end in _ours and _baseline differ in that one thing only.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "app/render/gl.h"
-#include "app/render/scene_renderer.h"
-#include "app/window/gl_window.h"
+#include "bench/render/frame_loop.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_system.h"
@@ -27,86 +28,117 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kNoon = 12 * 60, kNight = 22 * 60 + 30;
 
-struct Weather {
-    int timeOfDay;  // minutes since midnight
-    int rain;
+struct Setup {
+    int timeOfDay = kNoon;  // minutes since midnight
+    int rain = 0;
+    bool culling = true;
+    int pedestrians = content::GameplaySceneDefaults::pedestrians;
+    const char* level = "Medium";
+    bool played = false;  // the game steps and the HUD is drawn, as the player sees it
 };
-constexpr Weather kNoonDry{12 * 60, 0};
 
-void renderGameplay(benchmark::State& state, bool culling, Weather weather = kNoonDry) {
-    std::unique_ptr<bl::app::GlWindow> window = bl::app::GlWindow::open(
-        bl::app::GlWindow::Mode::Offscreen, kWidth, kHeight, false, "bench");
-    if (!window) {
-        state.SkipWithError("no offscreen OpenGL ES context");
-        return;
-    }
+void renderGameplay(benchmark::State& state, const Setup& setup) {
     bl::Engine engine;
     engine.log().setEchoLevel(bl::LogLevel::Error);
-    engine.ui().setScreenSize({kWidth, kHeight});
+    engine.ui().setScreenSize({1280, 720});
     engine.application().setSystemMemorySize(static_cast<int>(state.range(0)));
-    engine.store().setInt(Keys::TimeOfDay, weather.timeOfDay);
-    engine.store().setInt(Keys::Rain, weather.rain);
-    engine.scenes().registerScene("Gameplay", 4, content::buildGameplay);
+    engine.store().setInt(Keys::TimeOfDay, setup.timeOfDay);
+    engine.store().setInt(Keys::Rain, setup.rain);
+    const int pedestrians = setup.pedestrians;
+    engine.scenes().registerScene("Gameplay", 4, [pedestrians](bl::World& w) {
+        content::GameplaySceneOptions options;
+        options.pedestrians = pedestrians;
+        content::buildGameplayScene(w, options);
+    });
     engine.scenes().activateNow("Gameplay");
-    if (!culling) {
+    if (!setup.culling) {
         for (game::CameraCulling* c : engine.world().findObjectsOfType<game::CameraCulling>(true))
             c->setEnabled(false);
         for (game::GraphsControl* g : engine.world().findObjectsOfType<game::GraphsControl>(true))
             g->gameObject().setActive(false);
     }
-    // Past the draw distance's half second, with the traffic under way.
+    // Past the draw distance's half second, with the traffic and the passers-by under way.
     for (int i = 0; i < 60; ++i)
         engine.step(1.0 / 60);
-    bl::app::SceneRenderer renderer;
-    if (!renderer.init()) {
-        state.SkipWithError("the renderer's shaders did not build");
-        return;
-    }
-    renderer.setOptions({true, bl::GraphicsSettings::forLevel("Medium")});
-    renderer.render(engine, kWidth, kHeight);
-    glFinish();
-    for (auto _ : state) {
-        renderer.render(engine, kWidth, kHeight);
-        glFinish();
-    }
-    const bl::app::RenderStats& s = renderer.stats();
-    state.SetLabel("Medium, " + std::to_string(state.range(0)) + " MB");
-    state.counters["draw_calls"] = s.drawCalls;
-    state.counters["instances"] = static_cast<double>(s.instances);
-    state.counters["culled"] = s.culled;
-    state.counters["particles"] = static_cast<double>(s.particles);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bl::bench::drawFrames(
+        state, engine,
+        {{true, bl::GraphicsSettings::forLevel(setup.level)}, setup.played, setup.played});
+    state.SetLabel(std::string(setup.level) + ", " + std::to_string(state.range(0)) + " MB");
 }
 
 void render_culling_ours(benchmark::State& state) {
-    renderGameplay(state, true);
+    renderGameplay(state, {});
 }
 
 void render_culling_baseline(benchmark::State& state) {
-    renderGameplay(state, false);
+    Setup s;
+    s.culling = false;
+    renderGameplay(state, s);
 }
 
 void render_weather_ours(benchmark::State& state) {
-    renderGameplay(state, true, {22 * 60 + 30, 1});
+    Setup s;
+    s.timeOfDay = kNight;
+    s.rain = 1;
+    renderGameplay(state, s);
 }
 
 void render_weather_baseline(benchmark::State& state) {
-    renderGameplay(state, true, kNoonDry);
+    renderGameplay(state, {});
+}
+
+void render_rain_ours(benchmark::State& state) {
+    Setup s;
+    s.rain = 1;
+    s.played = true;
+    renderGameplay(state, s);
+}
+
+void render_rain_baseline(benchmark::State& state) {
+    Setup s;
+    s.played = true;
+    renderGameplay(state, s);
+}
+
+void render_pedestrians_ours(benchmark::State& state) {
+    Setup s;
+    s.played = true;
+    renderGameplay(state, s);
+}
+
+void render_pedestrians_baseline(benchmark::State& state) {
+    Setup s;
+    s.pedestrians = 0;
+    s.played = true;
+    renderGameplay(state, s);
+}
+
+// The second argument is the hour: 0 noon, 1 night.
+void render_played_low(benchmark::State& state) {
+    Setup s;
+    s.level = "Low";
+    s.played = true;
+    s.timeOfDay = state.range(1) == 0 ? kNoon : kNight;
+    renderGameplay(state, s);
 }
 
 }  // namespace
 
-BENCHMARK(render_weather_ours)
-    ->Arg(6144)
-    ->ArgName("memory")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(render_weather_baseline)
-    ->Arg(6144)
-    ->ArgName("memory")
+// The standard device's memory, timed by the wall clock (the GPU's work included).
+#define GAMEPLAY_FRAME(fn) \
+    BENCHMARK(fn)->Arg(6144)->ArgName("memory")->Unit(benchmark::kMillisecond)->UseRealTime()
+
+GAMEPLAY_FRAME(render_weather_ours);
+GAMEPLAY_FRAME(render_weather_baseline);
+GAMEPLAY_FRAME(render_rain_ours);
+GAMEPLAY_FRAME(render_rain_baseline);
+GAMEPLAY_FRAME(render_pedestrians_ours);
+GAMEPLAY_FRAME(render_pedestrians_baseline);
+BENCHMARK(render_played_low)
+    ->ArgsProduct({{6144}, {0, 1}})
+    ->ArgNames({"memory", "night"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(render_culling_ours)

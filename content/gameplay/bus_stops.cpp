@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/objectives/bus_stop_area_script.h"
 #include "game/objectives/bus_stop_script.h"
+#include "game/objectives/offset.h"
 
 namespace content {
 
@@ -71,6 +72,12 @@ void busStop(bl::World& world, GameObject& parent, Vector3 at, int index, bool d
     look(shelter, {1.6f, 2.6f, 5}, Color::hex(0x8fb8d8, 0.6f));
     GameObject& roof = part(stop, "Roof", {BusStops::kBayWidth * 0.5f + 2.4f, 2.7f, 0});
     look(roof, {2.2f, 0.15f, 5.6f}, Color::hex(0x2b2f3a));
+    // The lit advertising board at the shelter's end rolls its posters slowly upward.
+    GameObject& board = part(stop, "AdBoard", {BusStops::kBayWidth * 0.5f + 2.6f, 1.3f, 2.6f});
+    look(board, {1.4f, 2.2f, 0.12f}, Color::hex(0xf4efe2))
+        .material()
+        .setTexture("_MainTex", "posters");
+    board.addComponent<game::Offset>().scrollSpeed = 0.05f;
 }
 
 }  // namespace

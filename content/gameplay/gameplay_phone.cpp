@@ -8,10 +8,12 @@
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/input/key.h"
+#include "engine/log/log.h"
 #include "game/character/char_stats.h"
 #include "game/character/phone_manager.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/hud_key_bindings.h"
+#include "game/rewards/auto_ad_with_spin.h"
 #include "game/state/gameplay_events.h"
 
 namespace content {
@@ -21,7 +23,9 @@ namespace {
 using bl::Color;
 using bl::GameObject;
 
-constexpr int kPhoneOrder = 40;  // over the HUD and the map's corner, under the dialogs
+// Over the HUD, the dialogs and the offers panel, which can offer it; nothing else comes up
+// while it freezes the game.
+constexpr int kPhoneOrder = 57;
 
 struct Callable {
     const char* name;
@@ -193,6 +197,39 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
         keys.bind({bl::Key::Backspace}, "", {&back.gameObject()});
     }
     root.setActive(false);
+}
+
+void offerPhone(GameplayBuild& b) {
+    bl::World& world = b.world;
+    GameObject* offers = world.findIncludingInactive("MissionOffers");
+    bl::Transform* panel = offers ? offers->transform().find("FreeCashPanel") : nullptr;
+    GameObject* hub = world.findIncludingInactive("PhoneManager");
+    auto* manager = hub ? hub->getComponent<PhoneManager>() : nullptr;
+    auto* clock = b.game.getComponent<AutoAdWithSpin>();
+    if (!panel || !manager || !clock) {
+        bl::logError("gameplay scene: no offers panel, phone or offer clock to offer the phone");
+        return;
+    }
+    manager->offers = clock;
+    GameObject& cash = panel->gameObject();
+    bl::Button& call = ui::button(cash, "PhoneOfferButton", "CALL BACKUP (P)",
+                                  {{0.5f, 0.5f}, {400, -120}, {260, 96}}, ui::palette::gold, 24);
+    bl::Ref<PhoneManager> ref(manager);
+    call.onClick.add([ref] {
+        if (ref) ref->OpenFromOffer();
+    });
+    GameObject& move = ui::rect(cash, "ChanPosInOffPan", {{0.5f, 0.5f}, {400, 0}, {260, 96}},
+                                {0.75f, 0.12f, 0.12f, 0.95f});
+    ui::label(move, "Text", "No room here: move to an open spot", {{0.5f, 0.5f}, {0, 0}, {250, 90}},
+              20);
+    move.setActive(false);
+    manager->ChanPosInOffPan = &move;
+
+    // P calls from the panel while it is up (the phone's own P closes the phone first).
+    if (GameObject* bar = world.findIncludingInactive("TopHud")) {
+        if (auto* keys = bar->getComponent<HudKeyBindings>())
+            keys->bind({bl::Key::P}, "", {&call.gameObject()});
+    }
 }
 
 }  // namespace content

@@ -13,4 +13,9 @@ struct GameplayBuild;
 // Built after the officer's pets and the HUD's top bar.
 void buildPhone(GameplayBuild& b, bl::GameObject& helicopter);
 
+// The offer clock's free-cash panel offers the phone too: a "CALL BACKUP (P)" button beside the
+// panel opens it, and the phone's "move" message shows on the panel as well. Built after the
+// phone and the missions.
+void offerPhone(GameplayBuild& b);
+
 }  // namespace content

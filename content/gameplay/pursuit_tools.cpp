@@ -8,6 +8,7 @@
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
 #include "engine/render/particle_system.h"
@@ -18,6 +19,7 @@
 #include "game/objectives/check_speed.h"
 #include "game/objectives/detect_player.h"
 #include "game/objectives/helicopter_follow.h"
+#include "game/objectives/rotate_itself.h"
 #include "game/objectives/speed_capture_panel.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/minimap/minimap_icon.h"
@@ -30,7 +32,8 @@ using bl::Color;
 using bl::GameObject;
 using bl::Vector3;
 
-constexpr int kCaptureOrder = 47;  // over the HUDs, under the hazards and the dialogs
+constexpr int kCaptureOrder = 47;        // over the HUDs, under the hazards and the dialogs
+constexpr float kSpeedCameraReach = 20;  // metres round a speed camera's head
 
 void offerSwap(GameplayBuild& b, GameObject& car, GameObject* swapButton,
                game::HelicopterFollow* escort) {
@@ -103,6 +106,15 @@ void speedCamera(GameplayBuild& b, GameObject& parent, const SpeedCameraSpot& sp
     check.ReqSpeed = spot.reqSpeed;
     check.Reward = spot.reward;
     check.capture = &panel;
+    // The camera's head on top of the pole turns to the player's car as it comes, and holds
+    // still, facing the road, while a car is within its reach (a sphere, so turning it does not
+    // move the volume).
+    GameObject& head = b.world.createObject("Head", &cam.transform());
+    head.transform().setLocalPosition({CityLayout::kRoadWidth * 0.5f + 1, 4.2f, 0});
+    auto& reach = head.addComponent<bl::SphereCollider>();
+    reach.setRadius(kSpeedCameraReach);
+    reach.setIsTrigger(true);
+    head.addComponent<game::RotateItself>();
     if (!drawn) return;
     // The camera on its pole at the kerb, and the painted line it measures at.
     GameObject& pole = b.world.createObject("Pole", &cam.transform());
@@ -111,6 +123,11 @@ void speedCamera(GameplayBuild& b, GameObject& parent, const SpeedCameraSpot& sp
     look.model = bl::models::speedCamera;
     look.size = {0.6f, 4.5f, 0.6f};
     look.material().setColor(Color::hex(0x9aa0a6));
+    GameObject& lens = b.world.createObject("Lens", &head.transform());
+    lens.transform().setLocalPosition({0, 0, 0.3f});
+    auto& glass = lens.addComponent<bl::MeshRenderer>();
+    glass.size = {0.4f, 0.35f, 0.7f};
+    glass.material().setColor(Color::hex(0x2b2f3a));
     GameObject& line = b.world.createObject("Line", &cam.transform());
     line.transform().setLocalPosition({0, 0.02f, 0});
     auto& paint = line.addComponent<bl::MeshRenderer>();

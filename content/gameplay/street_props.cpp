@@ -6,15 +6,20 @@
 #include "content/gameplay/gameplay_vehicles.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
+#include "game/character/char_stats.h"
 #include "game/character/player_stats.h"
 #include "game/gameplay/game_controller.h"
 #include "game/objectives/car_on_off.h"
 #include "game/objectives/collectables.h"
 #include "game/objectives/gate_arm.h"
+#include "game/objectives/look_at_target.h"
+#include "game/objectives/move_to_ground.h"
+#include "game/objectives/nl_drag_object.h"
 #include "game/objectives/rotate.h"
 #include "game/objectives/security.h"
 #include "game/objectives/trigger_for_vehicles.h"
@@ -127,6 +132,61 @@ void carPark(GameplayBuild& b, bool drawn) {
     auto& arm = gate.addComponent<game::GateArm>();
     arm.gate = &animator;
     arm.arm = &pivot;
+
+    // The gatehouse's camera on its post watches the officer come and go.
+    GameObject& watch =
+        child(gate, "GateCamera", gate.transform().position() + Vector3{5, 3.2f, 0});
+    watch.addComponent<game::LookAtTarget>().Target = &b.officer.gameObject();
+    if (drawn) {
+        GameObject& post =
+            child(gate, "GateCameraPost", gate.transform().position() + Vector3{5, 1.5f, 0});
+        auto& r = post.addComponent<bl::MeshRenderer>();
+        r.size = {0.15f, 3, 0.15f};
+        r.material().setColor(Color::hex(0x5a5f66));
+        GameObject& lens = child(watch, "Lens", watch.transform().position());
+        auto& l = lens.addComponent<bl::MeshRenderer>();
+        l.model = bl::models::speedCamera;
+        l.size = {0.35f, 0.3f, 0.6f};
+        l.material().setColor(Color::hex(0xd8dde2));
+    }
+}
+
+// Stacks of cargo crates: loose props that a helicopter missile knocks flying ("Collapsable"),
+// set down on whatever is below them as the city starts, and movable with the desktop drag
+// aid. Each stack is a row of three crates with two on top.
+void cargo(GameplayBuild& b, bool drawn) {
+    GameObject& root = b.world.createObject("CargoCrates");
+    const bl::Vector3 helipad = CityLayout::helipad().center;
+    const bl::Vector3 plaza = CityLayout::blockCentre(4, 3);
+    const bl::Vector3 stacks[] = {helipad + Vector3{18, 0, -14}, helipad + Vector3{-18, 0, 14},
+                                  plaza + Vector3{30, 0, 20}, plaza + Vector3{30, 0, -25}};
+    int n = 0;
+    for (const Vector3& at : stacks) {
+        for (int level = 0; level < 2; ++level) {
+            for (int i = 0; i < 3 - level; ++i) {
+                // The upper row sits square on the lower one's first two crates.
+                const float x = (static_cast<float>(i) - 1) * StreetProps::kCrateSize * 1.05f;
+                GameObject& crate = child(root, "Crate" + std::to_string(++n),
+                                          at + Vector3{x, 6 + 3.0f * static_cast<float>(level), 0});
+                crate.setTag("Collapsable");
+                auto& body = crate.addComponent<bl::Rigidbody>();
+                body.setMass(2);  // empty: a missile's blast sends it tumbling
+                body.setIsKinematic(true);
+                crate.addComponent<bl::BoxCollider>().setSize(Vector3::one() *
+                                                              StreetProps::kCrateSize);
+                if (drawn) {
+                    auto& r = crate.addComponent<bl::MeshRenderer>();
+                    r.size = Vector3::one() * StreetProps::kCrateSize;
+                    r.material().setColor(level == 0 ? Color::hex(0x9c6b3c) : Color::hex(0x7d8c3a));
+                }
+                auto& ground = crate.addComponent<game::MoveToGround>();
+                ground.Ofset = {0, StreetProps::kCrateSize * 0.5f, 0};
+                // Each after the crates below it, which start first.
+                ground.setDownOnStart = true;
+                crate.addComponent<game::Nl_DragObject>();
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -158,6 +218,7 @@ void buildStreetProps(GameplayBuild& b, bool drawn) {
     pickups.setActive(false);
     b.game.Collectable = &pickups;
     carPark(b, drawn);
+    cargo(b, drawn);
 }
 
 }  // namespace content

@@ -6,10 +6,12 @@
 #include "content/missions/mission_table.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/depth_of_field.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
 #include "engine/render/particle_system.h"
 #include "game/gameplay/camera_dolly.h"
+#include "game/objectives/lerp_dof.h"
 
 namespace content {
 
@@ -48,6 +50,9 @@ void camera(GameObject& set, Vector3 from, Vector3 to, float seconds) {
     c.depth = kStagedCameraDepth;
     c.farClip = 500;
     c.fieldOfView = 50;
+    // The focus breathes while the shot glides.
+    o.addComponent<bl::DepthOfField>().focusDistance = Vector3::distance(from, {0, 1, 0});
+    o.addComponent<game::lerpDOF>();
     auto& dolly = o.addComponent<CameraDolly>();
     const bl::Transform& t = set.transform();
     dolly.from = t.transformPoint(from);

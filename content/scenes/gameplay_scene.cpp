@@ -396,6 +396,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     bindServicePanels(world, keys);
     buildCarPickups(b, keys);
     buildMissions(b, options.renderers);
+    offerPhone(b);
     buildAirSeaMissions(b, options.renderers);
     // Before the car tools, which give every light bar the siren.
     buildPursuitTools(b, keys, options.renderers);

@@ -4,6 +4,7 @@
 
 #include "content/frontend/loading_overlay.h"
 #include "content/frontend/menu_widgets.h"
+#include "content/frontend/paint_editor_panel.h"
 #include "content/frontend/police_fleet.h"
 #include "content/scenes/sound_manager_object.h"
 #include "engine/core/world.h"
@@ -297,7 +298,7 @@ void buildPlayerSelection(bl::World& world) {
     follows.text = &name;
 
     // Paint buttons under the stats: each puts its paint on the vehicle on show.
-    bl::GameObject& paints = rect(canvas, "PaintRow", {{0, 1}, {30, -36}, {320, 76}},
+    bl::GameObject& paints = rect(canvas, "PaintRow", {{0, 1}, {30, -36}, {420, 76}},
                                   bl::Color{0.02f, 0.05f, 0.12f, 0.8f});
     paints.getComponent<bl::Image>()->sprite = "pill";
     std::vector<bl::Ref<game::Buttons>> swatches;
@@ -309,10 +310,14 @@ void buildPlayerSelection(bl::World& world) {
         swatches.emplace_back(&paint);
         px += 76;
     }
-    // The paint buttons' list is the vehicle on show.
+    bl::Button& shop = button(paints, "PaintShopButton", "EDIT", {{0, 0.5f}, {px, 0}, {96, 62}},
+                              palette::button, 26);
+    game::RuntimeEdit& editor = buildPaintEditor(canvas, shop);
+    // The paint buttons and the paint shop work on the vehicle on show.
     struct PaintFollows : bl::Component {
         bl::Ref<PlayerSelection> garage;
         std::vector<bl::Ref<game::Buttons>> swatches;
+        bl::Ref<game::RuntimeEdit> editor;
         void update() override {
             if (!garage) return;
             const auto& ps = garage->Players;
@@ -322,11 +327,16 @@ void buildPlayerSelection(bl::World& world) {
             for (const bl::Ref<game::Buttons>& b : swatches) {
                 if (b) b->PaintObject = {shown};
             }
+            if (editor && editor->Mesh != shown) {
+                editor->Mesh = shown;
+                editor->Refresh();
+            }
         }
     };
     auto& paintFollows = paints.addComponent<PaintFollows>();
     paintFollows.garage = &garage;
     paintFollows.swatches = swatches;
+    paintFollows.editor = &editor;
 
     onClick(back, garage, &PlayerSelection::BackBtn);
     onClick(prev, garage, &PlayerSelection::Previous);
@@ -348,7 +358,9 @@ void buildPlayerSelection(bl::World& world) {
 
     auto& nav = hub.addComponent<game::FocusNavigator>();
     nav.firstFocus = {&play.gameObject(), &buy.gameObject(), &unlock.gameObject()};
-    nav.backTargets = {&poor.close->gameObject(), &rewardOk.gameObject(), &back.gameObject()};
+    nav.backTargets = {&poor.close->gameObject(), &rewardOk.gameObject(),
+                       &editor.Canvas->transform().find("CloseButton")->gameObject(),
+                       &back.gameObject()};
     auto& keys = hub.addComponent<game::ScreenKeys>();
     keys.title = "Garage";
     keys.rows = game::ScreenKeys::WithNavigation(

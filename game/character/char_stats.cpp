@@ -35,6 +35,13 @@ T* carried(const bl::Collider& zone) {
     return zone.gameObject().getComponentInParent<T>();
 }
 
+// Whether `zone` is the entry zone of the vehicle held in `slot`: its body touched and left beside
+// the zone, or another vehicle's zone, lets nothing go.
+template <class T>
+bool isEntryZoneOf(const bl::Collider& zone, const bl::Ref<T>& slot) {
+    return zone.isTrigger() && slot && carried<T>(zone) == slot.get();
+}
+
 int idOf(const bl::Collider& zone) {
     const DogId* id = carried<DogId>(zone);
     if (!id) bl::logWarning("CharStats: ", zone.gameObject().name(), " has no DogId");
@@ -56,11 +63,16 @@ void CharStats::awake() {
     });
 }
 
+void CharStats::onDisable() {
+    zonesAtHand_.clear();
+}
+
 void CharStats::onDestroy() {
     subscriptions_.clear();
 }
 
 void CharStats::forgetVehiclesBesides(VehicleMode boarded) {
+    zonesAtHand_.clear();
     if (boarded != VehicleMode::Car) {
         OutPos = nullptr;
         show(EnterBtn, false);
@@ -86,7 +98,21 @@ void CharStats::start() {
     handler = AdsManager::Instance;
 }
 
+bool CharStats::isVehicleZone(const bl::Collider& zone) {
+    const bl::GameObject& o = zone.gameObject();
+    return zone.isTrigger() && (o.compareTag("Player") || o.compareTag("MotorCycle") ||
+                                o.compareTag("Helicopter") || o.compareTag("Boat"));
+}
+
 void CharStats::onTriggerEnter(bl::Collider& other) {
+    if (isVehicleZone(other)) {
+        std::erase(zonesAtHand_, bl::Ref<bl::Collider>(&other));
+        zonesAtHand_.emplace_back(&other);
+    }
+    take(other);
+}
+
+void CharStats::take(bl::Collider& other) {
     const bl::GameObject& zone = other.gameObject();
     if (zone.compareTag("Player")) {
         OutPos = carried<PlayerStats>(other);
@@ -124,25 +150,51 @@ void CharStats::onTriggerEnter(bl::Collider& other) {
 }
 
 void CharStats::onTriggerExit(bl::Collider& other) {
-    // Leaving any volume forgets the car at hand, even one the officer still stands beside.
-    show(EnterBtn, false);
-    cp::CarPhysics::of(engine()).setActivePlayerVehicle(nullptr);
-    OutPos = nullptr;
-    show(UnlockPanel, false);
-    show(ChangePetBtn, false);
+    // Only the entry zone of what is at hand lets it go: the officer's volume also meets traffic
+    // driving past, his dog, the vehicle's own body, bus bays, speed cameras and car parks, and
+    // leaving any of them beside a vehicle keeps its button. A zone left after a slot was set
+    // elsewhere (the phone, the car swap) forgets nothing.
+    std::erase(zonesAtHand_, bl::Ref<bl::Collider>(&other));
     const bl::GameObject& zone = other.gameObject();
-    if (zone.compareTag("MotorCycle")) {
-        OutPosOfBike = nullptr;
-        show(MoterCycleEnterBtn, false);
+    bool forgot = false;
+    if (zone.compareTag("Player")) {
+        if ((forgot = isEntryZoneOf(other, OutPos))) {
+            show(EnterBtn, false);
+            cp::CarPhysics::of(engine()).setActivePlayerVehicle(nullptr);
+            OutPos = nullptr;
+            show(UnlockPanel, false);
+        }
+    } else if (zone.compareTag("MotorCycle")) {
+        if ((forgot = isEntryZoneOf(other, OutPosOfBike))) {
+            OutPosOfBike = nullptr;
+            show(MoterCycleEnterBtn, false);
+        }
+    } else if (zone.compareTag("Pet")) {
+        show(ChangePetBtn, false);
     } else if (zone.compareTag("Character")) {
         CharacterID = idOf(other);
         show(ChangeCharacterBtn, false);
     } else if (zone.compareTag("Helicopter")) {
-        OutPosOfHeli = nullptr;
-        show(HelicopterEnterBtn, false);
+        if ((forgot = isEntryZoneOf(other, OutPosOfHeli))) {
+            OutPosOfHeli = nullptr;
+            show(HelicopterEnterBtn, false);
+        }
     } else if (zone.compareTag("Boat")) {
-        OutPosOfBoat = nullptr;
-        show(BoatEnterBtn, false);
+        if ((forgot = isEntryZoneOf(other, OutPosOfBoat))) {
+            OutPosOfBoat = nullptr;
+            show(BoatEnterBtn, false);
+        }
+    }
+    if (!forgot) return;
+    // Another vehicle of the kind whose zone he still stands in (two cars parked side by side)
+    // is at hand again, the one reached last first.
+    for (auto it = zonesAtHand_.rbegin(); it != zonesAtHand_.rend(); ++it) {
+        bl::Collider* still = it->get();
+        if (still && still->enabled() && still->gameObject().activeInHierarchy() &&
+            still->gameObject().tag() == zone.tag()) {
+            take(*still);
+            return;
+        }
     }
 }
 

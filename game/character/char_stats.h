@@ -87,12 +87,17 @@ class CharStats : public bl::Component {
 
     void awake() override;
     void start() override;
+    void onDisable() override;
     void onDestroy() override;
     void onTriggerEnter(bl::Collider& other) override;
     void onTriggerExit(bl::Collider& other) override;
 
   private:
     void showInterstitial();
+    // The zone-entry rule for one volume: fills the slot of its tag and shows its button.
+    void take(bl::Collider& zone);
+    // A vehicle's entry zone (a trigger tagged with a vehicle kind), not its body.
+    static bool isVehicleZone(const bl::Collider& zone);
     // Boarding hides the officer, which ends his zone contacts without exits: the slots of the
     // other vehicles at hand are cleared as those exits would have. The car-physics package's
     // active vehicle goes only when a car is not what was boarded (boarding a car sets it).
@@ -108,6 +113,9 @@ class CharStats : public bl::Component {
     bool Crocodile = true;
     bool Wolf = true;
     EventSubscriptions subscriptions_;
+    // The vehicles' entry zones the officer stands in, in the order he reached them. Hiding him
+    // (boarding, a cut scene) ends these contacts without exits, so it empties the list.
+    std::vector<bl::Ref<bl::Collider>> zonesAtHand_;
 };
 
 }  // namespace game

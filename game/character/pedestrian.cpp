@@ -203,31 +203,27 @@ void Pedestrian::update() {
             stateTime_ = 0;
         }
     }
-    switch (state_) {
-        case State::SteppingAside:
-            if (stateTime_ >= kCalmSeconds) {
-                state_ = State::Walking;
-                stateTime_ = 0;
-                walkOn(kWalkSpeed);
-            }
-            return;
-        case State::Startled:
-            if (stateTime_ >= kStartledSeconds) {
-                state_ = State::Hurrying;
-                stateTime_ = 0;
-                walkOn(kHurrySpeed);
-            }
-            return;
-        case State::Hurrying:
-            if (stateTime_ >= kHurrySeconds) {
-                state_ = State::Walking;
-                stateTime_ = 0;
-                if (agent_) agent_->speed = kWalkSpeed;
-            }
-            break;
-        case State::Walking:
-            break;
+    // The timed states: how long each lasts, what follows and at what pace.
+    struct Timed {
+        State state;
+        float seconds;
+        State next;
+        float speed;
+    };
+    static constexpr Timed kTimed[] = {
+        {State::SteppingAside, kCalmSeconds, State::Walking, kWalkSpeed},
+        {State::Startled, kStartledSeconds, State::Hurrying, kHurrySpeed},
+        {State::Hurrying, kHurrySeconds, State::Walking, kWalkSpeed},
+    };
+    for (const Timed& t : kTimed) {
+        if (state_ != t.state || stateTime_ < t.seconds) continue;
+        state_ = t.next;
+        stateTime_ = 0;
+        walkOn(t.speed);
+        break;
     }
+    // Standing aside or staring at a crash, it goes round no corner.
+    if (state_ == State::SteppingAside || state_ == State::Startled) return;
     if (agent_ && (!agent_->hasPath() || agent_->remainingDistance() < 0.3f)) {
         nextCorner += clockwise ? -1 : 1;
         nextCorner = ((nextCorner % 4) + 4) % 4;

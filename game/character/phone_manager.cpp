@@ -12,6 +12,7 @@
 #include "game/character/char_stats.h"
 #include "game/character/player_stats.h"
 #include "game/gameplay/game_controller.h"
+#include "game/rewards/auto_ad_with_spin.h"
 #include "game/services/analytics.h"
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/helicopter_stats.h"
@@ -71,6 +72,12 @@ void PhoneManager::OpenPhone() {
     engine().time().setTimeScale(0);
     show(mainScreen, true);
     ShowPage(0);
+    fromOffer_ = false;
+}
+
+void PhoneManager::OpenFromOffer() {
+    OpenPhone();
+    fromOffer_ = mainScreen && mainScreen->activeSelf();
 }
 
 void PhoneManager::ShowPage(int page) {
@@ -227,7 +234,13 @@ void PhoneManager::DisableWannaWatch() {
             point->transform().setParent(&owner->transform(), true);
         }
     }
-    // Play goes on; the offer clock's own panel, when it opened the phone, closes with it.
+    // Play goes on; the offer clock's panel, when it offered the phone, closes with it.
+    if (fromOffer_ && offers) {
+        fromOffer_ = false;
+        offers->AfterAd();
+        return;
+    }
+    fromOffer_ = false;
     if (engine().time().timeScale() <= 0) engine().time().setTimeScale(1);
 }
 

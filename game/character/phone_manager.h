@@ -8,6 +8,8 @@
 
 namespace game {
 
+class AutoAdWithSpin;
+
 // The in-game phone: a main page, the cars, motorbikes and pets pages and the helicopter
 // button. For a rewarded video it calls a police car or motorbike, placed in front of the
 // player and boarded at once, or the helicopter to the spot. Nothing is called, and no video
@@ -31,6 +33,8 @@ class PhoneManager : public bl::Component {
     // The on-foot spawn reference (the officer) and its marker in front of him.
     bl::Ref<bl::GameObject> TpsForSpawn;
     bl::Ref<bl::GameObject> TpsSp;
+    // The offer clock, whose offers panel offers the phone; may be absent.
+    bl::Ref<AutoAdWithSpin> offers;
 
     static constexpr int kCars = 9;
     static constexpr int kProducts = 12;
@@ -44,6 +48,11 @@ class PhoneManager : public bl::Component {
     void PlayerSet();
     // The phone button: shows the phone at its main page and freezes the game behind it.
     void OpenPhone();
+    // The offer clock's offers panel offers the phone: opened from there, putting the phone
+    // away (a vehicle called, a pet chosen or the phone closed) also closes the offer and lets
+    // the clock run again.
+    void OpenFromOffer();
+    bool openedFromOffer() const { return fromOffer_; }
     void ShowPage(int page);  // 0 main, 1 cars, 2 motorbikes, 3 pets
     // Car and motorbike buttons, 0..11.
     void CarClicked(int num);
@@ -64,6 +73,7 @@ class PhoneManager : public bl::Component {
     EventSubscriptions events_;
     void createProduct();
     int tempInt = -1;
+    bool fromOffer_ = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -162,16 +163,26 @@ void FocusNavigator::update() {
     }
     bl::GameObject* f = Focused();
     auto* slider = f ? f->getComponent<bl::Slider>() : nullptr;
+    auto* choice = f ? f->getComponent<bl::Dropdown>() : nullptr;
     const float range = slider ? slider->maxValue - slider->minValue : 0;
+    // Left and Right step a focused drop-down through its options, round and round.
+    auto step = [choice](int by) {
+        const int n = static_cast<int>(choice->options.size());
+        if (n > 0) choice->setValue(((choice->value() + by) % n + n) % n);
+    };
     if (in.getKeyDown(bl::Key::Left)) {
         if (slider) {
             slider->setValue(slider->value() - sliderStep * range);
+        } else if (choice) {
+            step(-1);
         } else {
             Move(Direction::Left);
         }
     } else if (in.getKeyDown(bl::Key::Right)) {
         if (slider) {
             slider->setValue(slider->value() + sliderStep * range);
+        } else if (choice) {
+            step(1);
         } else {
             Move(Direction::Right);
         }

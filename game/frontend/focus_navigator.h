@@ -10,7 +10,8 @@ namespace game {
 
 // Keyboard and gamepad reach every on-screen control of a front-end screen: the arrows (or the
 // D-pad) move a focus ring to the nearest control in that direction that a finger could press
-// now, Enter or Space (gamepad A) presses it, Left and Right move a focused slider, and Escape
+// now, Enter or Space (gamepad A) presses it, Left and Right move a focused slider or step a
+// focused drop-down through its options, and Escape
 // (gamepad B) presses the screen's back button, the first of `backTargets` a finger could
 // press. A press takes exactly the path a touch does.
 class FocusNavigator : public bl::Component {

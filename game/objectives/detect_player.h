@@ -17,11 +17,10 @@ class PlayerStats;
 // On every drivable police car: the swap from the car the player drives into this one. While
 // the driven car stands within `kSwapRadius` of this one (in the next lane, or nose to tail)
 // the swap button shows, and this car is the one the button takes; driving off hides it. The
-// volume is a query each physics step, not a trigger: a trigger round every car would be a
-// volume the walking officer leaves, which forgets the car at hand. The swap itself (`carShift`,
-// after the button's speed test and interstitial) hands the controls, the engine, the camera
-// framing, the route and the escort over, and leaves the old car parked with its free-car sign and
-// entry marker, to be entered on foot again later.
+// volume is a distance checked each physics step, so the driven car needs no volume of its own
+// to be found. The swap itself (`carShift`, after the button's speed test and interstitial) hands
+// the controls, the engine, the camera framing, the route and the escort over, and leaves the
+// old car parked with its free-car sign and entry marker, to be entered on foot again later.
 //
 // `Equiped` marks the car the player drives: set when a car is boarded, cleared when it is
 // left, and moved by a swap. A locked car is not offered.

@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/time/time.h"
 #include "game/gameplay/game_controller.h"
+#include "game/objectives/heli_chase_car.h"
 #include "game/vehicles/boat_controller.h"
 #include "game/vehicles/enemy_ai.h"
 #include "game/vehicles/helicopter_controller.h"
@@ -26,6 +27,15 @@ constexpr float kCollapseRadius = 10;
 
 }  // namespace
 
+bool MissileScript::isTarget(const bl::Collider& c) {
+    // A unit standing, or the car chased from the air; the loose parts of a wreck are not.
+    if (const EnemyAI* enemy = c.gameObject().getComponentInParent<EnemyAI>()) {
+        return !enemy->isExploded;
+    }
+    const HeliChaseCar* car = c.gameObject().getComponentInParent<HeliChaseCar>();
+    return car && !car->blownUp();
+}
+
 bool MissileScript::autoAims() const {
     if (isEnemyMissile) return false;
     if (set == WeaponSet::Boat) return true;
@@ -35,6 +45,11 @@ bool MissileScript::autoAims() const {
 
 void MissileScript::start() {
     if (!rigidbody) rigidbody = getComponent<bl::Rigidbody>();
+    // A homing missile flies where it points (every player missile of the boat); the others
+    // fall as they fly.
+    const bool homing = autoAims();
+    if (homing && rigidbody) rigidbody->setUseGravity(false);
+    // The boat's are armed at once and live until they hit something.
     if (set == WeaponSet::Boat) return;
     // Clear of the helicopter before it can hit anything.
     if (collider) {
@@ -44,8 +59,6 @@ void MissileScript::start() {
             if (c) c->setEnabled(true);
         });
     }
-    const bool homing = autoAims();
-    if (homing && rigidbody) rigidbody->setUseGravity(false);
     gameObject().world().destroy(gameObject(), homing ? 6 : 4);
 }
 
@@ -53,20 +66,26 @@ void MissileScript::fixedUpdate() {
     if (!autoAims() || !rigidbody || spent_) return;
     const bl::Vector3 from = transform().position();
     const bl::Vector3 ahead = transform().forward();
-    const bl::Collider* best = nullptr;
+    // An enemy is aimed at the middle of its volume: its object's own place is at its keel, or
+    // at the waterline for a gunboat, and a missile homing there dives into the sea short of it.
+    bool found = false;
+    bl::Vector3 aimAt;
     float bestAngle = maxAutoAimingAngle;
     for (const bl::Collider* c : bl::Physics::overlapSphere(from, detectionRange)) {
         if (!c || c->gameObject().tag() != "Enemy") continue;
-        const bl::Vector3 to = (c->transform().position() - from).normalized();
+        if (!isTarget(*c)) continue;
+        const bl::Vector3 middle = c->bounds().center();
+        const bl::Vector3 to = (middle - from).normalized();
         const float angle =
             std::acos(bl::mathf::clamp(bl::Vector3::dot(ahead, to), -1, 1)) * bl::mathf::rad2Deg;
         if (angle < bestAngle) {
             bestAngle = angle;
-            best = c;
+            aimAt = middle;
+            found = true;
         }
     }
-    if (best) {
-        const bl::Vector3 to = best->transform().position() - from;
+    if (found) {
+        const bl::Vector3 to = aimAt - from;
         const bl::Quaternion aim = bl::Quaternion::lookRotation(to.normalized());
         const float t =
             bl::mathf::clamp01(rotationSpeedForAutoAiming * engine().time().deltaTime());

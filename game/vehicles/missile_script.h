@@ -32,6 +32,8 @@ class MissileScript : public bl::Component {
     // Homing: the helicopter's missiles with the manager's auto-aim, every player missile of
     // the boat.
     bool autoAims() const;
+    // What a homing missile turns toward: a collider tagged "Enemy" of a live target.
+    static bool isTarget(const bl::Collider& c);
 
     void start() override;
     void fixedUpdate() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/state/boat_handler.h"
@@ -149,22 +150,110 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Zones = InGameplay;
 
-TEST_F(Zones, LeavingAnyVolumeForgetsTheCarAtHandEvenBesideIt) {
-    scene.walkTo("PoliceCar/GetOutPos");
-    ASSERT_TRUE(scene.active("TpsCanvas/EnterCarButton"));
-    // A pet's volume left while still standing at the car.
-    auto* petZone = scene.object("StreetPetTiger").getComponent<Collider>();
-    scene.officer().onTriggerExit(*petZone);
-    EXPECT_FALSE(scene.active("TpsCanvas/EnterCarButton"));
-    EXPECT_FALSE(scene.officer().OutPos);
-    EXPECT_EQ(scene.package().activePlayerVehicle(), nullptr);
-    // The button is back only on entering a car's zone again.
-    game.step(30);
-    EXPECT_FALSE(scene.active("TpsCanvas/EnterCarButton"));
-    scene.walkAway();
-    scene.walkTo("PoliceCar/GetOutPos");
-    EXPECT_TRUE(scene.active("TpsCanvas/EnterCarButton"));
+// What passes through the officer's volume while he stands at something, and leaves again.
+enum class Passer {
+    CameraZone,  // an untagged trigger, like a speed camera's, a bus bay's or a car park's
+    PatrolCar,   // another police car, whose own entry zone comes and goes
+};
+
+struct Passing {
+    const char* name;
+    Zone at;
+    Passer passer;
+};
+
+void PrintTo(const Passing& p, std::ostream* os) {
+    *os << p.name;
 }
+
+class PassingBy : public InGameplay, public ::testing::WithParamInterface<Passing> {
+  protected:
+    // A volume of `size` at `where`, moved by hand as a kinematic body.
+    GameObject& volume(Vector3 where, Vector3 size) {
+        GameObject& o = game.world().createObject("Passer");
+        o.transform().setPosition(where);
+        auto& c = o.addComponent<BoxCollider>();
+        c.setSize(size);
+        c.setIsTrigger(true);
+        o.addComponent<Rigidbody>().setIsKinematic(true);
+        return o;
+    }
+    void moveTo(GameObject& o, Vector3 to) {
+        o.getComponent<Rigidbody>()->setPosition(to);
+        game.step(3);
+    }
+};
+
+TEST_P(PassingBy, OnlyLeavingItsOwnZoneForgetsWhatIsAtHand) {
+    const Passing& p = GetParam();
+    scene.walkTo(p.at.standAt);
+    ASSERT_TRUE(scene.active(p.at.button));
+    ASSERT_TRUE(p.at.atHand(scene.officer()));
+    const Vector3 officer = gc->CharPlayer->transform().position();
+    const Vector3 far = officer + Vector3{0, 200, 0};
+    const bool atCar = std::string(p.at.name) == "PoliceCar";
+
+    GameObject* passer = nullptr;
+    switch (p.passer) {
+        case Passer::CameraZone:
+            passer = &volume(far, {12, 6, 30});
+            moveTo(*passer, officer);
+            break;
+        case Passer::PatrolCar: {
+            // Parked across the officer's back, its zone round him, its body clear of him.
+            passer = &scene.object("SparePoliceCar");
+            passer->getComponent<Rigidbody>()->setIsKinematic(true);
+            moveTo(*passer, officer + Vector3{0, 0, -2.9f});
+            EXPECT_TRUE(scene.active("TpsCanvas/EnterCarButton")) << "the patrol car's zone";
+            EXPECT_EQ(scene.officer().OutPos.get(), &scene.stats("SparePoliceCar"));
+            break;
+        }
+    }
+    moveTo(*passer, far);
+    EXPECT_TRUE(scene.active(p.at.button)) << "still at hand";
+    EXPECT_TRUE(p.at.atHand(scene.officer()));
+    if (p.passer == Passer::PatrolCar) {
+        EXPECT_EQ(scene.active("TpsCanvas/EnterCarButton"), atCar) << "only the car still beside";
+        EXPECT_EQ(static_cast<bool>(scene.officer().OutPos), atCar);
+    }
+    if (atCar) {
+        EXPECT_EQ(scene.officer().OutPos.get(), &scene.stats("PoliceCar"));
+        EXPECT_EQ(scene.package().activePlayerVehicle(), &scene.car("PoliceCar"));
+        game.step(30);
+        ASSERT_TRUE(game.click("TpsCanvas/EnterCarButton"));
+        game.step(1);
+        EXPECT_EQ(events.only("boarded"), std::vector<std::string>{"boarded Car"});
+        EXPECT_EQ(scene.package().activePlayerVehicle(), &scene.car("PoliceCar"));
+        return;
+    }
+    scene.walkAway();
+    EXPECT_FALSE(scene.active(p.at.button)) << "its own zone left";
+    EXPECT_EQ(p.at.atHand(scene.officer()), !p.at.forgotten);
+}
+
+const Zone kAtCar{
+    "PoliceCar", "PoliceCar/GetOutPos", "TpsCanvas/EnterCarButton", [](const CharStats& c) {
+        return c.OutPos &&
+               carphysics::CarPhysics::current().activePlayerVehicle() == c.OutPos->Player.get();
+    }};
+const Zone kAtBike{"Motorbike", "PoliceBike/GetOutPosition", "TpsCanvas/EnterBikeButton",
+                   [](const CharStats& c) { return static_cast<bool>(c.OutPosOfBike); }};
+const Zone kAtHeli{"Helicopter", "Helicopter/GetOutPosition", "TpsCanvas/EnterHelicopterButton",
+                   [](const CharStats& c) { return static_cast<bool>(c.OutPosOfHeli); }};
+const Zone kAtPet{"StreetPet", "StreetPetTiger", "TpsCanvas/ChangePetButton",
+                  [](const CharStats& c) { return c.petid == 1; }, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Character, PassingBy,
+    ::testing::Values(Passing{"CarInACameraZone", kAtCar, Passer::CameraZone},
+                      Passing{"CarAndAPatrolCar", kAtCar, Passer::PatrolCar},
+                      Passing{"BikeInACameraZone", kAtBike, Passer::CameraZone},
+                      Passing{"BikeAndAPatrolCar", kAtBike, Passer::PatrolCar},
+                      Passing{"HeliInACameraZone", kAtHeli, Passer::CameraZone},
+                      Passing{"HeliAndAPatrolCar", kAtHeli, Passer::PatrolCar},
+                      Passing{"PetInACameraZone", kAtPet, Passer::CameraZone},
+                      Passing{"PetAndAPatrolCar", kAtPet, Passer::PatrolCar}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Zones, ALockedCarOffersTheUnlockInsteadAndIsUnlockedForTheRestOfTheScene) {
     PlayerStats& locked = scene.stats("LockedPoliceCar");

@@ -124,10 +124,12 @@ TEST(PedestrianPavement, RingContainsClampsAndCorners) {
 // pavement, or where it walked anyway.
 TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
     enum class Side { Walls, Kerb, Along, Stayed };
+    using enum Side;
+    constexpr float kCar = 1200, kPerson = 80;  // kg
     struct Case {
         const char* what;
-        Vector3 from;  // the body's start, from the pedestrian
-        Vector3 velocity;
+        float x, z;    // the body's start, from the pedestrian (west-east, south-north)
+        float vx, vz;  // its velocity, m/s
         float mass;
         double seconds;
         bool stepped;
@@ -136,94 +138,23 @@ TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
         bool face;     // a face popped up over its head
     };
     const Case cases[] = {
-        {"head-on along the pavement",
-         {0, 0.8f, 18},
-         {0, 0, -8},
-         1200,
-         3.5,
-         true,
-         Side::Walls,
-         false,
-         false},
-        {"head-on, on the kerb's side",
-         {-1.2f, 0.8f, 18},
-         {0, 0, -8},
-         1200,
-         3.5,
-         true,
-         Side::Walls,
-         false,
-         false},
-        {"head-on, on the walls' side",
-         {1.2f, 0.8f, 18},
-         {0, 0, -8},
-         1200,
-         3.5,
-         true,
-         Side::Kerb,
-         false,
-         false},
-        {"from behind", {0, 0.8f, -16}, {0, 0, 9}, 1200, 3.5, true, Side::Walls, false, false},
-        {"across from the road",
-         {-12, 0.8f, 2.4f},
-         {7, 0, 0},
-         1200,
-         2.2,
-         true,
-         Side::Along,
-         false,
-         false},
-        {"down the avenue's lane",
-         {-6.5f, 0.8f, 18},
-         {0, 0, -12},
-         1200,
-         3.5,
-         false,
-         Side::Stayed,
-         false,
-         false},
-        {"creeping slowly toward it",
-         {0, 0.8f, 9},
-         {0, 0, -1.5f},
-         1200,
-         2,
-         false,
-         Side::Stayed,
-         false,
-         false},
-        {"driving away ahead of it",
-         {0, 0.8f, 5},
-         {0, 0, 6},
-         1200,
-         3,
-         false,
-         Side::Stayed,
-         false,
-         false},
-        {"a person running at it",
-         {0, 0.8f, 12},
-         {0, 0, -5},
-         80,
-         1.5,
-         false,
-         Side::Stayed,
-         false,
-         false},
-        {"appearing right beside it",
-         {0.5f, 0.8f, 0.5f},
-         {0, 0, -8},
-         1200,
-         2,
-         true,
-         Side::Kerb,
-         true,
-         true},
+        {"head-on along the pavement", 0, 18, 0, -8, kCar, 3.5, true, Walls, false, false},
+        {"head-on, on the kerb's side", -1.2f, 18, 0, -8, kCar, 3.5, true, Walls, false, false},
+        {"head-on, on the walls' side", 1.2f, 18, 0, -8, kCar, 3.5, true, Kerb, false, false},
+        {"from behind", 0, -16, 0, 9, kCar, 3.5, true, Walls, false, false},
+        {"across from the road", -12, 2.4f, 7, 0, kCar, 2.2, true, Along, false, false},
+        {"down the avenue's lane", -6.5f, 18, 0, -12, kCar, 3.5, false, Stayed, false, false},
+        {"creeping slowly toward it", 0, 9, 0, -1.5f, kCar, 2, false, Stayed, false, false},
+        {"driving away ahead of it", 0, 5, 0, 6, kCar, 3, false, Stayed, false, false},
+        {"a person running at it", 0, 12, 0, -5, kPerson, 1.5, false, Stayed, false, false},
+        {"appearing right beside it", 0.5f, 0.5f, 0, -8, kCar, 2, true, Kerb, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         place();
         const Vector3 p0 = at();
-        Rigidbody& car = body(p0 + c.from, c.velocity, c.mass);
+        const Vector3 velocity{c.vx, 0, c.vz};
+        Rigidbody& car = body(p0 + Vector3{c.x, 0.8f, c.z}, velocity, c.mass);
         const Vector3 half = c.mass >= 150 ? Vector3{0.95f + 0.25f, 0, 2.2f + 0.25f}
                                            : Vector3{0.3f + 0.25f, 0, 0.3f + 0.25f};
         bool stepped = false, touched = false, face = false, offRing = false;
@@ -235,7 +166,7 @@ TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
             face = face || walker->emojiShown() >= 0;
             offRing = offRing || !ring.contains(p, 0.3f);
             // The footprint of a body moving along z or along x.
-            const bool alongZ = std::abs(c.velocity.z) >= std::abs(c.velocity.x);
+            const bool alongZ = std::abs(c.vz) >= std::abs(c.vx);
             const float hx = alongZ ? half.x : half.z, hz = alongZ ? half.z : half.x;
             if (std::abs(p.x - q.x) < hx && std::abs(p.z - q.z) < hz) touched = true;
             least = std::min(least, p.x - line);
@@ -245,10 +176,8 @@ TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
         EXPECT_EQ(touched, c.touched);
         EXPECT_EQ(face, c.face);
         EXPECT_FALSE(offRing) << "stayed on the pavement";
-        if (c.side != Side::Stayed) {
-            const Side side = most > 1 && most > -least ? Side::Walls
-                              : least < -1              ? Side::Kerb
-                                                        : Side::Along;
+        if (c.side != Stayed) {
+            const Side side = most > 1 && most > -least ? Walls : least < -1 ? Kerb : Along;
             EXPECT_EQ(static_cast<int>(side), static_cast<int>(c.side))
                 << "between " << least << " and " << most;
         } else {

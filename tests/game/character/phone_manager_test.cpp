@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "content/city/city_layout.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "game/character/phone_manager.h"
+#include "game/rewards/auto_ad_with_spin.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -188,6 +190,101 @@ TEST_F(PhoneTest, ThePhoneOpensOnlyOnFootOrInACar) {
     ASSERT_TRUE(game.click("TopHud/PhoneButton"));
     EXPECT_FALSE(scene.active("Phone"));
     EXPECT_FLOAT_EQ(scene.timeScale(), 1);
+}
+
+// The offer clock offers the phone on its free-cash panel: every step by the keys, with what
+// shows, the game's speed, the offer clock and the video asked for.
+class PhoneOfferTest : public PhoneTest {
+  protected:
+    void SetUp() override {
+        PhoneTest::SetUp();
+        clock = gc->getComponent<AutoAdWithSpin>();
+        ASSERT_NE(clock, nullptr);
+    }
+    void tap(Key key) {
+        Input& in = game.engine().input();
+        in.setKey(key, true);
+        in.setKey(key, false);
+        game.step(1);
+    }
+    // The clock runs out on foot: the free-cash offer comes up.
+    void offer() {
+        clock->SpinTimeRemaining = 0.05f;
+        game.step(6);
+        ASSERT_TRUE(scene.active("MissionOffers/FreeCashPanel"));
+    }
+    struct Seen {
+        bool offerPanel, phone;
+        float timeScale;
+        bool clockRuns;
+    };
+    void expectSeen(const Seen& s, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(scene.active("MissionOffers/FreeCashPanel"), s.offerPanel);
+        EXPECT_EQ(scene.active("Phone"), s.phone);
+        EXPECT_FLOAT_EQ(scene.timeScale(), s.timeScale);
+        EXPECT_EQ(clock->SpinTimerIsRuning, s.clockRuns);
+    }
+    AutoAdWithSpin* clock = nullptr;
+};
+
+TEST_F(PhoneOfferTest, TheOffersPanelCallsTheHelicopterAndClosesWithThePhone) {
+    offer();
+    expectSeen({true, false, 0.5f, false}, "the offer");
+    EXPECT_TRUE(scene.active("MissionOffers/FreeCashPanel/PhoneOfferButton"));
+    tap(Key::P);
+    expectSeen({true, true, 0, false}, "P: the phone over the offer");
+    EXPECT_TRUE(phone->openedFromOffer());
+    EXPECT_TRUE(scene.active("Phone/Screen/MainPage"));
+    EXPECT_FALSE(askedVideo());
+    tap(Key::Digit4);
+    EXPECT_TRUE(askedVideo()) << "the helicopter's video";
+    // Until the video's reward has put the phone away.
+    for (int i = 0; i < 60 * 20 && scene.active("Phone"); ++i)
+        game.step(1);
+    EXPECT_EQ(gc->mode, VehicleMode::Helicopter);
+    expectSeen({false, false, 1, true}, "called: both put away, the clock on again");
+    EXPECT_NEAR(clock->SpinTimeRemaining, AutoAdWithSpin::kBackSeconds, 0.05f);
+    EXPECT_EQ(sent("GP_Mobile_Spawan_Helicopter"), 1u);
+    EXPECT_FALSE(phone->openedFromOffer());
+}
+
+TEST_F(PhoneOfferTest, ClosingThePhoneClosesTheOfferAndSetsTheClockBack) {
+    offer();
+    ASSERT_TRUE(game.click("MissionOffers/FreeCashPanel/PhoneOfferButton"));
+    expectSeen({true, true, 0, false}, "the phone over the offer");
+    tap(Key::P);
+    expectSeen({false, false, 1, true}, "P again: phone and offer closed, the clock on again");
+    EXPECT_FLOAT_EQ(clock->SpinTimeRemaining, AutoAdWithSpin::kBackSeconds);
+    EXPECT_FALSE(askedVideo());
+
+    // From the HUD the phone is a panel like the others: it holds the clock, which starts
+    // again at its restart when the phone is put away.
+    game.runFor(5);
+    tap(Key::P);
+    expectSeen({false, true, 0, false}, "P: the phone from the HUD");
+    EXPECT_FALSE(phone->openedFromOffer());
+    tap(Key::P);
+    expectSeen({false, false, 1, true}, "P again: put away");
+    EXPECT_FLOAT_EQ(clock->SpinTimeRemaining, AutoAdWithSpin::kRestartSeconds);
+}
+
+TEST_F(PhoneOfferTest, ATakenSpotSaysSoOnTheOffersPanelTooAndKeepsTheOfferUp) {
+    offer();
+    blockTheSpot();
+    tap(Key::P);
+    tap(Key::Digit1);  // the cars page
+    tap(Key::Digit1);  // the first car
+    EXPECT_FALSE(askedVideo());
+    EXPECT_TRUE(scene.active("MissionOffers/FreeCashPanel/ChanPosInOffPan"));
+    EXPECT_TRUE(scene.active("Phone/Screen/ChangePostion"));
+    EXPECT_TRUE(scene.active("MissionOffers/FreeCashPanel"));
+    game.runFor(2.9);
+    EXPECT_TRUE(scene.active("MissionOffers/FreeCashPanel/ChanPosInOffPan"));
+    game.runFor(0.2);
+    EXPECT_FALSE(scene.active("MissionOffers/FreeCashPanel/ChanPosInOffPan"));
+    EXPECT_TRUE(scene.active("MissionOffers/FreeCashPanel")) << "the offer waits for an answer";
+    EXPECT_FALSE(clock->SpinTimerIsRuning);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/city/city_layout.h"
 #include "engine/physics/rigid_body.h"
@@ -11,6 +12,7 @@
 #include "game/vehicles/game_canvas.h"
 #include "game/vehicles/gasoline.h"
 #include "game/vehicles/gun_controller.h"
+#include "game/vehicles/missile_script.h"
 #include "tests/game/vehicles/ride_fixture.h"
 
 namespace bl::test {
@@ -126,6 +128,80 @@ TEST_F(BoatSail, ItFiresItsGunAndAMissileAtAGunboatAndDamagesIt) {
     EXPECT_LT(enemy.Health, health - 20) << "the missile and some bullets hit it";
     EXPECT_EQ(askedAd(), std::nullopt);
 }
+
+// One missile from the boat at a gunboat lying still ahead, in open water up the harbour.
+struct MissileShot {
+    const char* name;
+    float range;    // metres, bow to the gunboat
+    float bearing;  // degrees off the bow, right positive
+    bool hits;
+    double within;  // seconds from the launch to the hit (or the flight watched)
+};
+
+void PrintTo(const MissileShot& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoatMissile : public BoatSail, public ::testing::WithParamInterface<MissileShot> {};
+
+TEST_P(BoatMissile, FliesLevelAndHomesOnTheHullNotTheWaterline) {
+    const MissileShot& c = GetParam();
+    EnemyAI* gunboat = nullptr;
+    for (EnemyAI* e : game.world().findObjectsOfType<EnemyAI>(true)) {
+        if (e->set == WeaponSet::Boat && !gunboat) gunboat = e;
+    }
+    ASSERT_NE(gunboat, nullptr);
+    EnemyAI& enemy = *gunboat;
+    enemy.isPatrolling = false;
+    enemy.Firing_Interval = 1e6f;  // it does not answer
+    const Vector3 lane = content::CityLayout::harbourMin() + Vector3{60, 0, 330};
+    enemy.transform().setPosition({lane.x, enemy.transform().position().y, lane.z});
+    enemy.gameObject().setActive(true);
+    Rigidbody& body = *gc->MyActiveBoat->getComponent<Rigidbody>();
+    const float a = c.bearing * 3.14159265f / 180;
+    const Vector3 from = lane - Vector3{std::sin(a), 0, std::cos(a)} * c.range;
+    body.setPosition({from.x, body.position().y, from.z});
+    body.setRotation(Quaternion::identity());
+    body.setVelocity({});
+    game.runFor(0.5);
+    const int health = enemy.Health;
+    const int missiles = gun->Ammo_Missile;
+
+    tap(Key::Q);
+    game.step(1);
+    ASSERT_EQ(gun->Ammo_Missile, missiles - 1);
+    std::vector<MissileScript*> flying;
+    for (MissileScript* m : game.world().findObjectsOfType<MissileScript>()) {
+        if (!m->isEnemyMissile) flying.push_back(m);
+    }
+    ASSERT_EQ(flying.size(), 1u);
+    Ref<GameObject> missile(&flying.front()->gameObject());
+    const float launchHeight = missile->transform().position().y;
+    float lowest = launchHeight;
+    double flown = 0;
+    while (missile && flown < c.within) {
+        lowest = std::min(lowest, missile->transform().position().y);
+        game.step(1);
+        flown += 1.0 / 60;
+    }
+    if (c.hits) {
+        EXPECT_FALSE(missile) << "not there in " << c.within << " s";
+        EXPECT_EQ(enemy.Health, health - 25) << "one missile's damage";
+        EXPECT_GT(lowest, content::CityLayout::kWaterLevel + 0.3f) << "it stays over the sea";
+    } else {
+        ASSERT_TRUE(missile) << "it flies on past a gunboat out of its sight";
+        EXPECT_EQ(enemy.Health, health);
+        EXPECT_NEAR(missile->transform().position().y, launchHeight, 0.02f) << "no falling";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boat, BoatMissile,
+                         ::testing::Values(MissileShot{"Close", 40, 0, true, 0.6},
+                                           MissileShot{"Mid", 120, 0, true, 1.3},
+                                           MissileShot{"AtTheEnemiesReach", 195, 0, true, 1.9},
+                                           MissileShot{"OffTheBowWithinReach", 120, 8, true, 1.4},
+                                           MissileShot{"WideOfItsSight", 60, 60, false, 0.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bl::test

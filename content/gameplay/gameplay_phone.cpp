@@ -15,6 +15,7 @@
 #include "game/gameplay/hud_key_bindings.h"
 #include "game/rewards/auto_ad_with_spin.h"
 #include "game/state/gameplay_events.h"
+#include "game/vehicles/coll_controller.h"
 
 namespace content {
 
@@ -94,21 +95,27 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
 
     GameObject& main = page(phone, "MainPage", "CALL FOR BACKUP");
     manager.MainMenuPhone = &main;
-    const char* mainCaptions[] = {"POLICE CARS", "MOTORBIKES", "PETS", "HELICOPTER"};
+    const char* mainCaptions[] = {"POLICE CARS", "MOTORBIKES", "PETS", "HELICOPTER", "FREE CASH"};
     std::vector<bl::Ref<GameObject>> mainButtons;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         bl::Button& button =
             ui::button(main, std::string("Page") + std::to_string(i + 1), mainCaptions[i],
-                       {{0.5f, 0}, {0, 64 + 92.0f * static_cast<float>(i)}, {340, 78}},
-                       i == 3 ? ui::palette::gold : ui::palette::button, 26);
+                       {{0.5f, 0}, {0, 64 + 80.0f * static_cast<float>(i)}, {340, 70}},
+                       i >= 3 ? ui::palette::gold : ui::palette::button, 26);
         if (i < 3) {
             button.onClick.add(toPage(i + 1));
-        } else {
+        } else if (i == 3) {
             button.onClick.add(call(&PhoneManager::SpawanHelicopter));
+        } else {
+            // Cash for a video; the phone closes as it is paid.
+            button.onClick.add([] {
+                if (game::Coll_Controller* pickups = game::Coll_Controller::Instance.get())
+                    pickups->FreeCashOnpHONE();
+            });
         }
         mainButtons.emplace_back(&button.gameObject());
     }
-    ui::label(main, "Hint", "Each call plays a short video", {{0.5f, 0}, {0, 440}, {380, 36}}, 22,
+    ui::label(main, "Hint", "Each call plays a short video", {{0.5f, 0}, {0, 470}, {380, 36}}, 22,
               ui::palette::dim);
 
     std::vector<std::string> cars, bikes, pets;

@@ -13,6 +13,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
 #include "game/objectives/auto_boost.h"
+#include "game/objectives/mega_ramp_gap.h"
 #include "game/objectives/mode_one_level.h"
 #include "game/objectives/race_level_comp.h"
 #include "game/objectives/ramp_complete.h"
@@ -178,7 +179,12 @@ void buildMegaRamp(GameplayBuild& b, Vector3 start, float yaw) {
         const float h = 8 - (z - 180) * 0.2f;
         draw(child(root, "Pillar", {0, h * 0.5f, z}), {1, h, 1}, Color::hex(0x9e9e9e));
     }
-    volume<game::MegaRampLevelComp>(root, "EndZone", {0, 0, 240}, {10, 4, 8});
+    // The end on the road beyond the landing, high enough to meet a car that overshoots it.
+    auto& end = volume<game::MegaRampLevelComp>(root, "EndZone", {0, 0, 240}, {14, 12, 8});
+    // The road under the gap, kerb to kerb: a car that falls short lands in it.
+    auto& gap = volume<game::MegaRampGap>(root, "Gap", {0, 0, 162}, {24, 3, 36});
+    end.gap = &gap;
+    gap.end = &end;
     draw(child(root, "EndMark", {0, 0.03f, 240}), {10, 0.02f, 8}, {0.1f, 0.9f, 0.3f, 0.35f});
     root.setActive(false);
     b.game.levels.push_back(level(root, "MEGA RAMP: CLEAR THE GAP", 2));

@@ -56,7 +56,7 @@ std::vector<MissionDefinition> table() {
     crime(1, MissionKind::Destination, "PLANE CRASH",
           "A plane came down by the ramp plaza. Get there first!", "PLANE CRASH", place,
           MissionTable::bank(), heading(road(4) + kLane, road(3) + 20, 0));
-    other(2, MissionKind::SpeedCapture, "SPEED 150", "Reach 150 km/h on the motorbike.", speed);
+    other(2, MissionKind::SpeedCapture, "SPEED 100", "Reach 100 km/h on the motorbike.", speed);
     crime(3, MissionKind::Chase, "KIDNAP", "A child was taken. Catch the kidnappers' car!",
           "RESCUE CHILD", chase, MissionTable::bank(), heading(road(4) + kLane, road(1) + 20, 0),
           {}, 1);

@@ -30,6 +30,7 @@
 #include "content/gameplay/mode_one_levels.h"
 #include "content/gameplay/pursuit_tools.h"
 #include "content/gameplay/service_panels.h"
+#include "content/gameplay/speed_trials.h"
 #include "content/gameplay/street_props.h"
 #include "content/gameplay/world_hazards.h"
 #include "content/missions/air_sea_levels.h"
@@ -402,6 +403,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildPursuitTools(b, keys, options.renderers);
     buildStreetProps(b, options.renderers);
     buildCarTools(b, keys);
+    buildSpeedTrials(b);
     buildModeOneLevels(b);
     buildBusStops(world, options.renderers);
     buildWorldHazards(b, *city.water);

@@ -19,6 +19,7 @@
 #include "game/gameplay/crime_missions.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/gameplay/speed_missions.h"
 #include "game/objectives/enemy_parent.h"
 #include "game/objectives/heli_chase_car.h"
 #include "game/objectives/parking_andchasing.h"
@@ -421,6 +422,16 @@ void MissionBot::drive(bl::Engine& engine, Scene& s) {
     lastVehicle_ = vehicle;
     if (vehicle && (g.InHelicopter() || g.InBoat())) {
         attack(engine, s);
+        return;
+    }
+    // A speed trial starts on a long straight: full throttle ahead, and in the car the nitro
+    // from 175 km/h (the trials past 200 need it).
+    if (vehicle && SpeedMissions::kindOf(mission_) >= 0) {
+        if (g.inCar() && speed * 3.6f > 175) {
+            const cp::CarController* car = cp::CarPhysics::of(engine).activePlayerVehicle();
+            if (car && !car->nitroActive()) tap(engine, bl::Key::LeftShift);
+        }
+        stick(engine, 1, 0);
         return;
     }
     if (!vehicle || !g.CurrentLevelClone) {

@@ -10,6 +10,7 @@
 #include "game/gameplay/mission_results.h"
 #include "game/gameplay/objective_box.h"
 #include "game/objectives/score_manager.h"
+#include "game/state/gameplay_events.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
 #include "packages/carphysics/car_controller.h"
@@ -42,10 +43,12 @@ void ModeOneLevel::begin() {
         if (auto* box = line->gameObject().getComponentInParent<ObjectiveBox>())
             box->roaming = data.Objectives;
     }
-    // The level has the road to itself, as a mission does.
+    // The level has the road to itself, as a mission does, and the phone stays quiet: a call
+    // would slow the game while it rings.
     for (const bl::Ref<bl::GameObject>& car : g.EnvirnmentCars) {
         if (car) car->setActive(false);
     }
+    GameplayEvents::of(engine()).offerClockSwitched.invoke({false});
     // The first police car waits at the start, and the officer is in it.
     bl::GameObject* car = g.players.empty() ? nullptr : g.players[0].get();
     auto* stats = car ? car->getComponent<PlayerStats>() : nullptr;

@@ -7,6 +7,8 @@
 #include "game/character/player_stats.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
+#include "game/objectives/mega_ramp_gap.h"
+#include "game/objectives/player_car_entered.h"
 #include "game/state/save_data.h"
 
 namespace game {
@@ -14,13 +16,6 @@ namespace game {
 bl::Ref<RampCheck> RampCheck::Instance;
 
 namespace {
-
-// The player's car's body entered: its own chassis, not the entry zone riding on it.
-bool playerCarEntered(const bl::Collider& other) {
-    const bl::Rigidbody* body = other.attachedRigidbody();
-    if (!body || body->gameObject().tag() != "Player") return false;
-    return !(other.isTrigger() && &other.gameObject() != &body->gameObject());
-}
 
 MissionResults* resultsOf(const bl::Ref<MissionResults>& given) {
     if (given) return given.get();
@@ -85,8 +80,13 @@ void RampCheck::Comp() {
 
 void MegaRampLevelComp::start() {}
 
+void MegaRampLevelComp::onEnable() {
+    reached_ = false;
+}
+
 void MegaRampLevelComp::onTriggerEnter(bl::Collider& other) {
-    if (!playerCarEntered(other)) return;
+    if (!playerCarEntered(other) || (gap && gap->fell())) return;
+    reached_ = true;
     invoke("Comp", 1, &MegaRampLevelComp::Comp);
 }
 

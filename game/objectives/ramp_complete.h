@@ -7,6 +7,7 @@ namespace game {
 
 class AdsManager;
 class GameController;
+class MegaRampGap;
 class MissionResults;
 
 // The landing zone of a ramp level: the car that lands in it is held still, 400 coins are paid
@@ -47,10 +48,18 @@ class RampCheck : public bl::Component {
 class MegaRampLevelComp : public bl::Component {
   public:
     bl::Ref<MissionResults> results;
+    // The level's gap: a car that fell into it does not complete the level by driving round.
+    bl::Ref<MegaRampGap> gap;
 
     void start() override;
+    void onEnable() override;
     void onTriggerEnter(bl::Collider& other) override;
     void Comp();
+    // The car has reached the end.
+    bool reached() const { return reached_; }
+
+  private:
+    bool reached_ = false;
 };
 
 }  // namespace game

@@ -168,9 +168,17 @@ TEST_F(MissionBotTest, ReachesAHelicopterMissionFromTheHelicopter) {
     EXPECT_FLOAT_EQ(bot.outcome().damage, 20);
 }
 
+// A kind that starts nothing when accepted, as a number no script plays yet behaves.
+class MissingPlay : public MissionPlay {
+  public:
+    void acceptMission(int) override {}
+    void missionDeclined(int) override {}
+};
+
 TEST_F(MissionBotTest, AMissionTheBuildLacksIsReportedAsNotInIt) {
-    // Mission 2 (a speed capture) is not in this build yet: the restart into it starts
-    // nothing, and the bot says so rather than waiting out its time.
+    // Mission 2 here starts nothing: the restart into it starts nothing, and the bot says so
+    // rather than waiting out its time.
+    missions->attach(2, gc->gameObject().addComponent<MissingPlay>());
     game::MissionBot bot(2, 400);
     playUntilDriving(bot, 200);
     ASSERT_TRUE(bot.finished());

@@ -141,8 +141,22 @@ TEST_F(CrimeMissionsTest, DeclineGoesBackToRoamingWithTheClockAtForty) {
     }
 }
 
+// A kind that starts nothing when accepted, as a number no script plays yet behaves.
+class MissingPlay : public MissionPlay {
+  public:
+    void acceptMission(int) override {}
+    void missionDeclined(int) override {}
+};
+
 TEST_F(CrimeMissionsTest, MissionsOfOtherKindsSayTheyAreNotAvailableAndGoBackToRoaming) {
     for (int m : {2, 5, 8}) {
+        // Attached and then taken by an absent kind: nobody plays the number.
+        {
+            auto& missing = gc->gameObject().addComponent<MissingPlay>();
+            missions->attach(m, missing);
+            gc->gameObject().world().destroy(missing);
+        }
+        game.step(1);
         scene.store().setInt("MissionRandomValue", m);
         offers->Missions[static_cast<std::size_t>(m)]->setActive(true);
         offers->SpinTimerIsRuning = false;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
@@ -238,6 +238,53 @@ TEST_F(ModeOne, TheRampLandingZoneHoldsTheCarPaysAndOpensThePanelOnce) {
     game.step(30);
     EXPECT_EQ(coins() - coins0, game::RampComplete::kPrize) << "once";
 }
+
+// The mega ramp's two ends: the car that lands in the gap loses (1.5 s later, behind an
+// interstitial, the failed panel) and cannot then win by driving round to the end; the car
+// that reaches the end wins a second later and a later drop into the gap changes nothing.
+struct MegaRampCase {
+    const char* name;
+    std::vector<const char*> reached;  // in order
+    bool fails;
+    bool completes;
+};
+const MegaRampCase kMegaRampRuns[] = {
+    {"Gap", {"Gap"}, true, false},
+    {"GapThenRoundToTheEnd", {"Gap", "EndZone"}, true, false},
+    {"End", {"EndZone"}, false, true},
+    {"EndThenBackIntoTheGap", {"EndZone", "Gap"}, false, true},
+};
+
+class MegaRampRun : public ModeOne, public ::testing::WithParamInterface<MegaRampCase> {};
+
+TEST_P(MegaRampRun, IsLostInTheGapAndWonAtTheEnd) {
+    const MegaRampCase& c = GetParam();
+    begin(4);
+    auto* body = scene.car().body();
+    for (const char* zone : c.reached) {
+        const std::string path = std::string("MegaRampLevel/") + zone;
+        body->setPosition(scene.object(path).transform().position() + Vector3{0, 0.8f, 0});
+        body->setVelocity({});
+        game.step(3);
+    }
+    EXPECT_EQ(game.logged("Fell into the gap. Level failed."), c.fails);
+    runGameTime(0.8);
+    EXPECT_FALSE(scene.active("MissionResults/levelCompleteText")) << "not before 1 s";
+    EXPECT_FALSE(panelUp() || adShowing()) << "not before 1.5 s";
+    runGameTime(0.8);
+    EXPECT_EQ(scene.active("MissionResults/levelCompleteText"), c.completes);
+    EXPECT_EQ(panelUp() || adShowing(), c.fails) << "a fall's interstitial at 1.5 s";
+    pastTheAd();
+    for (int guard = 0; guard < 900 && !scene.active("GameDialogues/LevelFailed") &&
+                        !scene.active("MissionResults/LevelComplete");
+         ++guard)
+        game.step(1);
+    EXPECT_EQ(scene.active("GameDialogues/LevelFailed"), c.fails);
+    EXPECT_EQ(scene.active("MissionResults/LevelComplete"), c.completes);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModeOne, MegaRampRun, ::testing::ValuesIn(kMegaRampRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bl::test

@@ -334,5 +334,31 @@ TEST_F(CarControls, FreeCashVideos) {
     EXPECT_EQ(coins(), coins0 + 400);
 }
 
+// The phone's FREE CASH button by keyboard, from the driver's seat: P opens the phone, 5 asks
+// for a video and logs the press to both services; the cash comes with the video, and the
+// phone goes away.
+TEST_F(CarControls, ThePhonesFreeCashButtonPaysForAVideoByKeyboard) {
+    const auto tap = [this](Key key) {
+        game.engine().input().setKey(key, true);
+        game.step(1);
+        game.engine().input().setKey(key, false);
+        game.step(1);
+    };
+    const int coins0 = coins();
+    tap(Key::P);
+    ASSERT_TRUE(scene.active("Phone"));
+    EXPECT_TRUE(scene.active("Phone/Screen/MainPage/Page5"));
+    EXPECT_EQ(game.label("Phone/Screen/MainPage/Page5/Label"), "FREE CASH");
+    tap(Key::Digit5);
+    EXPECT_TRUE(asked(ADType::Rewarded));
+    EXPECT_EQ(logged("GP_Free_Cash_On_Phone_Btn", "cloud"), 1u);
+    EXPECT_EQ(logged("GP_Free_Cash_On_Phone_Btn", "game"), 1u);
+    EXPECT_EQ(coins(), coins0) << "not before the video";
+    pastTheAd();
+    EXPECT_EQ(coins(), coins0 + Coll_Controller::kFreeCash);
+    EXPECT_FALSE(scene.active("Phone"));
+    EXPECT_TRUE(gc->inCar());
+}
+
 }  // namespace
 }  // namespace bl::test

@@ -111,8 +111,9 @@ TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
     // The pause comes only once mission 6's five-second hold is over: its end would otherwise
     // fall on the restarted mission.
     EXPECT_GE(presses[2].at - presses[1].at, CrimeMissions::kHoldSeconds);
-    // The call came to the rider at the clock's first 30 s, not after a free-cash call.
-    EXPECT_LT(presses[1].at, 31);
+    // The call came to the rider at the clock's first 30 s (answered within a few seconds of
+    // the slowed ring), not 40 s after a free-cash call.
+    EXPECT_LT(presses[1].at, 35);
     // Mission 7 runs in the car, its hold is over, and no free cash was offered or taken.
     EXPECT_EQ(mission(), 7);
     EXPECT_EQ(bot.outcome().reachedFrom, 6);

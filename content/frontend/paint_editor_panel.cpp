@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "content/frontend/menu_widgets.h"
 #include "content/ui/ui_kit.h"
@@ -182,23 +183,26 @@ game::RuntimeEdit& buildPaintEditor(bl::GameObject& canvas, bl::Button& opener) 
         &choiceRow(coat, "ReflectionColorOver", "COAT LAYER", 9, {"Over Flakes", "Under Flakes"});
 
     // Every control writes its change into the material at once.
-    onChange(*edit.Metallic, edit, [](RuntimeEdit& e) { e.set_Metallic(); });
-    onChange(*edit.Glossiness, edit, [](RuntimeEdit& e) { e.set_Glossiness(); });
-    onChange(*edit.FresnelScale, edit, [](RuntimeEdit& e) { e.set_FresnelScale(); });
-    onChange(*edit.FresnelPaintExponent, edit,
-             [](RuntimeEdit& e) { e.set_FresnelPaintExponent(); });
-    onChange(*edit.FlakesMetallic, edit, [](RuntimeEdit& e) { e.set_FlakesMetallic(); });
-    onChange(*edit.FlakesSmoothness, edit, [](RuntimeEdit& e) { e.set_FlakesSmoothness(); });
-    onChange(*edit.FlakesSize, edit, [](RuntimeEdit& e) { e.set_FlakesSize(); });
-    onChange(*edit.FlakesQuantity, edit, [](RuntimeEdit& e) { e.set_FlakesQuantity(); });
-    onChange(*edit.FlakesDistance, edit, [](RuntimeEdit& e) { e.set_FlakesDistance(); });
-    onChange(*edit.ReflectionIntensity, edit, [](RuntimeEdit& e) { e.set_ReflectionIntensity(); });
-    onChange(*edit.ReflectionStrength, edit, [](RuntimeEdit& e) { e.set_ReflectionStrength(); });
-    onChange(*edit.ReflectionPower, edit, [](RuntimeEdit& e) { e.set_ReflectionPower(); });
-    onChange(*edit.ReflectionBlur, edit, [](RuntimeEdit& e) { e.set_ReflectionBlur(); });
-    onChange(*edit.ClearCoatSmoothness, edit, [](RuntimeEdit& e) { e.set_ClearCoatSmoothness(); });
-    onChange(*edit.ClearCoatNormalScale, edit,
-             [](RuntimeEdit& e) { e.set_ClearCoatNormalScale(); });
+    using Slider = bl::Ref<bl::Slider> RuntimeEdit::*;
+    const std::pair<Slider, void (RuntimeEdit::*)()> numbers[] = {
+        {&RuntimeEdit::Metallic, &RuntimeEdit::set_Metallic},
+        {&RuntimeEdit::Glossiness, &RuntimeEdit::set_Glossiness},
+        {&RuntimeEdit::FresnelScale, &RuntimeEdit::set_FresnelScale},
+        {&RuntimeEdit::FresnelPaintExponent, &RuntimeEdit::set_FresnelPaintExponent},
+        {&RuntimeEdit::FlakesMetallic, &RuntimeEdit::set_FlakesMetallic},
+        {&RuntimeEdit::FlakesSmoothness, &RuntimeEdit::set_FlakesSmoothness},
+        {&RuntimeEdit::FlakesSize, &RuntimeEdit::set_FlakesSize},
+        {&RuntimeEdit::FlakesQuantity, &RuntimeEdit::set_FlakesQuantity},
+        {&RuntimeEdit::FlakesDistance, &RuntimeEdit::set_FlakesDistance},
+        {&RuntimeEdit::ReflectionIntensity, &RuntimeEdit::set_ReflectionIntensity},
+        {&RuntimeEdit::ReflectionStrength, &RuntimeEdit::set_ReflectionStrength},
+        {&RuntimeEdit::ReflectionPower, &RuntimeEdit::set_ReflectionPower},
+        {&RuntimeEdit::ReflectionBlur, &RuntimeEdit::set_ReflectionBlur},
+        {&RuntimeEdit::ClearCoatSmoothness, &RuntimeEdit::set_ClearCoatSmoothness},
+        {&RuntimeEdit::ClearCoatNormalScale, &RuntimeEdit::set_ClearCoatNormalScale},
+    };
+    for (const auto& [slider, set] : numbers)
+        onChange(*(edit.*slider), edit, [set](RuntimeEdit& e) { (e.*set)(); });
     onChange(*edit.FlakesEnabled, edit, [](RuntimeEdit& e) { e.set_FlakesEnabled(); });
     onChange(*edit.DecalsEnabled, edit, [](RuntimeEdit& e) { e.set_DecalsEnabled(); });
     onChange(*edit.ClearCoatEnabled, edit, [](RuntimeEdit& e) { e.set_ClearCoatEnabled(); });

@@ -16,6 +16,7 @@
 #include "game/frontend/buttons.h"
 #include "game/frontend/camera_lerp_between_targets.h"
 #include "game/frontend/focus_navigator.h"
+#include "game/frontend/keep_width_in_view.h"
 #include "game/frontend/load_scene.h"
 #include "game/frontend/player_selection.h"
 #include "game/frontend/screen_keys.h"
@@ -159,6 +160,10 @@ void buildPlayerSelection(bl::World& world) {
 
     bl::GameObject& camera = world.createObject("GarageCamera");
     camera.addComponent<bl::Camera>().fieldOfView = 45;
+    // Narrower than 4:3 (a phone held upright), the view opens so the whole vehicle stays in it.
+    auto& keepWidth = camera.addComponent<game::KeepWidthInView>();
+    keepWidth.fieldOfView = 45;
+    keepWidth.referenceAspect = 4.0f / 3.0f;
     auto& rig = camera.addComponent<game::CameraLerpBetweenTargets>();
     rig.moveSpeed = 2;
 

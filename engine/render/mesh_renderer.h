@@ -32,7 +32,11 @@ class MeshRenderer : public Component {
 
     // The material shared with other renderers.
     const MaterialRef& sharedMaterial() const { return material_; }
-    void setSharedMaterial(MaterialRef m) { material_ = std::move(m); }
+    // The renderer shares `m` from now on: a later material() copies it afresh.
+    void setSharedMaterial(MaterialRef m) {
+        material_ = std::move(m);
+        ownMaterial_ = false;
+    }
     // This renderer's own material: the first call copies the shared one, so changes stay here.
     Material& material();
 

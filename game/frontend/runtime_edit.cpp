@@ -58,6 +58,13 @@ void RuntimeEdit::start() {
 }
 
 bl::Material* RuntimeEdit::material() {
+    // A paint button may have put another paint on the vehicle since the last reading: the
+    // change goes to the paint it wears now, not to the one it took off.
+    auto* renderer = Mesh ? Mesh->getComponent<bl::MeshRenderer>() : nullptr;
+    if (renderer && renderer->sharedMaterial() != Mat) {
+        renderer->material();
+        Mat = renderer->sharedMaterial();
+    }
     return Mat.get();
 }
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/scene_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -67,6 +69,13 @@ class FrontEndGame : public HeadlessGame {
     float fill(std::string_view path) {
         Image* i = object(path).getComponent<Image>();
         return i ? i->fillAmount() : -1;
+    }
+    // The game's scenes registered and `scene` opened on a screen of `size`, two frames on.
+    void openScene(const std::string& scene, Vector2 size = {1280, 720}) {
+        content::registerScenes(engine().scenes());
+        engine().ui().setScreenSize(size);
+        engine().scenes().activateNow(scene);
+        step(2);
     }
 };
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/scene_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/frontend/buttons.h"
 #include "game/frontend/camera_rotate.h"
+#include "game/frontend/keep_width_in_view.h"
 #include "game/frontend/movement.h"
 #include "game/frontend/my_camera.h"
 #include "game/frontend/player_selection.h"
@@ -302,6 +302,19 @@ TEST_F(Orbit, TheIdleOrbitReachesItsFullSpeedOfTenDegreesASecond) {
     EXPECT_FLOAT_EQ(cam->Rotation.idleSmooth, 1);
 }
 
+// A statue and the simple orbit camera 5 m in front of it, looking at it.
+struct SimpleOrbitScene {
+    FrontEndGame game;
+    GameObject& target = game.world().createObject("Statue");
+    game::CameraRotate& orbit = [this]() -> game::CameraRotate& {
+        GameObject& eye = game.world().createObject("Camera");
+        eye.transform().setPosition({0, 0, -5});
+        auto& o = eye.addComponent<game::CameraRotate>();
+        o.targetObject = &target;
+        return o;
+    }();
+};
+
 TEST(SimpleOrbit, ZoomsByAMiddleDragOnlyWithLeftAltAndLeftControlHeld) {
     struct Row {
         bool middle, alt, control;
@@ -311,12 +324,9 @@ TEST(SimpleOrbit, ZoomsByAMiddleDragOnlyWithLeftAltAndLeftControlHeld) {
                 {true, false, true, false},
                 {false, true, true, false}};
     for (const Row& r : rows) {
-        FrontEndGame game;
-        GameObject& target = game.world().createObject("Statue");
-        GameObject& eye = game.world().createObject("Camera");
-        eye.transform().setPosition({0, 0, -5});
-        auto& orbit = eye.addComponent<game::CameraRotate>();
-        orbit.targetObject = &target;
+        SimpleOrbitScene scene;
+        FrontEndGame& game = scene.game;
+        game::CameraRotate& orbit = scene.orbit;
         orbit.xSpeed = orbit.ySpeed = 0;  // zoom only
         game.step();
         Input& in = game.engine().input();
@@ -334,12 +344,11 @@ TEST(SimpleOrbit, ZoomsByAMiddleDragOnlyWithLeftAltAndLeftControlHeld) {
 }
 
 TEST(SimpleOrbit, TurnsByTheAxesWithinItsPitchAndZoomLimits) {
-    FrontEndGame game;
-    GameObject& target = game.world().createObject("Statue");
-    GameObject& eye = game.world().createObject("Camera");
-    eye.transform().setPosition({0, 0, -5});
-    auto& orbit = eye.addComponent<game::CameraRotate>();
-    orbit.targetObject = &target;
+    SimpleOrbitScene scene;
+    FrontEndGame& game = scene.game;
+    game::CameraRotate& orbit = scene.orbit;
+    GameObject& target = scene.target;
+    GameObject& eye = orbit.gameObject();
     game.step();
     Input& in = game.engine().input();
     for (int i = 0; i < 120; ++i) {
@@ -354,16 +363,50 @@ TEST(SimpleOrbit, TurnsByTheAxesWithinItsPitchAndZoomLimits) {
     EXPECT_NEAR(d, orbit.maxDistance, 0.05f);
 }
 
+// The garage camera's view on screens of each shape: as wide as at 4:3 or wider.
+struct ScreenCase {
+    const char* name;
+    float width, height;
+    float fieldOfView;  // vertical, degrees
+};
+
+class GarageView : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(GarageView, KeepsTheVehiclesWidthInViewOnANarrowScreen) {
+    const ScreenCase& c = GetParam();
+    FrontEndGame game;
+    game.openScene("PlayerSelection", {c.width, c.height});
+    const Camera& camera = *game.object("GarageCamera").getComponent<Camera>();
+    EXPECT_NEAR(camera.fieldOfView, c.fieldOfView, 0.05f);
+    if (c.height > 0) {
+        // Half the width in view at one metre, against 4:3 at 45 degrees.
+        float aspect = c.width / c.height;
+        float half = std::tan(camera.fieldOfView * 0.5f * mathf::deg2Rad) * aspect;
+        EXPECT_GE(half, std::tan(22.5f * mathf::deg2Rad) * 4 / 3 - 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GarageView,
+                         ::testing::Values(ScreenCase{"Wide", 1280, 720, 45},
+                                           ScreenCase{"FourByThree", 1024, 768, 45},
+                                           ScreenCase{"Upright", 720, 1280, 88.95f},
+                                           ScreenCase{"TallPhone", 1080, 2400, 101.65f},
+                                           ScreenCase{"Square", 800, 800, 57.82f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GarageView, NoScreenYetKeepsTheWideView) {
+    game::KeepWidthInView keep;
+    EXPECT_FLOAT_EQ(keep.FieldOfViewFor(0), 45);
+    EXPECT_FLOAT_EQ(keep.FieldOfViewFor(NAN), 45);
+    keep.referenceAspect = 4.0f / 3.0f;
+    EXPECT_FLOAT_EQ(keep.FieldOfViewFor(0.1f), keep.maxFieldOfView) << "held at its widest";
+}
+
 // The garage: a drag turns the vehicle on show; a paint button paints only that vehicle.
 class GarageControls : public ::testing::Test {
   protected:
     FrontEndGame game;
-    void SetUp() override {
-        content::registerScenes(game.engine().scenes());
-        game.engine().ui().setScreenSize({1280, 720});
-        game.engine().scenes().activateNow("PlayerSelection");
-        game.step(2);
-    }
+    void SetUp() override { game.openScene("PlayerSelection"); }
     const MaterialRef& paintOf(const char* path) {
         return game.object(path).getComponent<MeshRenderer>()->sharedMaterial();
     }

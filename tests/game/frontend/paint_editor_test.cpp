@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/scene_registry.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,12 +27,7 @@ using game::RuntimeEdit;
 class PaintShop : public ::testing::Test {
   protected:
     FrontEndGame game;
-    void SetUp() override {
-        content::registerScenes(game.engine().scenes());
-        game.engine().ui().setScreenSize({1280, 720});
-        game.engine().scenes().activateNow("PlayerSelection");
-        game.step(2);
-    }
+    void SetUp() override { game.openScene("PlayerSelection"); }
     RuntimeEdit& edit() {
         return *game.object("GarageCanvas/PaintShop").getComponent<RuntimeEdit>();
     }
@@ -143,9 +137,13 @@ TEST_P(PaintLayers, TheSwitchesSetTheirKeywordsAndTheChoicesFollowTheLayers) {
     if (c.decalChoiceShown) {
         decalOver.setValue(1);
         EXPECT_TRUE(paint().isKeywordEnabled("DECALS_Under"));
+        paint().disableKeyword("DECALS_Under");
         nextReading();
-        EXPECT_EQ(decalOver.value(), 1) << "read back";
+        EXPECT_EQ(decalOver.value(), 0) << "read back from the material";
     }
+    paint().enableKeyword("REF_Under");
+    nextReading();
+    EXPECT_EQ(coatOver.value(), 1) << "read back from the material";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,6 +233,28 @@ TEST_F(PaintShop, TheTabsShowOnePageAndTheShopEditsTheVehicleOnShow) {
     control<Slider>("Base", "Metallic").setValue(0.9f);
     EXPECT_FLOAT_EQ(paint("Garage/Bay1/PoliceBike").getFloat("_Metallic"), 0.9f);
     EXPECT_FALSE(paint().hasProperty("_Metallic")) << "the first vehicle keeps its paint";
+}
+
+TEST_F(PaintShop, VehiclesPaintedAlikeAreEditedApart) {
+    // The red paint button gives both vehicles one shared paint.
+    ASSERT_TRUE(game.click("GarageCanvas/PaintRow/PaintRed"));
+    ASSERT_TRUE(game.click("GarageCanvas/NextButton"));
+    game.step();
+    ASSERT_TRUE(game.click("GarageCanvas/PaintRow/PaintRed"));
+    const char* bike = "Garage/Bay1/PoliceBike";
+    ASSERT_EQ(game.object(bike).getComponent<MeshRenderer>()->sharedMaterial(),
+              game.object("Garage/Bay0/PoliceCar").getComponent<MeshRenderer>()->sharedMaterial());
+    // At once after the paint button, before the shop's next reading.
+    open();
+    control<Slider>("Base", "Metallic").setValue(0.7f);
+    const MaterialRef worn = game.object(bike).getComponent<MeshRenderer>()->sharedMaterial();
+    EXPECT_FLOAT_EQ(worn->getFloat("_Metallic", -1), 0.7f);
+    EXPECT_EQ(worn->name(), "PaintRed") << "the red paint, copied for this vehicle";
+    EXPECT_FALSE(game.object("Garage/Bay0/PoliceCar")
+                     .getComponent<MeshRenderer>()
+                     ->sharedMaterial()
+                     ->hasProperty("_Metallic"))
+        << "the car painted alike keeps its paint";
 }
 
 TEST_F(PaintShop, TheKeyboardOpensItStepsAChoiceAndEscapeClosesIt) {

@@ -7,9 +7,11 @@
 #include "app/game_session.h"
 #include "app/stop_signal.h"
 #include "engine/log/log.h"
+#include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
 #include "game/autoplay/autoplay_report.h"
 #include "game/autoplay/mission_bot.h"
+#include "game/state/keys.h"
 #include "game/state/scenes.h"
 
 namespace bl::app {
@@ -53,12 +55,18 @@ game::MissionOutcome playOut(GameSession& session, game::MissionBot& bot, double
     return outcome;
 }
 
-std::unique_ptr<GameSession> startSession(const Options& o) {
+// The session of `seed`: seed 1 is a new player's city, whose calls come from the dispatcher's
+// fixed list; every other seed a returning player's, who has had the list, so each call is a
+// draw of that seed (the first mission met, and the restart from it, differ from run to run).
+std::unique_ptr<GameSession> startSession(const Options& o, std::uint64_t seed) {
     auto session = std::make_unique<GameSession>(o);
     std::string error;
-    if (session->begin(error)) return session;
-    std::fprintf(stderr, "bluelight: %s\n", error.c_str());
-    return nullptr;
+    if (!session->begin(error)) {
+        std::fprintf(stderr, "bluelight: %s\n", error.c_str());
+        return nullptr;
+    }
+    if (seed != 1) session->engine().store().setInt(game::Keys::FixedMissionsDone, 1);
+    return session;
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ int runAutoplay(const Options& options) {
         // Every mission played from a fresh city.
         for (int mission : options.autoplay) {
             if (StopSignal::requested()) break;
-            auto session = startSession(o);
+            auto session = startSession(o, seed);
             if (!session) return 2;
             game::MissionBot bot(mission, kGiveUpSeconds);
             game::MissionOutcome outcome = playOut(*session, bot, o.frameTime);

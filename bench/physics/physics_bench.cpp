@@ -114,8 +114,19 @@ void vehicle_scaling(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(physics_ours)->Iterations(kMeasured)->Unit(benchmark::kMicrosecond);
-BENCHMARK(physics_baseline)->Iterations(kMeasured)->Unit(benchmark::kMicrosecond);
+// The pair is compared by its medians over several runs: one run of either moves by more than
+// the difference between them when other work shares the machine. Where it does, add
+// --benchmark_enable_random_interleaving=true so that both meet the same load.
+BENCHMARK(physics_ours)
+    ->Iterations(kMeasured)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(physics_baseline)
+    ->Iterations(kMeasured)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(vehicle_scaling)
     ->Arg(1)
     ->Arg(8)

@@ -73,16 +73,11 @@ void render_culling_ours(benchmark::State& state) {
 }
 
 void render_culling_baseline(benchmark::State& state) {
-    Setup s;
-    s.culling = false;
-    renderGameplay(state, s);
+    renderGameplay(state, {.culling = false});
 }
 
 void render_weather_ours(benchmark::State& state) {
-    Setup s;
-    s.timeOfDay = kNight;
-    s.rain = 1;
-    renderGameplay(state, s);
+    renderGameplay(state, {.timeOfDay = kNight, .rain = 1});
 }
 
 void render_weather_baseline(benchmark::State& state) {
@@ -90,38 +85,25 @@ void render_weather_baseline(benchmark::State& state) {
 }
 
 void render_rain_ours(benchmark::State& state) {
-    Setup s;
-    s.rain = 1;
-    s.played = true;
-    renderGameplay(state, s);
+    renderGameplay(state, {.rain = 1, .played = true});
 }
 
 void render_rain_baseline(benchmark::State& state) {
-    Setup s;
-    s.played = true;
-    renderGameplay(state, s);
+    renderGameplay(state, {.played = true});
 }
 
 void render_pedestrians_ours(benchmark::State& state) {
-    Setup s;
-    s.played = true;
-    renderGameplay(state, s);
+    renderGameplay(state, {.played = true});
 }
 
 void render_pedestrians_baseline(benchmark::State& state) {
-    Setup s;
-    s.pedestrians = 0;
-    s.played = true;
-    renderGameplay(state, s);
+    renderGameplay(state, {.pedestrians = 0, .played = true});
 }
 
 // The second argument is the hour: 0 noon, 1 night.
 void render_played_low(benchmark::State& state) {
-    Setup s;
-    s.level = "Low";
-    s.played = true;
-    s.timeOfDay = state.range(1) == 0 ? kNoon : kNight;
-    renderGameplay(state, s);
+    renderGameplay(
+        state, {.timeOfDay = state.range(1) == 0 ? kNoon : kNight, .level = "Low", .played = true});
 }
 
 }  // namespace

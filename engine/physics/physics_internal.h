@@ -115,7 +115,6 @@ struct ColliderState {
     // Bumped whenever the collider leaves the world, so its old contacts are recognised as
     // gone rather than ended.
     std::uint32_t generation = 0;
-    std::uint32_t seenVersion = 0;
     Vector3 builtScale;
     int layer = 0;
     std::int64_t standaloneIndex = -1;

@@ -111,7 +111,7 @@ void WorldState::detach(Collider& c) {
         world->removeCollisionObject(s.object.get());
         const auto idx = static_cast<std::size_t>(s.standaloneIndex);
         standalone[idx] = standalone.back();
-        standalone[idx]->physicsState().standaloneIndex = static_cast<std::int64_t>(idx);
+        standalone[idx].state->standaloneIndex = static_cast<std::int64_t>(idx);
         standalone.pop_back();
         s.standaloneIndex = -1;
         --colliders;
@@ -227,7 +227,6 @@ void WorldState::attach(Collider& c) {
     if (!s.shape) return;
     s.layer = c.gameObject().layer();
     s.builtScale = absScale(c.transform().lossyScale());
-    s.seenVersion = c.transform().version();
     s.owner.collider = &c;
     if (body && !c.isTrigger()) {
         s.body = body;
@@ -319,7 +318,7 @@ void WorldState::addStandalone(Collider& c, Rigidbody* rider) {
                               btBroadphaseProxy::AllFilter);
     s.inWorld = true;
     s.standaloneIndex = static_cast<std::int64_t>(standalone.size());
-    standalone.push_back(&c);
+    standalone.push_back({&c, &s, &c.transform(), c.transform().version()});
     ++colliders;
 }
 
@@ -421,12 +420,12 @@ void WorldState::teleport(Rigidbody& b) {
 }
 
 void WorldState::mirrorTransforms(bool includeBodies) {
-    for (std::size_t i = 0; i < standalone.size(); ++i) {
-        Collider& c = *standalone[i];
-        ColliderState& s = c.physicsState();
-        const Transform& t = c.transform();
-        if (t.version() == s.seenVersion) continue;
-        s.seenVersion = t.version();
+    for (Standalone& entry : standalone) {
+        const Transform& t = *entry.transform;
+        if (t.version() == entry.seenVersion) continue;
+        entry.seenVersion = t.version();
+        Collider& c = *entry.collider;
+        ColliderState& s = *entry.state;
         if (!(absScale(t.lossyScale()) == s.builtScale)) {
             queue(c);
             continue;
@@ -472,7 +471,8 @@ void WorldState::writeBack() {
         for (Collider* c : s.triggers) {
             ColliderState& cs = c->physicsState();
             cs.object->setWorldTransform(colliderTransform(*c));
-            cs.seenVersion = c->transform().version();
+            standalone[static_cast<std::size_t>(cs.standaloneIndex)].seenVersion =
+                c->transform().version();
         }
     }
 }
@@ -615,8 +615,8 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
     set(b, a);
     // Pairs already found were let through under the old matrix: find them again.
     auto& w = *state_;
-    for (Collider* c : w.standalone)
-        w.queue(*c);
+    for (const auto& entry : w.standalone)
+        w.queue(*entry.collider);
     for (Rigidbody* body : w.bodies)
         w.queue(*body);
 }

@@ -32,8 +32,17 @@ struct WorldState {
     std::unique_ptr<btOverlapFilterCallback> filter;
     std::unique_ptr<ContactTracker> contacts;
 
-    std::vector<Rigidbody*> bodies;     // in the Bullet world
-    std::vector<Collider*> standalone;  // static colliders and triggers in the Bullet world
+    std::vector<Rigidbody*> bodies;  // in the Bullet world
+    // A static collider or trigger in the Bullet world. The check for a moved transform before
+    // every step reads only this and the transform: the collider and its state lie elsewhere in
+    // memory, and a city has hundreds of them that never move.
+    struct Standalone {
+        Collider* collider;
+        ColliderState* state;
+        const Transform* transform;
+        std::uint32_t seenVersion;  // the transform's version last mirrored into Bullet
+    };
+    std::vector<Standalone> standalone;
     std::vector<RaycastVehicle*> vehicles;
     std::vector<Ref<Collider>> queuedColliders;
     std::vector<Ref<Rigidbody>> queuedBodies;

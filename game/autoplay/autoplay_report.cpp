@@ -62,6 +62,7 @@ std::string AutoplayReport::json() const {
                                     {"title", o.title},
                                     {"available", o.available},
                                     {"completed", o.completed},
+                                    {"reachedFrom", o.reachedFrom},
                                     {"seconds", rounded(o.seconds, 0.01)},
                                     {"reward", o.reward},
                                     {"recordReward", o.recordReward},

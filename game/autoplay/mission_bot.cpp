@@ -162,6 +162,8 @@ void MissionBot::listen(bl::Engine& engine) {
     subscriptions_->on<MissionStarted>(events, events.missionStarted,
                                        [this, e](const MissionStarted& s) {
                                            offered_ = s.mission;
+                                           if (s.mission != mission_ && outcome_.reachedFrom < 0)
+                                               outcome_.reachedFrom = s.mission;
                                            if (s.mission != mission_ || missionStart_ >= 0) return;
                                            missionStart_ = e->time().time();
                                            if (SaveData* save = SaveData::instance)

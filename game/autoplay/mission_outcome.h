@@ -9,6 +9,8 @@ struct MissionOutcome {
     int mission = -1;
     std::string title;  // as its offer panel shows it
     bool completed = false;
+    // The mission that ran first and was restarted from into this one (-1: it was called).
+    int reachedFrom = -1;
     // The build has the mission: accepting it starts it rather than saying it is not there yet.
     bool available = true;
     double seconds = 0;    // game seconds from the mission's start to its completion

@@ -85,7 +85,9 @@ TEST(AutoplayReport, ListsSeedsAndMissionsInOrderWithTheRates) {
     report.add(2, won(6));
     report.add(1, timedOut());
     report.add(1, won(0));
-    report.add(2, won(0));
+    MissionOutcome restarted = won(0);
+    restarted.reachedFrom = 14;
+    report.add(2, restarted);
     report.add(1, missing(2));
     std::string error;
     bl::net::Json doc = bl::net::Json::parse(report.json(), &error);
@@ -107,6 +109,8 @@ TEST(AutoplayReport, ListsSeedsAndMissionsInOrderWithTheRates) {
     EXPECT_EQ(first["reward"].asNumber(), 1000);
     EXPECT_EQ(first["recordReward"].asNumber(), 1000);
     EXPECT_EQ(first["arrests"].asNumber(), 1);
+    EXPECT_EQ(first["reachedFrom"].asNumber(), -1);
+    EXPECT_EQ(runs[1]["missions"].items()[0]["reachedFrom"].asNumber(), 14);
     EXPECT_EQ(runs[0]["missions"].items()[2]["failure"].asString(),
               "MISSION FAILED: BOMB BLAST: time ran out");
     // Rates over the missions the build has: 0 won twice, 6 once, 7 never; 2 not counted.

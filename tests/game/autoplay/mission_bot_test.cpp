@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "game/vehicles/helicopter_controller.h"
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
@@ -61,6 +62,36 @@ class MissionBotTest : public MissionsTest {
         }
         return presses;
     }
+
+    // A press as it should be: the key, the bot's phase, what was on screen, the number saved.
+    struct Expected {
+        const char* key;
+        const char* phase;
+        const char* showing;
+        int missionValue;
+    };
+    ::testing::AssertionResult pressedInOrder(const std::vector<Press>& presses,
+                                              const std::vector<Expected>& want) {
+        std::string seen;
+        for (const Press& p : presses)
+            seen +=
+                p.key + " (" + p.phase + ", " + p.showing + ") at " + std::to_string(p.at) + "\n";
+        if (presses.size() != want.size()) {
+            return ::testing::AssertionFailure() << want.size() << " presses wanted, got\n" << seen;
+        }
+        for (std::size_t i = 0; i < presses.size(); ++i) {
+            const Press& p = presses[i];
+            const Expected& w = want[i];
+            if (p.key != w.key || p.phase != w.phase || p.showing != w.showing ||
+                p.missionValue != w.missionValue) {
+                return ::testing::AssertionFailure()
+                       << "press " << i << " is not " << w.key << " (" << w.phase << ", "
+                       << w.showing << ", mission " << w.missionValue << "); got\n"
+                       << seen;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
 };
 
 TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
@@ -68,37 +99,22 @@ TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
     const std::vector<Press> presses = playUntilDriving(bot, 200);
     ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
 
-    struct Expected {
-        const char* key;
-        const char* phase;
-        const char* showing;
-        int missionValue;
-    };
     // Into the car, the free cash turned down, the dispatcher's first mission (6) accepted,
     // then the pause menu's restart into mission 7.
-    const Expected want[] = {
+    const std::vector<Expected> want = {
         {"E", "getting into the police car", "EnterCarButton", 0},
         {"Backspace", "waiting for a call", "FreeCashPanel", 0},
         {"Enter", "waiting for a call", "Mission6", 6},
         {"Escape", "restarting into the mission", "", 6},
         {"Backspace", "restarting into the mission", "PauseMenu", 7},
     };
-    std::string seen;
-    for (const Press& p : presses)
-        seen += p.key + " (" + p.phase + ", " + p.showing + ") at " + std::to_string(p.at) + "\n";
-    ASSERT_EQ(presses.size(), std::size(want)) << seen;
-    for (std::size_t i = 0; i < presses.size(); ++i) {
-        SCOPED_TRACE("press " + std::to_string(i) + " " + presses[i].key);
-        EXPECT_EQ(presses[i].key, want[i].key);
-        EXPECT_EQ(presses[i].phase, want[i].phase);
-        EXPECT_EQ(presses[i].showing, want[i].showing);
-        EXPECT_EQ(presses[i].missionValue, want[i].missionValue);
-    }
+    ASSERT_TRUE(pressedInOrder(presses, want));
     // The pause comes only once mission 6's five-second hold is over: its end would otherwise
     // fall on the restarted mission.
     EXPECT_GE(presses[3].at - presses[2].at, CrimeMissions::kHoldSeconds);
     // Mission 7 runs, its hold is over, and no free cash was taken.
     EXPECT_EQ(mission(), 7);
+    EXPECT_EQ(bot.outcome().reachedFrom, 6);
     EXPECT_TRUE(gc->PlayingMission);
     EXPECT_FALSE(shown(gc->Game_Elements.PauseMenu));
     EXPECT_FALSE(shown(missions->StartTimer));
@@ -115,35 +131,20 @@ TEST_F(MissionBotTest, ReachesAHelicopterMissionFromTheHelicopter) {
     game::MissionBot bot(11, 400);
     const std::vector<Press> presses = playUntilDriving(bot, 200);
     ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
-    struct Expected {
-        const char* key;
-        const char* phase;
-        const char* showing;
-        int missionValue;
-    };
-    const Expected want[] = {
+    const std::vector<Expected> want = {
         {"E", "getting onto the motorbike", "EnterBikeButton", 0},
         {"Backspace", "waiting for a call", "Mission6", 6},
         {"Enter", "waiting for a call", "Mission10", 10},
         {"Escape", "restarting into the mission", "", 10},
         {"Backspace", "restarting into the mission", "PauseMenu", 11},
     };
-    std::string seen;
-    for (const Press& p : presses)
-        seen += p.key + " (" + p.phase + ", " + p.showing + ") at " + std::to_string(p.at) + "\n";
-    ASSERT_EQ(presses.size(), std::size(want)) << seen;
-    for (std::size_t i = 0; i < presses.size(); ++i) {
-        SCOPED_TRACE("press " + std::to_string(i) + " " + presses[i].key);
-        EXPECT_EQ(presses[i].key, want[i].key);
-        EXPECT_EQ(presses[i].phase, want[i].phase);
-        EXPECT_EQ(presses[i].showing, want[i].showing);
-        EXPECT_EQ(presses[i].missionValue, want[i].missionValue);
-    }
+    ASSERT_TRUE(pressedInOrder(presses, want));
     // The second call came a full offer clock after the first was turned down.
     EXPECT_GE(presses[2].at - presses[1].at, 39.0);
     // Mission 11 runs in the helicopter, its hold over; mission 6 was turned down once and
     // never started, 10 was accepted from its call and 11 reached by the restart.
     EXPECT_EQ(mission(), 11);
+    EXPECT_EQ(bot.outcome().reachedFrom, 10);
     EXPECT_TRUE(gc->PlayingMission);
     EXPECT_TRUE(gc->InHelicopter());
     EXPECT_FALSE(shown(missions->StartTimer));
@@ -151,6 +152,19 @@ TEST_F(MissionBotTest, ReachesAHelicopterMissionFromTheHelicopter) {
     EXPECT_EQ(logged("GP_Accept_Mission_Person_Drug", "game"), 0u);
     EXPECT_EQ(logged("GP_Accept_Helicopter_Missions", "game"), 1u);
     EXPECT_EQ(logged("GP_Accept_Helicopter_Chase_Missions", "game"), 1u);
+    // A hit on the helicopter is damage the bot took, counted once.
+    ASSERT_TRUE(HelicopterController::Instance);
+    for (int f = 0; f < 3; ++f) {
+        bot.think(game.engine());
+        game.step(1);
+    }
+    EXPECT_FLOAT_EQ(bot.outcome().damage, 0);
+    HelicopterController::Instance->GetDamage(20);
+    for (int f = 0; f < 3; ++f) {
+        bot.think(game.engine());
+        game.step(1);
+    }
+    EXPECT_FLOAT_EQ(bot.outcome().damage, 20);
 }
 
 // A kind that starts nothing when accepted, as a number no script plays yet behaves.

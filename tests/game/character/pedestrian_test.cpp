@@ -64,6 +64,12 @@ class PedestrianTest : public ::testing::Test {
     }
 
     Vector3 at() { return walker->transform().position(); }
+    int facesShown() {
+        int n = 0;
+        for (const Ref<GameObject>& f : walker->Emoji)
+            n += f && f->activeSelf() ? 1 : 0;
+        return n;
+    }
     NavMeshAgent& agent() { return *walker->getComponent<NavMeshAgent>(); }
 
     // A vehicle-sized body (or a person-sized one) gliding at `velocity` without gravity.
@@ -246,6 +252,7 @@ TEST_F(PedestrianTest, ACrashNearbyStartlesItAndItHurriesAwayAlongThePavement) {
         EXPECT_EQ(walker->state(), State::Startled);
         const int face = walker->emojiShown();
         ASSERT_GE(face, 0);
+        EXPECT_EQ(facesShown(), 1) << "one face, the one drawn";
         EXPECT_TRUE(walker->Emoji[static_cast<std::size_t>(face)]->activeSelf());
         const Vector3 look = walker->transform().forward();
         const Vector3 toCrash = Vector3{c.where.x, 0, c.where.z}.normalized();
@@ -267,6 +274,21 @@ TEST_F(PedestrianTest, ACrashNearbyStartlesItAndItHurriesAwayAlongThePavement) {
         EXPECT_EQ(walker->state(), State::Walking);
         EXPECT_FLOAT_EQ(agent().speed, Pedestrian::kWalkSpeed);
     }
+}
+
+TEST_F(PedestrianTest, ASecondCrashShowsItsFaceForTwoSecondsOfItsOwn) {
+    GameplayEvents& events = GameplayEvents::of(game.engine());
+    events.streetCrash.invoke({{}, at() + Vector3{0, 0, 8}});
+    game.runFor(1);
+    events.streetCrash.invoke({{}, at() + Vector3{0, 0, -8}});
+    EXPECT_EQ(facesShown(), 1);
+    game.runFor(1.9);
+    EXPECT_EQ(facesShown(), 1) << "the first crash's time is not the second's";
+    EXPECT_EQ(walker->state(), State::Startled);
+    game.runFor(0.2);
+    EXPECT_EQ(facesShown(), 0);
+    EXPECT_EQ(walker->emojiShown(), -1);
+    EXPECT_EQ(walker->state(), State::Hurrying);
 }
 
 TEST_F(PedestrianTest, AFrozenGameHoldsAStartledPedestrian) {

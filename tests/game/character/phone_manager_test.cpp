@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "game/character/phone_manager.h"
+#include "game/character/player_stats.h"
 #include "game/rewards/auto_ad_with_spin.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_controller.h"
@@ -180,6 +181,8 @@ TEST_F(PhoneTest, ACarCalledFromTheDriversSeatTakesOverAndTheOldOneStaysSwitched
     EXPECT_EQ(package.activePlayerVehicle()->gameObject().name(), "CalledCar3");
     EXPECT_FALSE(old->enabled());
     EXPECT_FALSE(old->canControl);
+    EXPECT_FALSE(old->gameObject().getComponentInParent<PlayerStats>()->enabled())
+        << "its damage and HUD hooks off too";
     EXPECT_LT(Vector3::distance(old->transform().position(), parked), 1.0f);
     EXPECT_EQ(sent("Car3"), 1u);
 }

@@ -120,10 +120,13 @@ TEST(CitySetting, TheMainMenusRowSavesForTheNextGame) {
     content::registerScenes(game.engine().scenes());
     game.engine().scenes().activateNow("MainMenu");
     game.step(2);
-    // The daily reward greets a first start; the settings are opened over it here.
+    // Saved while the panel is put away (by the command line, the city's own row), it shows
+    // when the panel opens. The daily reward greets a first start; the settings are opened
+    // over it here.
+    game.engine().store().setInt(Keys::TimeOfDay, 22 * 60 + 30);
     game.object("SettingDialogue").setActive(true);
     game.step(1);
-    EXPECT_EQ(marks(game, "SettingDialogue/Panel/"), ". N . . .");
+    EXPECT_EQ(marks(game, "SettingDialogue/Panel/"), ". . . T .");
     ASSERT_TRUE(game.click("SettingDialogue/Panel/CityDusk"));
     ASSERT_TRUE(game.click("SettingDialogue/Panel/CityRain"));
     EXPECT_EQ(game.engine().store().getInt(Keys::TimeOfDay), 18 * 60 + 45);

@@ -159,9 +159,8 @@ const std::vector<OptionRule>& rules() {
              o.replay = v;
              return true;
          }},
-        {"--autoplay", "MISSION|A..B|all",
-         "headless, a bot plays mission MISSION (0..24), those A to B, or every one, by the "
-         "controls",
+        {"--autoplay", "M|A..B|all",
+         "headless, a bot plays mission M (0..24), those A to B, or every one, by the controls",
          [](Options& o, const std::string& v) {
              std::uint64_t first = 0, last = kAutoplayMissions - 1;
              if (v != "all" && (!parseRange(v, first, last) ||

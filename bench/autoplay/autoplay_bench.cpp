@@ -4,6 +4,10 @@
 // the drug-person chase headless from roaming to its reward (its thinking timed on its own as
 // think_share), against the same session stepped for as many frames with no input.
 //
+// autoplay_helicopter_ours / autoplay_helicopter_baseline: the same for the getaway van, a
+// helicopter chase reached from the motorbike (two calls, the restart, the flight and the
+// missiles): the bot's thinking there walks the missiles' line and casts rays.
+//
 // gameplay_frame_full: one frame of the gameplay scene with the chase under way: 40 traffic
 // cars, the fleeing car, the escort helicopter, the enemy units and the HUD.
 
@@ -31,13 +35,16 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMission = 6;
 // From the start in the city to the complete panel of the drug-person chase, about 125 s.
 constexpr int kMissionFrames = 130 * 60;
+constexpr int kHelicopterMission = 12;
+// From the start to the getaway van's complete panel, about 150 s.
+constexpr int kHelicopterFrames = 160 * 60;
 
-std::unique_ptr<bl::app::GameSession> autoplaySession() {
+std::unique_ptr<bl::app::GameSession> autoplaySession(int mission) {
     bl::app::Options o;
     o.headless = true;
     o.scene = "Gameplay";
     o.seedGiven = true;
-    o.autoplay = {kMission};
+    o.autoplay = {mission};
     auto session = std::make_unique<bl::app::GameSession>(o);
     session->engine().log().setEchoLevel(bl::LogLevel::Error);
     std::string error;
@@ -45,17 +52,18 @@ std::unique_ptr<bl::app::GameSession> autoplaySession() {
     return session;
 }
 
-void autoplayRun(benchmark::State& state, bool bot) {
+void autoplayRun(benchmark::State& state, bool bot, int mission = kMission,
+                 int frames = kMissionFrames) {
     double gameSeconds = 0, thinking = 0, stepping = 0;
     int won = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = autoplaySession();
+        auto session = autoplaySession(mission);
         if (!session) {
             state.SkipWithError("the gameplay scene did not start");
             return;
         }
-        game::MissionBot player(kMission);
+        game::MissionBot player(mission);
         bl::Engine& engine = session->engine();
         if (bot) {
             session->beforeFrame.push_back([&](std::int64_t) {
@@ -67,10 +75,10 @@ void autoplayRun(benchmark::State& state, bool bot) {
         }
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        for (int f = 0; f < kMissionFrames; ++f)
+        for (int f = 0; f < frames; ++f)
             session->step(kFrame);
         stepping += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        gameSeconds += kMissionFrames * kFrame;
+        gameSeconds += frames * kFrame;
         state.PauseTiming();
         won += player.outcome().won();
         session->shutdown();
@@ -90,6 +98,12 @@ void autoplay_ours(benchmark::State& state) {
 }
 void autoplay_baseline(benchmark::State& state) {
     autoplayRun(state, false);
+}
+void autoplay_helicopter_ours(benchmark::State& state) {
+    autoplayRun(state, true, kHelicopterMission, kHelicopterFrames);
+}
+void autoplay_helicopter_baseline(benchmark::State& state) {
+    autoplayRun(state, false, kHelicopterMission, kHelicopterFrames);
 }
 
 void gameplay_frame_full(benchmark::State& state) {
@@ -136,6 +150,8 @@ void gameplay_frame_full(benchmark::State& state) {
 
 BENCHMARK(autoplay_ours)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(autoplay_baseline)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(autoplay_helicopter_ours)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(autoplay_helicopter_baseline)->Unit(benchmark::kMillisecond)->Iterations(2);
 // The chase lasts about 10 s of game time once caught up: 400 frames stay within it.
 BENCHMARK(gameplay_frame_full)->Unit(benchmark::kMillisecond)->Iterations(400);
 

@@ -54,6 +54,8 @@ game::Pedestrian& placePedestrian(bl::World& world, bl::Transform* parent, const
     o.setLayer(CityLayout::kStreetPropLayer);
     o.transform().setPosition(at);
     auto& agent = o.addComponent<bl::NavMeshAgent>();
+    // The way to a corner runs along an open pavement that never changes: planned once.
+    agent.repathInterval = 1e6f;
     agent.speed = game::Pedestrian::kWalkSpeed;
     agent.acceleration = 4;
     agent.angularSpeed = 360;
@@ -67,7 +69,11 @@ game::Pedestrian& placePedestrian(bl::World& world, bl::Transform* parent, const
     body.size = {0.55f, 1.8f, 0.4f};
     body.offset = {0, 0.9f, 0};
     body.material().setColor(shirt);
-    walker.Emoji = emojiFaces(o, 2.3f, 0.5f);
+    // The faces ride on a holder of their own beside the walker (see Pedestrian::faceHolder).
+    bl::GameObject& holder = world.createObject(name + "Faces", parent);
+    holder.transform().setPosition(at + Vector3{0, game::Pedestrian::kFaceHeight, 0});
+    walker.faceHolder = &holder;
+    walker.Emoji = emojiFaces(holder, 0, 0.5f);
     for (const bl::Ref<bl::GameObject>& face : walker.Emoji) {
         for (bl::MeshRenderer* r : face->getComponentsInChildren<bl::MeshRenderer>(true))
             r->gameObject().setLayer(CityLayout::kStreetPropLayer);

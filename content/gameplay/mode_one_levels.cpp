@@ -217,7 +217,7 @@ void buildDriftHud(GameplayBuild& b) {
     bg.setActive(false);
     score.ScoreBG = &bg;
     GameObject& total =
-        ui::rect(carHud, "DriftTotal", {{1, 0}, {-24, 300}, {200, 44}}, ui::palette::panel);
+        ui::rect(carHud, "DriftTotal", {{0.5f, 0}, {0, 296}, {200, 44}}, ui::palette::panel);
     ui::label(total, "Caption", "DRIFT", {{0, 0.5f}, {10, 0}, {80, 40}}, 20, ui::palette::dim,
               bl::TextAlign::Left);
     score.TotalScoreText =

@@ -152,7 +152,11 @@ std::span<const SpeedCameraSpot> PursuitPlaces::speedCameras() {
 }
 
 CityLayout::Spawn PursuitPlaces::spareCar() {
-    return GameplayPlaces::parkingBay(-3);
+    // At the west kerb facing north, just past the parked cars (the last of four ends 38 m past
+    // the motorbike), out of the southbound lane: a car driven up the east lane stops beside it
+    // short of the roadworks, and the kerb ahead of it runs clear past the first speed camera.
+    const Vector3 bike = GameplayPlaces::bikeSpawn().position;
+    return {{CityLayout::roadCentre(3) - 5.4f, 0.2f, bike.z + 45}, bl::Quaternion::identity()};
 }
 
 void buildPursuitTools(GameplayBuild& b, game::HudKeyBindings& keys, bool drawn) {

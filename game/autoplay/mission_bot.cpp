@@ -89,7 +89,7 @@ const char* MissionBot::phaseName() const {
         case Phase::Boot:
             return "waiting for the city";
         case Phase::Board:
-            return ridesBike() ? "getting onto the motorbike" : "getting into the police car";
+            return "getting onto the motorbike";
         case Phase::Offers:
             return "waiting for a call";
         case Phase::Restart:
@@ -253,23 +253,24 @@ void MissionBot::board(bl::Engine& engine, Scene& s) {
         phase_ = Phase::Offers;
         return;
     }
-    const bool bike = ridesBike();
+    // The motorbike: a rider's calls are missions at once (a driver's first call is free cash,
+    // and the next comes 40 s later), and every mission switches to its own vehicle.
     CharStats* officer = CharStats::instance.get();
-    if (officer && shown(bike ? officer->MoterCycleEnterBtn : officer->EnterBtn)) {
+    if (officer && shown(officer->MoterCycleEnterBtn)) {
         stick(engine, 0, 0);
         tap(engine, bl::Key::E);
         return;
     }
-    // Walk to the nearest such vehicle, the stick taken relative to the camera as the officer
-    // moves.
+    // Walk to the nearest one, the stick taken relative to the camera as the officer moves.
     if (!g.CharPlayer || !g.CharPlayer->activeInHierarchy()) return;
     const bl::Vector3 at = g.CharPlayer->transform().position();
     const bl::GameObject* nearest = nullptr;
     float best = INFINITY;
     for (const bl::Ref<bl::GameObject>& v : g.players) {
-        if (!v || !v->activeInHierarchy()) continue;
-        const bool isBike = v->getComponentInChildren<bl::motorbike::BikeController>() != nullptr;
-        if (bike ? !isBike : !v->getComponent<cp::CarController>()) continue;
+        if (!v || !v->activeInHierarchy() ||
+            !v->getComponentInChildren<bl::motorbike::BikeController>()) {
+            continue;
+        }
         const float dist = bl::Vector3::distance(v->transform().position(), at);
         if (dist < best) {
             best = dist;

@@ -29,11 +29,13 @@ class MissionResults;
 // way the pause menu's restart reaches it, by the saved mission number ("MissionRandomValue")
 // set while another mission runs.
 //
-// `think` runs before each frame. The bot first gets into the police car (calls come to a
-// driver), turns down free cash, accepts the first mission offered and, when that is not the
-// one asked for, restarts into it from the pause menu; it then drives the minimap's route to
-// the stop zone or stays on the fleeing car's tail until the arrest, waits out the end scene
-// and presses CONTINUE on the complete panel.
+// `think` runs before each frame. The bot first gets onto the motorbike (a rider's calls are
+// missions), accepts the first mission offered and, when that is not the one asked for,
+// restarts into it from the pause menu; for a helicopter mission it turns calls down until a
+// helicopter mission rings, since only one of those restarts into another. It then drives the
+// minimap's route to the stop zone or stays on the fleeing car's tail until the arrest; in the
+// air and at sea it attacks the unit the level marks next, or the fleeing car, with missiles
+// and the machine gun. It waits out the end scene and presses CONTINUE on the complete panel.
 class MissionBot {
   public:
     // `giveUpAfter`: game seconds after which a mission not yet won counts as failed.
@@ -55,9 +57,6 @@ class MissionBot {
     enum class Phase { Boot, Board, Offers, Restart, Play, Ending, Done };
     struct Scene;
 
-    // The police car for a crime or speed mission; for the helicopter and the boat the
-    // motorbike, to which calls come as missions at once (a car's first call is free cash).
-    bool ridesBike() const { return mission_ >= 10; }
     void release(bl::Engine& engine);
     // Presses `key` for this frame; false when a tap is too soon after the last one.
     bool tap(bl::Engine& engine, bl::Key key);

@@ -42,6 +42,15 @@ bool isEntryZoneOf(const bl::Collider& zone, const bl::Ref<T>& slot) {
     return zone.isTrigger() && slot && carried<T>(zone) == slot.get();
 }
 
+// Leaving the entry zone of the vehicle in `slot` empties the slot and hides its button.
+template <class T>
+bool letGo(const bl::Collider& zone, bl::Ref<T>& slot, const bl::Ref<bl::GameObject>& button) {
+    if (!isEntryZoneOf(zone, slot)) return false;
+    slot = nullptr;
+    show(button, false);
+    return true;
+}
+
 int idOf(const bl::Collider& zone) {
     const DogId* id = carried<DogId>(zone);
     if (!id) bl::logWarning("CharStats: ", zone.gameObject().name(), " has no DogId");
@@ -158,32 +167,21 @@ void CharStats::onTriggerExit(bl::Collider& other) {
     const bl::GameObject& zone = other.gameObject();
     bool forgot = false;
     if (zone.compareTag("Player")) {
-        if ((forgot = isEntryZoneOf(other, OutPos))) {
-            show(EnterBtn, false);
+        if ((forgot = letGo(other, OutPos, EnterBtn))) {
             cp::CarPhysics::of(engine()).setActivePlayerVehicle(nullptr);
-            OutPos = nullptr;
             show(UnlockPanel, false);
         }
     } else if (zone.compareTag("MotorCycle")) {
-        if ((forgot = isEntryZoneOf(other, OutPosOfBike))) {
-            OutPosOfBike = nullptr;
-            show(MoterCycleEnterBtn, false);
-        }
+        forgot = letGo(other, OutPosOfBike, MoterCycleEnterBtn);
     } else if (zone.compareTag("Pet")) {
         show(ChangePetBtn, false);
     } else if (zone.compareTag("Character")) {
         CharacterID = idOf(other);
         show(ChangeCharacterBtn, false);
     } else if (zone.compareTag("Helicopter")) {
-        if ((forgot = isEntryZoneOf(other, OutPosOfHeli))) {
-            OutPosOfHeli = nullptr;
-            show(HelicopterEnterBtn, false);
-        }
+        forgot = letGo(other, OutPosOfHeli, HelicopterEnterBtn);
     } else if (zone.compareTag("Boat")) {
-        if ((forgot = isEntryZoneOf(other, OutPosOfBoat))) {
-            OutPosOfBoat = nullptr;
-            show(BoatEnterBtn, false);
-        }
+        forgot = letGo(other, OutPosOfBoat, BoatEnterBtn);
     }
     if (!forgot) return;
     // Another vehicle of the kind whose zone he still stands in (two cars parked side by side)

@@ -54,8 +54,11 @@ std::vector<Vector3> Pedestrian::Pavement::corners() const {
 }
 
 Vector3 Pedestrian::corner(int i) const {
-    const std::vector<Vector3> all = pavement.corners();
-    return all[static_cast<std::size_t>(((i % 4) + 4) % 4)];
+    // As Pavement::corners() has them, without making the list.
+    static constexpr float kSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const float m = (pavement.outer + pavement.inner) * 0.5f;
+    const float* sign = kSigns[((i % 4) + 4) % 4];
+    return pavement.centre + Vector3{sign[0] * m, 0, sign[1] * m};
 }
 
 void Pedestrian::start() {
@@ -153,11 +156,17 @@ void Pedestrian::showEmoji(int index) {
     if (!face) return;
     face->setActive(true);
     emoji_ = index;
+    carryFaces();
     cancelInvoke("HideEmoji");
     invoke("HideEmoji", kStartledSeconds, [this, face] {
         if (face) face->setActive(false);
         emoji_ = -1;
     });
+}
+
+void Pedestrian::carryFaces() {
+    if (bl::GameObject* holder = faceHolder.get())
+        holder->transform().setPosition(transform().position() + Vector3{0, kFaceHeight, 0});
 }
 
 void Pedestrian::hearCrash(Vector3 where) {
@@ -215,6 +224,7 @@ void Pedestrian::update() {
         {State::Startled, kStartledSeconds, State::Hurrying, kHurrySpeed},
         {State::Hurrying, kHurrySeconds, State::Walking, kWalkSpeed},
     };
+    if (emoji_ >= 0) carryFaces();
     for (const Timed& t : kTimed) {
         if (state_ != t.state || stateTime_ < t.seconds) continue;
         state_ = t.next;
@@ -224,7 +234,9 @@ void Pedestrian::update() {
     }
     // Standing aside or staring at a crash, it goes round no corner.
     if (state_ == State::SteppingAside || state_ == State::Startled) return;
-    if (agent_ && (!agent_->hasPath() || agent_->remainingDistance() < 0.3f)) {
+    if (agent_ &&
+        (!agent_->hasPath() ||
+         (flat(transform().position()) - flat(agent_->destination())).sqrMagnitude() < 0.09f)) {
         nextCorner += clockwise ? -1 : 1;
         nextCorner = ((nextCorner % 4) + 4) % 4;
         agent_->setDestination(corner(nextCorner));

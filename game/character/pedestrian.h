@@ -58,6 +58,10 @@ class Pedestrian : public bl::Component {
     int nextCorner = 0;                          // the corner walked to
     bool clockwise = false;                      // round the block
     std::vector<bl::Ref<bl::GameObject>> Emoji;  // faces over the head, hidden
+    // What carries the faces: it is kept apart from the walker, so a step moves no children,
+    // and brought over the head while a face shows. Absent: the faces stay where they are.
+    bl::Ref<bl::GameObject> faceHolder;
+    static constexpr float kFaceHeight = 2.3f;  // metres over the feet
 
     State state() const { return state_; }
     // The face shown now (-1 none).
@@ -81,6 +85,7 @@ class Pedestrian : public bl::Component {
     void stepAside(const Threat& threat);
     void walkOn(float speed);
     void showEmoji(int index);
+    void carryFaces();
     bl::Vector3 corner(int i) const;
 
     bl::Ref<bl::NavMeshAgent> agent_;

@@ -27,7 +27,7 @@ class PlayerStats;
 class detectPlayer : public bl::Component {
   public:
     static bl::Ref<detectPlayer> instance;   // the car that started last
-    static constexpr float kSwapRadius = 8;  // metres
+    static constexpr float kSwapRadius = 9;  // metres: the next lane, or parked at its kerb
 
     bl::Ref<bl::GameObject> shiftBtn;           // the swap button; from the controller
     bl::Ref<bl::carphysics::CarCamera> Camera;  // the chase camera; from the officer

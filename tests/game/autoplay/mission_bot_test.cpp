@@ -104,11 +104,10 @@ TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
     const std::vector<Press> presses = playUntilDriving(bot, 200);
     ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
 
-    // Into the car, the free cash turned down, the dispatcher's first mission (6) accepted,
-    // then the pause menu's restart into mission 7.
+    // Onto the motorbike, the dispatcher's first call (mission 6) accepted, then the pause
+    // menu's restart into mission 7.
     const std::vector<Expected> want = {
-        {"E", "getting into the police car", "EnterCarButton", 0},
-        {"Backspace", "waiting for a call", "FreeCashPanel", 0},
+        {"E", "getting onto the motorbike", "EnterBikeButton", 0},
         {"Enter", "waiting for a call", "Mission6", 6},
         {"Escape", "restarting into the mission", "", 6},
         {"Backspace", "restarting into the mission", "PauseMenu", 7},
@@ -116,8 +115,11 @@ TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
     ASSERT_TRUE(pressedInOrder(presses, want));
     // The pause comes only once mission 6's five-second hold is over: its end would otherwise
     // fall on the restarted mission.
-    EXPECT_GE(presses[3].at - presses[2].at, CrimeMissions::kHoldSeconds);
-    // Mission 7 runs, its hold is over, and no free cash was taken.
+    EXPECT_GE(presses[2].at - presses[1].at, CrimeMissions::kHoldSeconds);
+    // The call came to the rider at the clock's first 30 s (answered within a few seconds of
+    // the slowed ring), not 40 s after a free-cash call.
+    EXPECT_LT(presses[1].at, 35);
+    // Mission 7 runs in the car, its hold is over, and no free cash was offered or taken.
     EXPECT_EQ(mission(), 7);
     EXPECT_EQ(bot.outcome().reachedFrom, 6);
     EXPECT_TRUE(gc->PlayingMission);
@@ -126,7 +128,7 @@ TEST_F(MissionBotTest, ReachesTheAskedMissionOnlyByTheButtonsAPlayerPresses) {
     EXPECT_TRUE(gc->inCar());
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(logged("GP_Accept_Mission_Bomb_Blast", "game"), 1u);
-    EXPECT_EQ(logged("GP_Free_Cash_Panel_Off_Btn", "game"), 1u);
+    EXPECT_EQ(logged("GP_Free_Cash_Panel_Off_Btn", "game"), 0u);
 }
 
 TEST_F(MissionBotTest, ReachesAHelicopterMissionFromTheHelicopter) {

@@ -171,7 +171,13 @@ TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
             game.step(1);
             const Vector3 p = at(), q = car.position();
             stepped = stepped || walker->state() == State::SteppingAside;
-            face = face || walker->emojiShown() >= 0;
+            if (walker->emojiShown() >= 0) {
+                face = true;
+                const Vector3 over = p + Vector3{0, Pedestrian::kFaceHeight, 0};
+                ASSERT_LT(Vector3::distance(walker->faceHolder->transform().position(), over),
+                          0.05f)
+                    << "the face rides over the head";
+            }
             offRing = offRing || !ring.contains(p, 0.3f);
             // The footprint of a body moving along z or along x.
             const bool alongZ = std::abs(c.vz) >= std::abs(c.vx);

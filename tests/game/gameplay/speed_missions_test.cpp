@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/gameplay/speed_missions.h"
@@ -204,6 +205,64 @@ TEST_F(SpeedMissionsTest, ATimeOutShowsTheBestSpeedAndTheRestartCanStillWin) {
     runGameTime(0.6);
     EXPECT_TRUE(scene.active("MissionResults/levelCompleteText"));
     EXPECT_EQ(coins(), 1000);
+}
+
+// The named steps of each trial, as buttons or other scripts may call them: the start puts only
+// its own trial in the car with its target, the complete step shows the panel against that
+// target and ends the mission half a second later, and the timed step ends it at once.
+TEST_F(SpeedMissionsTest, TheNamedStepsStartAndEndTheirOwnTrial) {
+    struct Case {
+        std::function<void(SpeedMissions&)> start, complete, wait;
+        const char* target;
+        const char* required;
+        std::function<bool(const SpeedMissions&)> running;
+    };
+    const Case cases[] = {
+        {[](SpeedMissions& s) { s.MissionSPEEDONEAfterAd(); },
+         [](SpeedMissions& s) { s.SPEEDONEMissionComplete(); },
+         [](SpeedMissions& s) { s.WaitCompSPEEDONE(); }, "150 KM/H", "/150KMH",
+         [](const SpeedMissions& s) { return s.SPEEDONEMissionStar; }},
+        {[](SpeedMissions& s) { s.MissionSPEEDtwoAfterAd(); },
+         [](SpeedMissions& s) { s.SPEEDtwoMissionComplete(); },
+         [](SpeedMissions& s) { s.WaitCompSPEEDtwo(); }, "200 KM/H", "/200KMH",
+         [](const SpeedMissions& s) { return s.SPEEDtwoMissionStar; }},
+        {[](SpeedMissions& s) { s.MissionSPEEDthreeAfterAd(); },
+         [](SpeedMissions& s) { s.SPEEDthreeMissionComplete(); },
+         [](SpeedMissions& s) { s.WaitCompSPEEDthree(); }, "250 KM/H", "/250KMH",
+         [](const SpeedMissions& s) { return s.SPEEDthreeMissionStar; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        for (bool timed : {false, true}) {
+            SpeedMissions& trials = *speed;
+            scene.store().setInt("MissionRandomValue", 5);
+            c.start(trials);
+            ASSERT_TRUE(gc->inCar());
+            EXPECT_EQ(game.label("TopHud/ObjectiveBox/MissionStatObj/MissionTarget"), c.target);
+            const int flags = trials.SPEEDONEMissionStar + trials.SPEEDtwoMissionStar +
+                              trials.SPEEDthreeMissionStar;
+            EXPECT_EQ(flags, 1);
+            EXPECT_TRUE(c.running(trials));
+            releaseHold();
+            if (timed) {
+                c.wait(trials);
+                EXPECT_FALSE(c.running(trials));
+                EXPECT_FALSE(gc->PlayingMission);
+            } else {
+                c.complete(trials);
+                EXPECT_TRUE(resultShown());
+                EXPECT_EQ(game.label("SpeedCapture/CaptureSpeedPanel/RequireSpeed"), c.required);
+                runGameTime(0.45);
+                EXPECT_TRUE(gc->PlayingMission);
+                runGameTime(0.1);
+                EXPECT_FALSE(gc->PlayingMission);
+                EXPECT_FALSE(c.running(trials));
+            }
+            runGameTime(3.2);
+            ASSERT_TRUE(game.click("MissionResults/LevelComplete/Box/ContinueButton"));
+            pastTheAd();
+        }
+    }
 }
 
 // The offer's decline: its event to the cloud service only, the interstitial, back to roaming

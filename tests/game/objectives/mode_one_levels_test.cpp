@@ -7,6 +7,9 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/gameplay/mission_results.h"
 #include "game/gameplay/police_tools.h"
 #include "game/objectives/auto_boost.h"
@@ -239,6 +242,33 @@ TEST_F(ModeOne, TheRampLandingZoneHoldsTheCarPaysAndOpensThePanelOnce) {
     body->setPosition(zone.transform().position() + Vector3{0, 12, 0});
     game.step(30);
     EXPECT_EQ(coins() - coins0, game::RampComplete::kPrize) << "once";
+}
+
+// The drift score and total on the car's HUD, at a wide, a 4:3 and an upright screen: neither
+// lies over a button of the car's page, so a drift never hides GET OUT, NOS or the pedals.
+TEST_F(ModeOne, TheDriftReadoutsCoverNoButtonOfTheCar) {
+    begin(5);
+    UiSystem& ui = game.engine().ui();
+    ScoreManager::instance->ScoreBG->setActive(true);
+    for (Vector2 screen : {Vector2{1920, 1080}, Vector2{1024, 768}, Vector2{1080, 1920}}) {
+        ui.setScreenSize(screen);
+        game.step(1);
+        for (const char* readout :
+             {"VehicleHud/RccCanvas/DriftScore", "VehicleHud/RccCanvas/DriftTotal"}) {
+            GameObject& r = scene.object(readout);
+            ASSERT_TRUE(ui.visible(r)) << readout;
+            const Rect a = ui.screenRect(*r.getComponent<RectTransform>());
+            for (Button* b :
+                 scene.object("VehicleHud/RccCanvas").getComponentsInChildren<Button>()) {
+                if (!ui.visible(b->gameObject())) continue;
+                const Rect c = ui.screenRect(*b->gameObject().getComponent<RectTransform>());
+                const bool apart = a.x + a.width <= c.x || c.x + c.width <= a.x ||
+                                   a.y + a.height <= c.y || c.y + c.height <= a.y;
+                EXPECT_TRUE(apart) << readout << " over " << b->gameObject().name() << " at "
+                                   << screen.x << "x" << screen.y;
+            }
+        }
+    }
 }
 
 // The mega ramp's two ends: the car that lands in the gap loses (1.5 s later, behind an

@@ -80,3 +80,62 @@ TEST(CarPaint, DecalsWithoutAColourKeepTheSecondPaint) {
 
 }  // namespace
 }  // namespace bl::test
+
+namespace bl::test {
+namespace {
+
+// The coat's strength, shine and blur and the flakes' metal, on a panel of gloss 0.4 and metal
+// 0.2 and on a stripe (gloss 0.5). A negative number leaves the name unset.
+struct CoatCase {
+    const char* name;
+    bool coat, flakes;
+    float strength, blur, coatShine, flakeMetal;
+    float coatShare, bodyGloss, bodyMetal, stripeGloss;
+};
+
+class CoatAndFlakes : public ::testing::TestWithParam<CoatCase> {};
+
+TEST_P(CoatAndFlakes, ChangeTheShineAPlayerSees) {
+    const CoatCase& c = GetParam();
+    Material m("CarPaint", Color::white());
+    m.setColor("_Color", Color{0.1f, 0.2f, 0.8f, 1});
+    m.setFloat("_Glossiness", 0.4f);
+    m.setFloat("_Metallic", 0.2f);
+    if (c.coat) m.enableKeyword("REF");
+    if (c.flakes) m.enableKeyword("FLAKES");
+    if (c.strength >= 0) m.setFloat("_ReflectionStrength", c.strength);
+    if (c.blur >= 0) m.setFloat("_ReflectionBlur", c.blur);
+    if (c.coatShine >= 0) m.setFloat("_ClearCoatSmoothness", c.coatShine);
+    if (c.flakeMetal >= 0) m.setFloat("_FlakesMetallic", c.flakeMetal);
+    MaterialLook look(m, false);
+    ModelPart panel;
+    panel.role = PartRole::Paint;
+    app::SurfaceLook body = look.part(panel, 0);
+    EXPECT_EQ(body.surface[2], byte(c.coatShare)) << "the coat's reflection";
+    EXPECT_EQ(body.surface[1], byte(c.bodyGloss)) << "the panel's shine";
+    EXPECT_EQ(body.surface[0], byte(c.bodyMetal)) << "the panel's metal";
+    ModelPart stripe;
+    stripe.role = PartRole::Secondary;
+    EXPECT_EQ(look.part(stripe, 0).surface[1], byte(c.stripeGloss)) << "the stripe's shine";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, CoatAndFlakes,
+    ::testing::Values(
+        CoatCase{"CoatUnsetKeepsTheShine", true, false, -1, -1, -1, -1, 1, 0.4f, 0.2f, 0.5f},
+        CoatCase{"StrengthScalesTheReflection", true, false, 0.5f, -1, -1, -1, 0.5f, 0.4f, 0.2f,
+                 0.5f},
+        CoatCase{"ACoatShinesAsItsLayer", true, false, -1, -1, 0.9f, -1, 1, 0.9f, 0.2f, 0.9f},
+        CoatCase{"ADullerCoatLeavesAShinierPaint", true, false, -1, -1, 0.3f, -1, 1, 0.4f, 0.2f,
+                 0.5f},
+        CoatCase{"BlurDullsTheHighlight", true, false, -1, 1, -1, -1, 1, 0.1f, 0.2f, 0.125f},
+        CoatCase{"ShineAndBlur", true, false, -1, 0.5f, 0.8f, -1, 1, 0.5f, 0.2f, 0.5f},
+        CoatCase{"NoCoatNoneOfIt", false, false, 0.5f, 1, 0.9f, -1, 0, 0.4f, 0.2f, 0.5f},
+        CoatCase{"MetalFlakes", false, true, -1, -1, -1, 0.9f, 0, 0.4f, 0.9f, 0.5f},
+        CoatCase{"PlasticFlakesKeepThePaintsMetal", false, true, -1, -1, -1, 0, 0, 0.4f, 0.2f,
+                 0.5f},
+        CoatCase{"FlakeMetalWithoutFlakes", false, false, -1, -1, -1, 1, 0, 0.4f, 0.2f, 0.5f}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace bl::test

@@ -113,16 +113,21 @@ void render_played_low(benchmark::State& state) {
 // The standard device's memory, timed by the wall clock (the GPU's work included).
 #define GAMEPLAY_FRAME(fn) \
     BENCHMARK(fn)->Arg(6144)->ArgName("memory")->Unit(benchmark::kMillisecond)->UseRealTime()
+// A played frame changes as the game runs, so every repetition draws the same two seconds of
+// it: repetitions then differ by the machine alone, and a pair compares the same frames.
+constexpr int kPlayedFrames = 120;
+#define PLAYED_FRAME(fn) GAMEPLAY_FRAME(fn)->Iterations(kPlayedFrames)
 
 GAMEPLAY_FRAME(render_weather_ours);
 GAMEPLAY_FRAME(render_weather_baseline);
-GAMEPLAY_FRAME(render_rain_ours);
-GAMEPLAY_FRAME(render_rain_baseline);
-GAMEPLAY_FRAME(render_pedestrians_ours);
-GAMEPLAY_FRAME(render_pedestrians_baseline);
+PLAYED_FRAME(render_rain_ours);
+PLAYED_FRAME(render_rain_baseline);
+PLAYED_FRAME(render_pedestrians_ours);
+PLAYED_FRAME(render_pedestrians_baseline);
 BENCHMARK(render_played_low)
     ->ArgsProduct({{6144}, {0, 1}})
     ->ArgNames({"memory", "night"})
+    ->Iterations(kPlayedFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(render_culling_ours)

@@ -16,14 +16,18 @@ TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
         float farClip;
         bool shadows;
         bool soft;
+        bool onScenery;
         int mapSize;
         float distance;
     };
     const Case cases[] = {
-        {"High", true, 1000, true, true, 2048, 90},  {"High", false, 1000, false, false, 0, 0},
-        {"High", true, 60, true, true, 2048, 60},    {"Medium", true, 1000, true, false, 1024, 45},
-        {"Medium", true, 45, true, false, 1024, 45}, {"Medium", false, 1000, false, false, 0, 0},
-        {"Low", true, 1000, false, false, 0, 0},
+        {"High", true, 1000, true, true, true, 1024, 90},
+        {"High", false, 1000, false, false, false, 0, 0},
+        {"High", true, 60, true, true, true, 1024, 60},
+        {"Medium", true, 1000, true, false, false, 1024, 45},
+        {"Medium", true, 45, true, false, false, 1024, 45},
+        {"Medium", false, 1000, false, false, false, 0, 0},
+        {"Low", true, 1000, false, false, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + (c.sunShadows ? " sun" : " no sun") + " far " +
@@ -32,6 +36,7 @@ TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
         const GraphicsSettings frame = level.limitedBy(c.sunShadows, c.farClip);
         EXPECT_EQ(frame.shadows, c.shadows);
         EXPECT_EQ(frame.softShadows, c.soft);
+        EXPECT_EQ(frame.shadowsOnScenery, c.onScenery);
         EXPECT_EQ(frame.shadowMapSize, c.mapSize);
         EXPECT_FLOAT_EQ(frame.shadowDistance, c.distance);
         EXPECT_FLOAT_EQ(frame.particleDensity, level.particleDensity) << "the budget leaves it";

@@ -10,6 +10,7 @@
 #include "app/game_session.h"
 #include "app/render/gl.h"
 #include "app/render/render_queue.h"
+#include "app/render/shadow_map.h"
 #include "app/render/static_batch.h"
 #include "app/ui/interface_renderer.h"
 #include "app/window/window_loop.h"
@@ -111,6 +112,52 @@ TEST_F(Screenshot, StaticGeometryIsMergedAgainOnlyWhenItChanges) {
     EXPECT_TRUE(batch.sync(statics())) << "gone";
     EXPECT_EQ(batch.rebuilds(), 4);
     EXPECT_GT(batch.chunkCount(), 1u);
+}
+
+// The merged street draws in one call per run of chunks sharing a lit program: at Medium the
+// buildings (nearest first) without the shadow lookup and then the ground, in the map's reach
+// with it and beyond without; at High the nearest buildings take shadows too.
+TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
+    buildStreetScene(game.world());
+    game.step(2);
+    std::vector<const MeshRenderer*> statics;
+    for (const MeshRenderer* r : app::RenderQueue::drawn(game.world())) {
+        if (r->isStatic) statics.push_back(r);
+    }
+    app::StaticBatch batch;
+    ASSERT_TRUE(batch.sync(statics));
+    const Camera& camera = *Camera::main(game.world());
+    app::FrameView view;
+    view.eye = camera.transform().position();
+    view.forward = camera.transform().forward();
+    view.viewProjection = camera.projectionMatrix(16.0f / 9) * camera.viewMatrix();
+    view.frustum = app::Frustum::fromMatrix(view.viewProjection);
+    view.cullDistance.fill(camera.farClip);
+    view.sunDirection = -game.object("Sun").transform().forward();
+    view.shadows = true;
+    view.shadowMatrix = app::ShadowMap::fit(view, 45, 1024);
+    view.shadowFrustum = app::Frustum::fromMatrix(view.shadowMatrix);
+    for (bool onScenery : {false, true}) {
+        SCOPED_TRACE(onScenery ? "High" : "Medium");
+        view.shadowsOnScenery = onScenery;
+        std::vector<bool> runs;
+        batch.draw(view, false, [&](app::SurfaceClass c, bool shadowed) {
+            if (c == app::SurfaceClass::Matte) runs.push_back(shadowed);
+        });
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_LE(batch.drawCalls(), 12) << "one call per run, not per chunk";
+        EXPECT_GT(batch.drawnChunks(), batch.drawCalls());
+        ASSERT_GE(runs.size(), 2u);
+        EXPECT_EQ(runs.front(), onScenery) << "the nearest building";
+        // At Medium the ground near the camera alone; at High some buildings as well.
+        auto shadowedRuns = std::count(runs.begin(), runs.end(), true);
+        if (onScenery) {
+            EXPECT_GE(shadowedRuns, 2);
+        } else {
+            EXPECT_EQ(shadowedRuns, 1);
+        }
+        EXPECT_FALSE(runs.back()) << "the far ground, past the map";
+    }
 }
 
 // Every graphics level draws without a GL error, and the levels with shadows darken what

@@ -26,6 +26,7 @@
 #include "tests/app/offscreen_frame.h"
 #include "tests/app/street_scene.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/scratch_file.h"
 
 namespace bl::test {
 namespace {
@@ -246,7 +247,7 @@ class SessionShot : public OffscreenFrame {
   protected:
     app::Options options() {
         app::Options o;
-        o.dataDir = std::filesystem::path(::testing::TempDir()) / "session_shot";
+        o.dataDir = bl::test::scratchFile("session_shot");
         o.seedGiven = true;
         o.frameTime = 1.0 / 60;
         return o;
@@ -255,7 +256,7 @@ class SessionShot : public OffscreenFrame {
 
 TEST_F(SessionShot, TheScreenshotModeWritesTheFrameAfterTheFrames) {
     app::Options o = options();
-    o.screenshot = std::filesystem::path(::testing::TempDir()) / "cli.png";
+    o.screenshot = bl::test::scratchFile("cli.png");
     o.frames = 3;
     std::filesystem::remove(o.screenshot);
     app::GameSession session(o);
@@ -315,7 +316,7 @@ TEST_F(SessionShot, ScriptedPlayCanShootTheCurrentFrame) {
     ASSERT_TRUE(session.begin(error)) << error;
     session.step(1.0 / 60);
     ASSERT_TRUE(session.hooks.screenshot);
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "hook.png";
+    std::filesystem::path file = bl::test::scratchFile("hook.png");
     ASSERT_EQ(session.hooks.screenshot(file), "");
     Picture p = Picture::load(file);
     EXPECT_EQ(p.width, 640);

@@ -35,6 +35,13 @@ std::uint64_t bits(float f) {
     return u;
 }
 
+// From `eye` to the nearest point of the chunk's bounds.
+float distanceTo(const BatchChunk& c, Vector3 eye) {
+    Vector3 nearest{std::clamp(eye.x, c.min.x, c.max.x), std::clamp(eye.y, c.min.y, c.max.y),
+                    std::clamp(eye.z, c.min.z, c.max.z)};
+    return Vector3::distance(eye, nearest);
+}
+
 // The highest point of the unit box placed by `m`.
 float topOf(const Matrix4& m) {
     return m.m[3][1] + 0.5f * (std::fabs(m.m[0][1]) + std::fabs(m.m[1][1]) + std::fabs(m.m[2][1]));
@@ -70,7 +77,8 @@ std::uint64_t StaticBatch::signature(const MeshRenderer& r) {
     return h;
 }
 
-std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers) {
+std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers,
+                                           bool distant) {
     // One primitive of a chunk, kept until the chunk is complete so its primitives can be put
     // in order first. `skip` holds the box faces (by outward normal) that a cut box shares with
     // its next piece, which nobody can see.
@@ -102,6 +110,7 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
         RenderQueue::expand(*r, still, 0, [&](MeshKey key, const Matrix4& m, const SurfaceLook& s) {
             MeshKey coarse = key;
             coarse.coarse = true;
+            coarse.distant = distant;
             float width = Vector3{m.m[0][0], m.m[0][1], m.m[0][2]}.magnitude();
             float depth = Vector3{m.m[2][0], m.m[2][1], m.m[2][2]}.magnitude();
             if (key.kind != MeshKind::Box || b.radius <= kCellSize) {
@@ -195,15 +204,28 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
     }
     release();
     std::vector<BatchChunk> merged = merge(renderers);
+    std::vector<BatchChunk> distant = merge(renderers, true);
     std::vector<BatchVertex> vertices;
-    for (BatchChunk& c : merged) {
+    auto add = [&](const BatchChunk& c) {
         auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), c.vertices.begin(), c.vertices.end());
+        for (std::uint32_t i : c.indices)
+            indices_.push_back(base + i);
+    };
+    for (std::size_t k = 0; k < merged.size(); ++k) {
+        BatchChunk& c = merged[k];
         GpuChunk g;
         g.firstIndex = indices_.size();
         g.indexCount = c.indices.size();
-        for (std::uint32_t i : c.indices)
-            indices_.push_back(base + i);
+        add(c);
+        g.distantFirst = g.firstIndex;
+        g.distantCount = g.indexCount;
+        // Only chunks with round things differ from afar; boxes are shared.
+        if (distant[k].vertices.size() != c.vertices.size()) {
+            g.distantFirst = indices_.size();
+            g.distantCount = distant[k].indices.size();
+            add(distant[k]);
+        }
         c.vertices = {};
         c.indices = {};
         g.place = std::move(c);
@@ -242,10 +264,7 @@ std::optional<float> StaticBatch::drawOrder(const BatchChunk& c, const FrameView
         return c.large ? 1e9f + radius : 0.0f;
     }
     if (!view.frustum.intersectsSphere(center, radius)) return {};
-    Vector3 nearest{std::clamp(view.eye.x, c.min.x, c.max.x),
-                    std::clamp(view.eye.y, c.min.y, c.max.y),
-                    std::clamp(view.eye.z, c.min.z, c.max.z)};
-    float distance = Vector3::distance(view.eye, nearest);
+    float distance = distanceTo(c, view.eye);
     if (distance > view.cullDistance[static_cast<std::size_t>(std::clamp(c.layer, 0, 31))]) {
         return {};
     }
@@ -257,6 +276,7 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
                        const std::function<void(SurfaceClass, bool)>& use) {
     drawn_ = 0;
     calls_ = 0;
+    triangles_ = 0;
     if (chunks_.empty()) return;
     // Nearest first, large chunks last: hidden pixels then fail the depth test before they are
     // shaded, which is most of a software renderer's frame.
@@ -277,10 +297,14 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
             runs_.back().shadowed != shadowed) {
             runs_.push_back({c.place.surface, shadowed, frameIndices_.size(), 0});
         }
-        frameIndices_.insert(
-            frameIndices_.end(), indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex),
-            indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex + c.indexCount));
-        runs_.back().count += c.indexCount;
+        bool far = distanceTo(c.place, view.eye) > kDistantDetail;
+        std::size_t first = far ? c.distantFirst : c.firstIndex;
+        std::size_t count = far ? c.distantCount : c.indexCount;
+        frameIndices_.insert(frameIndices_.end(),
+                             indices_.begin() + static_cast<std::ptrdiff_t>(first),
+                             indices_.begin() + static_cast<std::ptrdiff_t>(first + count));
+        runs_.back().count += count;
+        triangles_ += count / 3;
         ++drawn_;
     }
     if (runs_.empty()) return;

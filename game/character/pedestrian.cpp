@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -53,6 +54,12 @@ Vector3 Pedestrian::corner(int i) const {
 
 void Pedestrian::start() {
     agent_ = getComponent<bl::NavMeshAgent>();
+    // Its own draws, from the game's seed and its name: where the passers-by go changes no
+    // other draw of the game (which call the dispatcher makes, say).
+    std::uint64_t salt = 1469598103934665603ull;
+    for (const char c : gameObject().name())
+        salt = (salt ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    choices_.setSeed(engine().random().seed() ^ salt);
     GameplayEvents& events = GameplayEvents::of(engine());
     bl::Ref<Pedestrian> self(this);
     events_.on<TrafficCarWrecked>(events, events.trafficCarWrecked,
@@ -265,11 +272,11 @@ void Pedestrian::atCorner() {
     // Over the road from here, or on round the block (never straight back over the road it
     // has just crossed).
     if (!skipCrossing_ && state_ == State::Walking && sidewalks && ring >= 0 &&
-        engine().random().value() < crossChance) {
+        choices_.value() < crossChance) {
         std::vector<Sidewalks::Crossing> ways = sidewalks->crossingsAt(ring, nextCorner);
         if (!ways.empty()) {
-            crossing_ = ways[static_cast<std::size_t>(
-                engine().random().range(0, static_cast<int>(ways.size())))];
+            crossing_ =
+                ways[static_cast<std::size_t>(choices_.range(0, static_cast<int>(ways.size())))];
             crossingBack_ = {ring, nextCorner, crossing_.onto, crossing_.from};
             state_ = State::WaitingToCross;
             stateTime_ = 0;

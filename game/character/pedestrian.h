@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/random/random.h"
 #include "game/character/pavement.h"
 #include "game/character/sidewalks.h"
 #include "game/state/gameplay_events.h"
@@ -143,6 +144,7 @@ class Pedestrian : public bl::Component {
     bl::Vector3 throwTo_;  // sideways from the vehicle that knocked it, unit length
     bool lying_ = false;
     bl::Quaternion upright_;
+    bl::Random choices_;  // whether and where it crosses
 };
 
 }  // namespace game

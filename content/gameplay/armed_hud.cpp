@@ -121,7 +121,7 @@ ArmedHud buildHelicopterHud(GameObject& page, bl::Slider& lift, const Helicopter
         stats->HeliHealthPer = &healthText;
     }
 
-    // The instruments: placed under the top bar from outside, moved away in the cockpit.
+    // The instruments: under the gauges from outside, put away in the cockpit.
     GameObject& cockpit =
         ui::rect(page, "CockpitUI", {{0.5f, 0}, {0, 206}, {230, 56}}, ui::palette::panel);
     hud::dropWhenUpright(cockpit);

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/support/drawn_rects.h"
 
 namespace bl::test {
 namespace {
@@ -51,28 +52,6 @@ class HudLayout : public InGameplay, public ::testing::WithParamInterface<Look> 
   protected:
     UiSystem& ui() { return game.engine().ui(); }
 
-    // The union of the drawn rectangles of `o` and its shown children.
-    std::optional<Rect> drawn(const GameObject& o) {
-        if (!ui().visible(o)) return std::nullopt;
-        std::optional<Rect> out;
-        auto grow = [&](Rect r) {
-            if (!out) {
-                out = r;
-                return;
-            }
-            const float x0 = std::min(out->x, r.x), y0 = std::min(out->y, r.y);
-            const float x1 = std::max(out->x + out->width, r.x + r.width);
-            const float y1 = std::max(out->y + out->height, r.y + r.height);
-            *out = {x0, y0, x1 - x0, y1 - y0};
-        };
-        const auto* rt = o.getComponent<RectTransform>();
-        if (rt && o.getComponent<Graphic>()) grow(ui().screenRect(*rt));
-        for (const Transform* c : o.transform().children()) {
-            if (auto r = drawn(c->gameObject())) grow(*r);
-        }
-        return out;
-    }
-
     void open(Hud hud) {
         switch (hud) {
             case Hud::OnFoot:
@@ -103,17 +82,6 @@ class HudLayout : public InGameplay, public ::testing::WithParamInterface<Look> 
     }
 };
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-std::string show(const Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.x)) + ", " +
-           std::to_string(static_cast<int>(r.y)) + " " + std::to_string(static_cast<int>(r.width)) +
-           "x" + std::to_string(static_cast<int>(r.height)) + ")";
-}
-
 // On a screen that lies and one held upright (and a 4:3 tablet), each HUD a player sees: every
 // named box is shown, on the screen, clear of the others and of the banner's and the MREC's
 // slots.
@@ -140,7 +108,7 @@ TEST_P(HudLayout, NoTwoBoxesOverlapOnAnyScreen) {
         if (look.hud == Hud::FreeCash)
             boxes.push_back({kMrec, {0, s.height - 250 * k, 300 * k, 250 * k}});
         for (const std::string& name : look.boxes) {
-            const std::optional<Rect> r = drawn(scene.object(name));
+            const std::optional<Rect> r = drawnRect(ui(), scene.object(name));
             if (!r) {
                 ADD_FAILURE() << name << " is not shown";
                 continue;

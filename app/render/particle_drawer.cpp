@@ -19,6 +19,7 @@ bool ParticleDrawer::init() {
     vertexAttribute(0, 4, GL_FLOAT, sizeof(Particle), offsetof(Particle, position), true);
     vertexAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(Particle), offsetof(Particle, color), true);
     vertexAttribute(2, 1, GL_FLOAT, sizeof(Particle), offsetof(Particle, softness), true);
+    vertexAttribute(3, 3, GL_FLOAT, sizeof(Particle), offsetof(Particle, stretch), true);
     glBindVertexArray(0);
     return shader_.build("particle", shaders::particleVertex, shaders::particleFragment);
 }
@@ -54,6 +55,12 @@ void ParticleDrawer::draw(const World& world, const FrameView& view, float densi
     glUniform3f(shader_.uniform("u_eye"), view.eye.x, view.eye.y, view.eye.z);
     glUniform3f(shader_.uniform("u_fogColor"), view.fogColor.x, view.fogColor.y, view.fogColor.z);
     glUniform2f(shader_.uniform("u_fog"), view.fogStart, view.fogEnd);
+    // A pixel's height a metre away, so a streak is never drawn thinner than a pixel.
+    GLint viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    float pixel = 2.0f / (std::max(view.projection.m[1][1], 1e-3f) *
+                          static_cast<float>(std::max(viewport[3], 1)));
+    glUniform1f(shader_.uniform("u_pixel"), pixel);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

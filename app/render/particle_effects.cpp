@@ -27,6 +27,13 @@ struct Layer {
     float softness = 0.1f;
     bool confetti = false;  // each particle its own bright colour
     float area = 0;         // half-width (metres) of the square particles start from
+    // Held in the world across the square: the square moves with its object, the particles do
+    // not (one leaving it on one side comes back on the other), so the camera passes them.
+    bool anchored = false;
+    // Drawn as a streak of how far it moves past the moving object in this many seconds, at
+    // most `streakMax` metres (times the effect's size); 0 draws a round puff.
+    float streak = 0;
+    float streakMax = 0;
 };
 
 std::vector<Layer> layersOf(ParticleEffect e) {
@@ -148,19 +155,24 @@ std::vector<Layer> layersOf(ParticleEffect e) {
                      .softness = 0.85f,
                      .confetti = true}};
         case ParticleEffect::Rain:
-            // Drops falling straight at 11 m/s from a 24 m square 9 m above the camera.
+            // Drops falling at 11 m/s from a 24 m square 9 m above the camera, streaks of a
+            // twentieth of a second as the eye catches them: slanted by the wind, and toward a
+            // camera that drives into them.
             return {{.rate = 1400,
                      .life = 1.1f,
                      .speedMin = -11,
                      .speedMax = -11,
-                     .sizeStart = 0.035f,
-                     .sizeEnd = 0.035f,
+                     .sizeStart = 0.02f,
+                     .sizeEnd = 0.02f,
                      .start = {0.78f, 0.84f, 0.92f},
                      .end = {0.78f, 0.84f, 0.92f},
-                     .alphaStart = 0.45f,
-                     .alphaEnd = 0.45f,
-                     .softness = 0.6f,
-                     .area = 12}};
+                     .alphaStart = 0.5f,
+                     .alphaEnd = 0.5f,
+                     .softness = 0.2f,
+                     .area = 12,
+                     .anchored = true,
+                     .streak = 0.05f,
+                     .streakMax = 1.6f}};
     }
     return {};
 }
@@ -177,6 +189,12 @@ std::uint32_t hash(std::uint32_t x) {
 float unit(std::uint32_t& state) {
     state = hash(state + 0x9e3779b9u);
     return static_cast<float>(state >> 8) / 16777216.0f;
+}
+
+// `v` brought into [lo, lo + span).
+float wrap(float v, float lo, float span) {
+    float t = std::fmod(v - lo, span);
+    return lo + (t < 0 ? t + span : t);
 }
 
 std::uint8_t byte(float v) {
@@ -201,10 +219,17 @@ Particle particle(const Layer& layer, const ParticleSystem& system, Vector3 orig
     Vector3 dir{sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
     float travel = layer.drag > 0 ? (1 - std::exp(-layer.drag * age)) / layer.drag : age;
     float scale = system.size;
-    Vector3 p = origin + dir * (speed * travel * scale);
+    Vector3 p = origin + dir * (speed * travel * scale) + system.wind * age;
     if (layer.area > 0) {
-        p.x += (unit(s) * 2 - 1) * layer.area * scale;
-        p.z += (unit(s) * 2 - 1) * layer.area * scale;
+        float half = layer.area * scale;
+        float x = (unit(s) * 2 - 1) * half, z = (unit(s) * 2 - 1) * half;
+        if (layer.anchored) {
+            p.x = wrap(p.x - origin.x + x, origin.x - half, 2 * half);
+            p.z = wrap(p.z - origin.z + z, origin.z - half, 2 * half);
+        } else {
+            p.x += x;
+            p.z += z;
+        }
     }
     p.y -= 0.5f * layer.gravity * age * age * scale;
     if (layer.confetti) {
@@ -228,6 +253,17 @@ Particle particle(const Layer& layer, const ParticleSystem& system, Vector3 orig
     out.color[2] = byte(c.b * tint.b);
     out.color[3] = byte(alpha * tint.a);
     out.softness = layer.softness;
+    if (layer.streak > 0) {
+        // Its own motion (the launch slowed by drag, gravity, the wind) less the object's.
+        Vector3 moving = dir * (speed * scale * std::exp(-layer.drag * age)) +
+                         Vector3{0, -layer.gravity * age * scale, 0} + system.wind -
+                         system.velocity;
+        Vector3 stretch = moving * layer.streak;
+        float length = stretch.magnitude(), longest = layer.streakMax * scale;
+        if (length > longest) stretch = stretch * (longest / length);
+        out.stretch = stretch;
+        out.position = p - stretch * 0.5f;
+    }
     return out;
 }
 

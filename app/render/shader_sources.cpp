@@ -296,19 +296,36 @@ const char* const particleVertex = R"(#version 300 es
 layout(location = 0) in vec4 a_particle;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in float a_soft;
+layout(location = 3) in vec3 a_stretch;
 uniform mat4 u_viewProjection;
 uniform vec3 u_right;
 uniform vec3 u_up;
 uniform vec3 u_eye;
+uniform float u_pixel;
 out vec2 v_corner;
 out vec4 v_color;
 out float v_soft;
 out float v_distance;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
-    vec3 world = a_particle.xyz + (u_right * corner.x + u_up * corner.y) * a_particle.w * 0.5;
-    v_corner = corner;
+    vec3 world;
     v_color = a_color;
+    if (dot(a_stretch, a_stretch) > 1e-8) {
+        // A streak along its motion, turned about it to face the eye, at least a pixel wide
+        // (a thinner one fades instead). One at the eye is skipped: it would fill the screen.
+        vec3 toEye = u_eye - a_particle.xyz;
+        float away = length(toEye);
+        vec3 side = cross(a_stretch, toEye);
+        float sideLength = length(side);
+        side = sideLength > 1e-6 ? side / sideLength : u_right;
+        float width = max(a_particle.w, away * u_pixel);
+        v_color.a *= a_particle.w / width;
+        float shown = away > 1.5 ? 1.0 : 0.0;
+        world = a_particle.xyz + (a_stretch * corner.y + side * (corner.x * width)) * 0.5 * shown;
+    } else {
+        world = a_particle.xyz + (u_right * corner.x + u_up * corner.y) * a_particle.w * 0.5;
+    }
+    v_corner = corner;
     v_soft = a_soft;
     v_distance = length(world - u_eye);
     gl_Position = u_viewProjection * vec4(world, 1.0);

@@ -24,6 +24,7 @@ void buildDayNight(GameplayBuild& b) {
     rain.loop = true;
     rain.playOnAwake = false;
     rain.duration = 10;
+    rain.wind = {2.2f, 0, 1.1f};
     drops.setActive(false);
     cycle.rain = &rain;
 }

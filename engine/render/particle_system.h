@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 
 namespace bl {
 
@@ -17,6 +18,11 @@ class ParticleSystem : public Component {
     bool loop = true;
     bool playOnAwake = true;
     float size = 1;  // metres
+    // The air's drift (m/s) carrying falling particles: rain slants in it.
+    Vector3 wind{};
+    // How fast the system's object moves (m/s), set by the script that carries it: rain around
+    // a moving camera streaks against its motion.
+    Vector3 velocity{};
 
     void play();
     void stop();

@@ -124,10 +124,26 @@ void DayNightCycle::update() {
 void DayNightCycle::lateUpdate() {
     // The rain falls around whatever camera draws, after the cameras have moved.
     bl::ParticleSystem* r = rain.get();
-    if (!r || !raining) return;
-    if (const bl::Camera* eye = bl::Camera::main(gameObject().world())) {
-        r->transform().setPosition(eye->transform().position() + bl::Vector3{0, 9, 0});
+    if (!r || !raining) {
+        rainPlaced_ = false;
+        return;
     }
+    const bl::Camera* eye = bl::Camera::main(gameObject().world());
+    if (!eye) return;
+    const bl::Vector3 at = eye->transform().position() + bl::Vector3{0, 9, 0};
+    r->transform().setPosition(at);
+    // A frozen game holds the streaks as they are, like the drops.
+    const float dt = engine().time().deltaTime();
+    if (rainPlaced_ && dt > 0) {
+        const bl::Vector3 moved = (at - rainWas_) / dt;
+        if (moved.magnitude() <= kCut) {
+            r->velocity = bl::Vector3::lerp(r->velocity, moved, 1 - std::exp(-dt / kRainFollow));
+        }
+    } else if (!rainPlaced_) {
+        r->velocity = {};
+    }
+    rainWas_ = at;
+    rainPlaced_ = true;
 }
 
 void DayNightCycle::apply() {

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 
 namespace bl {
 class Light;
@@ -28,6 +29,11 @@ class DayNightCycle : public bl::Component {
     bl::Ref<bl::Light> sun;
     bl::Ref<bl::SceneLighting> lighting;
     bl::Ref<bl::ParticleSystem> rain;  // kept above the drawing camera while it rains
+    // The camera's motion the rain's streaks slant against follows its moves within this
+    // (seconds), so a bump does not flick them; a move faster than `kCut` (m/s) is a cut to
+    // another camera, not motion.
+    static constexpr float kRainFollow = 0.15f;
+    static constexpr float kCut = 90;
     // The street lamps' pools of light on the pavements, shown while the lamps are lit.
     bl::Ref<bl::GameObject> streetLights;
     // The lamps come on when the sun sinks below this (degrees), before sunset, and go off once
@@ -53,6 +59,10 @@ class DayNightCycle : public bl::Component {
     void lateUpdate() override;
     // Puts the look of `timeOfDay` on the sun and the sky now.
     void apply();
+
+  private:
+    bl::Vector3 rainWas_{};
+    bool rainPlaced_ = false;
 };
 
 }  // namespace game

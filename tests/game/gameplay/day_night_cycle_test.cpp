@@ -11,6 +11,7 @@
 #include "game/gameplay/day_night_cycle.h"
 #include "game/state/keys.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/support/headless_game.h"
 
 namespace bl::test {
 
@@ -147,6 +148,78 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"LampsComeOnLateInTheAfternoon", 17 * 60 + 30, 0, 17 * 60 + 30, false, false, true},
         Start{"LampsGoOffAfterDawn", 6 * 60 + 15, 0, 6 * 60 + 15, false, true, false}),
     [](const ::testing::TestParamInfo<Start>& i) { return std::string(i.param.name); });
+
+// A camera moved by hand in the rain: the motion the streaks slant against.
+struct CameraMove {
+    const char* name;
+    Vector3 perSecond;  // the camera's speed for the first second
+    Vector3 cut;        // a jump half-way through (a switch to another camera)
+    bool freeze;        // then a second of frozen game while the camera still moves
+    float rainFor;      // seconds of rain before the look (the first second is the move)
+    Vector3 seen;       // what the rain takes for the camera's motion
+    float tolerance;
+};
+
+void PrintTo(const CameraMove& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RainAroundACamera : public ::testing::TestWithParam<CameraMove> {};
+
+TEST_P(RainAroundACamera, FollowsTheCamerasMotion) {
+    const CameraMove& c = GetParam();
+    HeadlessGame game;
+    game.engine().store().setInt(Keys::Rain, 1);
+    GameObject& eye = game.world().createObject("Eye");
+    eye.addComponent<Camera>();
+    GameObject& o = game.world().createObject("DayNight");
+    auto& cycle = o.addComponent<DayNightCycle>();
+    auto& rain = game.world().createObject("Rain", &o.transform()).addComponent<ParticleSystem>();
+    rain.effect = ParticleEffect::Rain;
+    rain.playOnAwake = false;
+    cycle.rain = &rain;
+    const double dt = HeadlessGame::kFrameTime;
+    Vector3 at{10, 2, 10};
+    const int frames = static_cast<int>(std::lround(c.rainFor / dt));
+    for (int i = 0; i < frames; ++i) {
+        if (i < 60) at = at + c.perSecond * static_cast<float>(dt);
+        if (i == frames / 2) at = at + c.cut;
+        eye.transform().setPosition(at);
+        game.step();
+    }
+    EXPECT_TRUE(rain.isPlaying());
+    EXPECT_LT(Vector3::distance(rain.transform().position(), at + Vector3{0, 9, 0}), 1e-3f);
+    EXPECT_LT(Vector3::distance(rain.velocity, c.seen), c.tolerance)
+        << rain.velocity.x << " " << rain.velocity.y << " " << rain.velocity.z;
+    if (!c.freeze) return;
+    const Vector3 held = rain.velocity;
+    game.engine().time().setTimeScale(0);
+    for (int i = 0; i < 60; ++i) {
+        at = at + Vector3{0, 0, 0.5f};
+        eye.transform().setPosition(at);
+        game.step();
+    }
+    EXPECT_EQ(rain.velocity, held) << "a frozen game holds the streaks";
+    EXPECT_LT(Vector3::distance(rain.transform().position(), at + Vector3{0, 9, 0}), 1e-3f)
+        << "the rain still falls about the camera";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayNightCycle, RainAroundACamera,
+    ::testing::Values(
+        CameraMove{"Standing", {}, {}, false, 1, {}, 1e-4f},
+        CameraMove{"Walking", {1.5f, 0, 0}, {}, false, 1, {1.5f, 0, 0}, 0.02f},
+        CameraMove{"Driving", {0, 0, 20}, {}, false, 1, {0, 0, 20}, 0.2f},
+        CameraMove{"Climbing", {0, 8, 0}, {}, false, 1, {0, 8, 0}, 0.1f},
+        // Three frames into a start at 20 m/s the streaks have not yet swung round.
+        CameraMove{"JustSetOff", {0, 0, 20}, {}, false, 0.05f, {0, 0, 4}, 1.5f},
+        // Getting into a car moves the camera metres in a frame: no streak flicks for it.
+        CameraMove{"CutToAnotherCamera", {}, {0, 3, -6}, false, 1, {}, 1e-4f},
+        CameraMove{"CutWhileDriving", {0, 0, 20}, {8, 0, 0}, false, 1, {0, 0, 20}, 0.2f},
+        // Stopped for a second, the streaks are straight again.
+        CameraMove{"StoppedAgain", {0, 0, 20}, {}, false, 2, {}, 0.05f},
+        CameraMove{"FrozenWhileDriving", {0, 0, 20}, {}, true, 1, {0, 0, 20}, 0.2f}),
+    [](const ::testing::TestParamInfo<CameraMove>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace bl::test

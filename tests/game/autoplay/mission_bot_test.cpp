@@ -245,6 +245,7 @@ TEST_F(MissionBotTest, LetsTheFirstTryFailAndRestartsFromTheFailedPanel) {
     ASSERT_FALSE(bot.driving());
     // Most of the countdown gone (the test's shortcut; the bot touches no clock).
     gc->LevelTime = 2;
+    const std::size_t restarted = logged("GP_Restart_Same_Missions_Btn", "game");
     const double outAt = now() + 2;
     const std::vector<Press> presses = playUntilDriving(bot, 60);
     ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
@@ -265,7 +266,7 @@ TEST_F(MissionBotTest, LetsTheFirstTryFailAndRestartsFromTheFailedPanel) {
     EXPECT_FALSE(shown(missions->StartTimer));
     EXPECT_FLOAT_EQ(timeScale(), 1);
     EXPECT_TRUE(gc->inCar());
-    EXPECT_EQ(logged("GP_Restart_Same_Missions_Btn", "game"), 1u);
+    EXPECT_EQ(logged("GP_Restart_Same_Missions_Btn", "game"), restarted + 1);
 }
 
 }  // namespace

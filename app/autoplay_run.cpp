@@ -7,6 +7,7 @@
 #include "app/game_session.h"
 #include "app/stop_signal.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
 #include "game/autoplay/autoplay_report.h"
@@ -64,12 +65,18 @@ game::MissionOutcome playOut(GameSession& session, game::MissionBot& bot, double
 // fixed list; every other seed a returning player's, who has had the list, so each call is a
 // draw of that seed (the first mission met, and the restart from it, differ from run to run).
 std::unique_ptr<GameSession> startSession(const Options& o, std::uint64_t seed) {
-    auto session = std::make_unique<GameSession>(o);
+    // The game's services (the ads among them) are built by the splash screen, as when a
+    // player opens the game; the bot then starts in the city.
+    Options first = o;
+    first.scene = sceneName(Scenes::Splash);
+    auto session = std::make_unique<GameSession>(first);
     std::string error;
     if (!session->begin(error)) {
         std::fprintf(stderr, "bluelight: %s\n", error.c_str());
         return nullptr;
     }
+    session->step(o.frameTime);
+    session->engine().scenes().activateNow(o.scene);
     if (seed != 1) session->engine().store().setInt(game::Keys::FixedMissionsDone, 1);
     return session;
 }

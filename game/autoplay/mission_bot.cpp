@@ -698,7 +698,13 @@ bool MissionBot::doubling(bl::Engine& engine, Scene& s) {
     if (videoAt_ < 0) {
         // A reward that cannot be doubled offers no video.
         if (!shown(s.game->Game_Elements.doubleRewardBtn)) return false;
-        if (tap(engine, bl::Key::Digit2)) videoAt_ = now;
+        // Pressed until the request freezes the game for its loading panel and the ad (a press
+        // in the frame the panel comes up finds it not yet laid out).
+        if (engine.time().timeScale() == 0) {
+            videoAt_ = now;
+        } else {
+            tap(engine, bl::Key::Digit2);
+        }
         return true;
     }
     // The game stands still under the video; it pays once watched to its end. No key is

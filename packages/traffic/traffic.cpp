@@ -53,8 +53,8 @@ void Traffic::snapshot(std::int64_t step) {
     if (step == positionsStep_) return;
     positionsStep_ = step;
     positions_.clear();
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
-    keyed.reserve(cars_.size());
+    auto& keyed = keyed_;
+    keyed.clear();
     for (std::uint32_t i = 0; i < cars_.size(); ++i) {
         const Vector3 p = cars_[i]->transform().position();
         positions_.push_back(p);

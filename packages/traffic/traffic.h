@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -44,6 +45,7 @@ class Traffic final : public EngineSystem {
     // Cars sorted by the grid cell (kNear metres square) they stand in.
     std::vector<std::uint64_t> cellOf_;
     std::vector<std::uint32_t> byCell_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed_;  // scratch, kept between steps
     std::int64_t positionsStep_ = -1;
     std::vector<Ref<GameObject>> walkers_;
 };

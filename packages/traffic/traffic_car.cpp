@@ -224,9 +224,8 @@ void TrafficCar::fixedUpdate() {
     const float coast = n ? 0.5f * b->mass() * dt / static_cast<float>(n) : 0;
     for (int i = 0; i < n; ++i) {
         const bool front = vehicle_->settings(i).front;
-        vehicle_->setSteering(i, front ? steer : 0);
-        vehicle_->setEngineForce(i, front ? 0 : force * 0.5f);
-        vehicle_->setBrake(i, std::max(impulse, force > 0 ? 0.0f : coast));
+        vehicle_->setControls(i, front ? steer : 0, front ? 0 : force * 0.5f,
+                              std::max(impulse, force > 0 ? 0.0f : coast));
     }
 }
 

@@ -101,11 +101,13 @@ FrameView SceneRenderer::makeView(Engine& engine, int width, int height,
     v.right = eye.right();
     v.up = eye.up();
     v.view = camera->viewMatrix();
-    v.projection = camera->projectionMatrix(aspect);
+    v.nearClip = camera->nearClip;
+    // The level may see less far than the camera: the frustum, the fog and the depth all end
+    // there.
+    v.farClip = settings.seenTo(camera->farClip);
+    v.projection = Matrix4::perspective(camera->fieldOfView, aspect, v.nearClip, v.farClip);
     v.viewProjection = v.projection * v.view;
     v.frustum = Frustum::fromMatrix(v.viewProjection);
-    v.nearClip = camera->nearClip;
-    v.farClip = camera->farClip;
     for (std::size_t i = 0; i < v.cullDistance.size(); ++i) {
         float d = camera->layerCullDistances[i];
         v.cullDistance[i] = d > 0 ? std::min(d, v.farClip) : v.farClip;
@@ -253,7 +255,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     glDisable(GL_BLEND);
     if (view.shadows) shadowPass(view, framebuffer, width, height);
 
-    glClearColor(0, 0, 0, 1);
+    const Vector3 below = SkyDrawer::belowColor(view);
+    glClearColor(below.x, below.y, below.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.texture() : 0);

@@ -6,6 +6,8 @@ namespace bl {
 
 GraphicsSettings GraphicsSettings::limitedBy(bool sunShadows, float farClip) const {
     GraphicsSettings s = *this;
+    farClip = seenTo(farClip);
+    s.drawDistance = farClip;
     s.shadows = shadows && sunShadows && shadowMapSize > 0 && farClip > 0;
     if (s.shadows) {
         s.shadowDistance = std::min(shadowDistance, farClip);
@@ -18,6 +20,10 @@ GraphicsSettings GraphicsSettings::limitedBy(bool sunShadows, float farClip) con
     return s;
 }
 
+float GraphicsSettings::seenTo(float farClip) const {
+    return drawDistance > 0 ? std::min(drawDistance, farClip) : farClip;
+}
+
 std::optional<GraphicsSettings> GraphicsSettings::forLevel(std::string_view level) {
     GraphicsSettings s;
     if (level == "Low") {
@@ -27,6 +33,7 @@ std::optional<GraphicsSettings> GraphicsSettings::forLevel(std::string_view leve
         s.shadowDistance = 0;
         s.shadowsOnScenery = false;
         s.particleDensity = 0.5f;
+        s.drawDistance = 250;
     } else if (level == "Medium") {
         s.shadows = true;
         s.shadowMapSize = 1024;

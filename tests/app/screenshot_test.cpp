@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "app/render/render_queue.h"
 #include "app/render/shadow_map.h"
 #include "app/render/static_batch.h"
+#include "app/ui/interface_renderer.h"
 #include "app/window/window_loop.h"
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
@@ -18,6 +20,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -213,6 +216,69 @@ TEST_F(Screenshot, EveryGraphicsLevelDrawsCleanly) {
     }
     EXPECT_LT(shade["Medium"], shade["Low"] * 0.8f);
     EXPECT_LT(shade["High"], shade["Low"] * 0.8f);
+}
+
+// The interface's plain-colour triangles are drawn without the font texture, and the picture
+// is the one every triangle drawn with it gives (to a level of rounding).
+TEST_F(Screenshot, PlainInterfaceColourNeedsNoTexture) {
+    content::registerScenes(game.engine().scenes());
+    game.engine().scenes().activateNow("MainMenu");
+    game.step(5);
+    app::InterfaceRenderer& interface = *presenter_->imgui().renderer();
+    Picture split = shoot(game.engine(), "main_menu_split");
+    const std::size_t plain = interface.plainTriangles(), all = interface.triangles();
+    EXPECT_GT(plain, all / 2) << "panels and buttons are plain colour";
+    EXPECT_LT(plain, all) << "the type reads the texture";
+    interface.setSplitPlainColour(false);
+    Picture whole = shoot(game.engine(), "main_menu_textured");
+    EXPECT_EQ(interface.plainTriangles(), 0u);
+    EXPECT_EQ(interface.triangles(), all);
+    ASSERT_EQ(split.rgba.size(), whole.rgba.size());
+    int differing = 0, most = 0;
+    for (std::size_t i = 0; i < split.rgba.size(); ++i) {
+        const int d = std::abs(split.rgba[i] - whole.rgba[i]);
+        differing += d > 0;
+        most = std::max(most, d);
+    }
+    EXPECT_LE(most, 1) << differing << " values differ";
+}
+
+// Low sees 250 m at most: a tower 320 m down the street is drawn at Medium and left out at
+// Low, with everything nearer drawn at both (Medium's far clip is the camera's 450 m).
+TEST_F(Screenshot, LowLeavesOutWhatLiesPastItsDrawDistance) {
+    buildStreetScene(game.world());
+    GameObject& tower = game.world().createObject("FarTower");
+    tower.transform().setPosition({97, 20, 280});
+    auto& r = tower.addComponent<MeshRenderer>();
+    r.size = {10, 40, 10};
+    r.setSharedMaterial(makeMaterial("FarTower", Color::hex(0xc0392b)));
+    game.step(2);
+    std::map<std::string, app::RenderStats> drawn;
+    for (const char* level : {"Medium", "Low"}) {
+        game.engine().quality().setLevel(level);
+        shoot(game.engine(), std::string("far_") + level);
+        drawn[level] = presenter_->scene().stats();
+    }
+    // Medium's instances count its shadow casters too: the cull count tells them apart.
+    EXPECT_EQ(drawn["Low"].culled, drawn["Medium"].culled + 1);
+}
+
+// The sky dome stops short well below the horizon: looking down at no ground shows the sky's
+// colour down there, which the frame is cleared to, not black.
+TEST_F(Screenshot, BelowTheDomeTheSkysLowColourShows) {
+    auto& lighting = game.world().createObject("Lighting").addComponent<SceneLighting>();
+    lighting.fog = true;
+    lighting.fogColor = Color::hex(0x8090a0);
+    GameObject& eye = game.world().createObject("Camera");
+    eye.transform().setPosition({0, 50, 0});
+    eye.transform().lookAt({0, 0, 1});
+    eye.addComponent<Camera>();
+    game.step(1);
+    Picture p = shoot(game.engine(), "below_dome");
+    const std::array<int, 3> centre = p.at(kWidth / 2, kHeight / 2);
+    const int expected[3] = {0x80, 0x90, 0xa0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(centre[static_cast<std::size_t>(i)], expected[i] * 0.85f, 3) << i;
 }
 
 // What `bluelight --screenshot FILE --frames N` and scripted play's screenshots do.

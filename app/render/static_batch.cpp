@@ -80,14 +80,12 @@ std::uint64_t StaticBatch::signature(const MeshRenderer& r) {
 std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers,
                                            bool distant) {
     // One primitive of a chunk, kept until the chunk is complete so its primitives can be put
-    // in order first. `skip` holds the box faces (by outward normal) that a cut box shares with
-    // its next piece, which nobody can see.
+    // in order first.
     struct Piece {
         MeshKey mesh;
         Matrix4 matrix;
         SurfaceLook look;
         float top = 0;
-        std::vector<Vector3> skip;
     };
     using Key = std::tuple<bool, int, int, int, bool, bool, SurfaceClass>;
     std::map<Key, std::vector<Piece>> pieces;
@@ -99,50 +97,16 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
         float height = r->size.y * r->transform().lossyScale().y;
         bool flat = r->model.empty() && height <= 0.3f;
         bool casts = r->castShadows && !flat;
-        auto place = [&](Vector3 center, float radius, Piece piece) {
-            // Things larger than a square get chunks of their own, drawn after the rest.
-            bool large = radius > kCellSize;
-            int cx = large ? 0 : static_cast<int>(std::floor(center.x / kCellSize));
-            int cz = large ? 0 : static_cast<int>(std::floor(center.z / kCellSize));
-            pieces[{large, cx, cz, layer, casts, flat, piece.look.surfaceClass()}].push_back(
-                std::move(piece));
-        };
+        // Things larger than a square get chunks of their own, drawn after the rest.
+        bool large = b.radius > kCellSize;
+        int cx = large ? 0 : static_cast<int>(std::floor(b.center.x / kCellSize));
+        int cz = large ? 0 : static_cast<int>(std::floor(b.center.z / kCellSize));
         RenderQueue::expand(*r, still, 0, [&](MeshKey key, const Matrix4& m, const SurfaceLook& s) {
             MeshKey coarse = key;
             coarse.coarse = true;
             coarse.distant = distant;
-            float width = Vector3{m.m[0][0], m.m[0][1], m.m[0][2]}.magnitude();
-            float depth = Vector3{m.m[2][0], m.m[2][1], m.m[2][2]}.magnitude();
-            if (key.kind != MeshKind::Box || b.radius <= kCellSize) {
-                place(b.center, b.radius, {coarse, m, s, topOf(m), {}});
-                return;
-            }
-            // Cut along its own width and depth into pieces no wider than a square.
-            int nx = std::max(1, static_cast<int>(std::ceil(width / kCellSize)));
-            int nz = std::max(1, static_cast<int>(std::ceil(depth / kCellSize)));
-            for (int i = 0; i < nx; ++i) {
-                for (int k = 0; k < nz; ++k) {
-                    Vector3 local{-0.5f + (static_cast<float>(i) + 0.5f) / static_cast<float>(nx),
-                                  0,
-                                  -0.5f + (static_cast<float>(k) + 0.5f) / static_cast<float>(nz)};
-                    Piece piece{coarse,
-                                m * Matrix4::translation(local) *
-                                    Matrix4::scaling({1.0f / static_cast<float>(nx), 1,
-                                                      1.0f / static_cast<float>(nz)}),
-                                s,
-                                0,
-                                {}};
-                    if (i > 0) piece.skip.push_back(Vector3::left());
-                    if (i + 1 < nx) piece.skip.push_back(Vector3::right());
-                    if (k > 0) piece.skip.push_back(Vector3::back());
-                    if (k + 1 < nz) piece.skip.push_back(Vector3::forward());
-                    Vector3 center = piece.matrix.transformPoint(Vector3::zero());
-                    Vector3 corner = piece.matrix.transformPoint({0.5f, 0.5f, 0.5f});
-                    piece.top = topOf(piece.matrix);
-                    float radius = Vector3::distance(center, corner);
-                    place(center, radius, std::move(piece));
-                }
-            }
+            pieces[{large, cx, cz, layer, casts, flat, s.surfaceClass()}].push_back(
+                {coarse, m, s, topOf(m)});
         });
     }
     std::vector<BatchChunk> out;
@@ -175,14 +139,8 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
                 chunk.max = {std::max(chunk.max.x, p.x), std::max(chunk.max.y, p.y),
                              std::max(chunk.max.z, p.z)};
             }
-            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                const Vector3& facing = mesh.vertices[mesh.indices[t]].normal;
-                if (std::find(piece.skip.begin(), piece.skip.end(), facing) != piece.skip.end()) {
-                    continue;
-                }
-                for (std::size_t k = t; k < t + 3; ++k)
-                    chunk.indices.push_back(base + mesh.indices[k]);
-            }
+            for (std::uint32_t i : mesh.indices)
+                chunk.indices.push_back(base + i);
         }
         out.push_back(std::move(chunk));
     }

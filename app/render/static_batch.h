@@ -41,9 +41,7 @@ struct BatchChunk {
 // Merges static renderers into chunks of the ground, so a city block draws in a few calls
 // (a draw call costs about as much as a thousand triangles under a software renderer), while
 // chunks still drop out by the camera's view, its far clip and its per-layer distances, and
-// only the chunks in the shadow map's reach pay for shadow lookups. A box wider than a square
-// (the ground, a long road) is cut along the squares into pieces, each in its own square's
-// chunk, so the far end of the ground is not shaded as if it were near.
+// only the chunks in the shadow map's reach pay for shadow lookups.
 class StaticBatch {
   public:
     static constexpr float kCellSize = 64;  // metres

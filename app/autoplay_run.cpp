@@ -7,10 +7,12 @@
 #include "app/game_session.h"
 #include "app/stop_signal.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
 #include "engine/time/time.h"
 #include "game/autoplay/autoplay_report.h"
 #include "game/autoplay/mission_bot.h"
+#include "game/gameplay/crime_missions.h"
 #include "game/state/keys.h"
 #include "game/state/scenes.h"
 
@@ -43,11 +45,12 @@ bool writeReport(const std::filesystem::path& path, const std::string& text) {
 }
 
 // Plays `bot` in `session` until it is done, the frame cap or a stop signal.
-game::MissionOutcome playOut(GameSession& session, game::MissionBot& bot, double frameTime) {
+game::MissionOutcome playOut(GameSession& session, game::MissionBot& bot, double frameTime,
+                             double giveUp) {
     auto hook = session.beforeFrame.size();
     session.beforeFrame.push_back([&session, &bot](std::int64_t) { bot.think(session.engine()); });
     // Game time stands still under a frozen dialog; the frames are capped as well.
-    const auto maxFrames = static_cast<std::int64_t>(2 * kGiveUpSeconds / frameTime);
+    const auto maxFrames = static_cast<std::int64_t>(2 * giveUp / frameTime);
     for (std::int64_t f = 0; f < maxFrames && !bot.finished() && !StopSignal::requested(); ++f)
         session.step(frameTime);
     bot.letGo(session.engine());
@@ -62,12 +65,18 @@ game::MissionOutcome playOut(GameSession& session, game::MissionBot& bot, double
 // fixed list; every other seed a returning player's, who has had the list, so each call is a
 // draw of that seed (the first mission met, and the restart from it, differ from run to run).
 std::unique_ptr<GameSession> startSession(const Options& o, std::uint64_t seed) {
-    auto session = std::make_unique<GameSession>(o);
+    // The game's services (the ads among them) are built by the splash screen, as when a
+    // player opens the game; the bot then starts in the city.
+    Options first = o;
+    first.scene = sceneName(Scenes::Splash);
+    auto session = std::make_unique<GameSession>(first);
     std::string error;
     if (!session->begin(error)) {
         std::fprintf(stderr, "bluelight: %s\n", error.c_str());
         return nullptr;
     }
+    session->step(o.frameTime);
+    session->engine().scenes().activateNow(o.scene);
     if (seed != 1) session->engine().store().setInt(game::Keys::FixedMissionsDone, 1);
     return session;
 }
@@ -93,8 +102,13 @@ int runAutoplay(const Options& options) {
             if (StopSignal::requested()) break;
             auto session = startSession(o, seed);
             if (!session) return 2;
-            game::MissionBot bot(mission, kGiveUpSeconds);
-            game::MissionOutcome outcome = playOut(*session, bot, o.frameTime);
+            // A first try let go takes its whole countdown more.
+            const double giveUp =
+                kGiveUpSeconds +
+                (options.autoplayFailFirst ? game::CrimeMissions::kMissionSeconds : 0.0);
+            game::MissionBot bot(mission, giveUp,
+                                 {options.autoplayDouble, options.autoplayFailFirst});
+            game::MissionOutcome outcome = playOut(*session, bot, o.frameTime, giveUp);
             session->shutdown();
             report.add(seed, outcome);
             std::printf("autoplay seed %llu: %s\n", static_cast<unsigned long long>(seed),

@@ -186,6 +186,11 @@ const std::vector<OptionRule>& rules() {
              o.autoplaySeedLast = b;
              return true;
          }},
+        {"--autoplay-double", nullptr, "the bot takes the complete panel's 2x video",
+         [](Options& o, const std::string&) { return o.autoplayDouble = true; }},
+        {"--autoplay-fail-first", nullptr,
+         "the bot lets each mission's first try run out, then takes the failed panel's RESTART",
+         [](Options& o, const std::string&) { return o.autoplayFailFirst = true; }},
         {"--time-of-day", "HH:MM", "the city's clock when a game starts (saved; default 12:00)",
          [](Options& o, const std::string& v) {
              int minutes = 0;
@@ -297,6 +302,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if ((result.options.autoplaySeedLast != 0 || !result.options.autoplayReport.empty()) &&
         result.options.autoplay.empty()) {
         result.error = "--autoplay-report and --autoplay-seeds need --autoplay";
+        return result;
+    }
+    if ((result.options.autoplayDouble || result.options.autoplayFailFirst) &&
+        result.options.autoplay.empty()) {
+        result.error = "--autoplay-double and --autoplay-fail-first need --autoplay";
         return result;
     }
     if (!result.options.autoplay.empty() &&

@@ -47,6 +47,8 @@ struct Options {
     std::filesystem::path autoplayReport;  // the JSON report; empty: none
     std::uint64_t autoplaySeedFirst = 0;   // seeds to play each mission over, first..last;
     std::uint64_t autoplaySeedLast = 0;    // both 0: the --seed alone
+    bool autoplayDouble = false;           // the bot takes the complete panel's 2x video
+    bool autoplayFailFirst = false;        // and lets each first try fail, then RESTARTs
 
     // Online services and the ad stand-ins.
     bool offline = false;

@@ -35,6 +35,18 @@ std::uint64_t bits(float f) {
     return u;
 }
 
+// From `eye` to the nearest point of the chunk's bounds.
+float distanceTo(const BatchChunk& c, Vector3 eye) {
+    Vector3 nearest{std::clamp(eye.x, c.min.x, c.max.x), std::clamp(eye.y, c.min.y, c.max.y),
+                    std::clamp(eye.z, c.min.z, c.max.z)};
+    return Vector3::distance(eye, nearest);
+}
+
+// The highest point of the unit box placed by `m`.
+float topOf(const Matrix4& m) {
+    return m.m[3][1] + 0.5f * (std::fabs(m.m[0][1]) + std::fabs(m.m[1][1]) + std::fabs(m.m[2][1]));
+}
+
 }  // namespace
 
 StaticBatch::~StaticBatch() {
@@ -42,12 +54,13 @@ StaticBatch::~StaticBatch() {
 }
 
 void StaticBatch::release() {
-    for (GpuChunk& c : chunks_) {
-        glDeleteVertexArrays(1, &c.vao);
-        GLuint buffers[2] = {c.vertexBuffer, c.indexBuffer};
-        glDeleteBuffers(2, buffers);
-    }
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    GLuint buffers[3] = {vertexBuffer_, indexBuffers_[0], indexBuffers_[1]};
+    glDeleteBuffers(3, buffers);
+    vao_ = vertexBuffer_ = 0;
+    indexBuffers_ = {};
     chunks_.clear();
+    indices_.clear();
 }
 
 std::uint64_t StaticBatch::signature(const MeshRenderer& r) {
@@ -64,39 +77,55 @@ std::uint64_t StaticBatch::signature(const MeshRenderer& r) {
     return h;
 }
 
-std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers) {
-    std::map<std::tuple<bool, int, int, int, bool, SurfaceClass>, BatchChunk> chunks;
+std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers,
+                                           bool distant) {
+    // One primitive of a chunk, kept until the chunk is complete so its primitives can be put
+    // in order first.
+    struct Piece {
+        MeshKey mesh;
+        Matrix4 matrix;
+        SurfaceLook look;
+        float top = 0;
+    };
+    using Key = std::tuple<bool, int, int, int, bool, bool, SurfaceClass>;
+    std::map<Key, std::vector<Piece>> pieces;
     static const MotionState still;
     for (const MeshRenderer* r : renderers) {
         Bounds b = RenderQueue::bounds(*r);
-        int cx = static_cast<int>(std::floor(b.center.x / kCellSize));
-        int cz = static_cast<int>(std::floor(b.center.z / kCellSize));
         int layer = std::clamp(r->gameObject().layer(), 0, 31);
-        // Things larger than a square get chunks of their own, drawn after the rest.
-        bool large = b.radius > kCellSize;
         // Flat things (ground, roads, marks) cast no shadow worth drawing.
         float height = r->size.y * r->transform().lossyScale().y;
-        bool casts = r->castShadows && (!r->model.empty() || height > 0.3f);
-        if (large) cx = cz = 0;
+        bool flat = r->model.empty() && height <= 0.3f;
+        bool casts = r->castShadows && !flat;
+        // Things larger than a square get chunks of their own, drawn after the rest.
+        bool large = b.radius > kCellSize;
+        int cx = large ? 0 : static_cast<int>(std::floor(b.center.x / kCellSize));
+        int cz = large ? 0 : static_cast<int>(std::floor(b.center.z / kCellSize));
         RenderQueue::expand(*r, still, 0, [&](MeshKey key, const Matrix4& m, const SurfaceLook& s) {
-            BatchChunk& chunk = chunks[{large, cx, cz, layer, casts, s.surfaceClass()}];
-            if (chunk.vertices.empty()) {
-                chunk.large = large;
-                chunk.surface = s.surfaceClass();
-                chunk.cellX = cx;
-                chunk.cellZ = cz;
-                chunk.layer = layer;
-                chunk.castsShadows = casts;
-                chunk.min = {FLT_MAX, FLT_MAX, FLT_MAX};
-                chunk.max = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
-            }
             MeshKey coarse = key;
             coarse.coarse = true;
-            const MeshData& mesh = cachedMesh(coarse);
-            Matrix4 normals = m.inverse();
+            coarse.distant = distant;
+            pieces[{large, cx, cz, layer, casts, flat, s.surfaceClass()}].push_back(
+                {coarse, m, s, topOf(m)});
+        });
+    }
+    std::vector<BatchChunk> out;
+    for (auto& [key, list] : pieces) {
+        BatchChunk chunk;
+        std::tie(chunk.large, chunk.cellX, chunk.cellZ, chunk.layer, chunk.castsShadows, chunk.flat,
+                 chunk.surface) = key;
+        chunk.min = {FLT_MAX, FLT_MAX, FLT_MAX};
+        chunk.max = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+        // Highest tops first: pavements and marks before the road and the ground under them,
+        // tall buildings before low ones, so hidden pixels fail the depth test unshaded.
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Piece& a, const Piece& b) { return a.top > b.top; });
+        for (const Piece& piece : list) {
+            const MeshData& mesh = cachedMesh(piece.mesh);
+            Matrix4 normals = piece.matrix.inverse();
             auto base = static_cast<std::uint32_t>(chunk.vertices.size());
             for (const MeshVertex& v : mesh.vertices) {
-                Vector3 p = m.transformPoint(v.position);
+                Vector3 p = piece.matrix.transformPoint(v.position);
                 // The inverse transpose keeps normals square to stretched faces.
                 Vector3 n{normals.m[0][0] * v.normal.x + normals.m[0][1] * v.normal.y +
                               normals.m[0][2] * v.normal.z,
@@ -104,7 +133,7 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
                               normals.m[1][2] * v.normal.z,
                           normals.m[2][0] * v.normal.x + normals.m[2][1] * v.normal.y +
                               normals.m[2][2] * v.normal.z};
-                chunk.vertices.push_back({p, n.normalized(), s});
+                chunk.vertices.push_back({p, n.normalized(), piece.look});
                 chunk.min = {std::min(chunk.min.x, p.x), std::min(chunk.min.y, p.y),
                              std::min(chunk.min.z, p.z)};
                 chunk.max = {std::max(chunk.max.x, p.x), std::max(chunk.max.y, p.y),
@@ -112,11 +141,9 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
             }
             for (std::uint32_t i : mesh.indices)
                 chunk.indices.push_back(base + i);
-        });
-    }
-    std::vector<BatchChunk> out;
-    for (auto& [key, chunk] : chunks)
+        }
         out.push_back(std::move(chunk));
+    }
     return out;
 }
 
@@ -134,16 +161,42 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
         signatures_.push_back(signature(*r));
     }
     release();
-    for (BatchChunk& c : merge(renderers)) {
+    std::vector<BatchChunk> merged = merge(renderers);
+    std::vector<BatchChunk> distant = merge(renderers, true);
+    std::vector<BatchVertex> vertices;
+    auto add = [&](const BatchChunk& c) {
+        auto base = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), c.vertices.begin(), c.vertices.end());
+        for (std::uint32_t i : c.indices)
+            indices_.push_back(base + i);
+    };
+    for (std::size_t k = 0; k < merged.size(); ++k) {
+        BatchChunk& c = merged[k];
         GpuChunk g;
-        g.indexCount = static_cast<GLsizei>(c.indices.size());
-        glGenVertexArrays(1, &g.vao);
-        glBindVertexArray(g.vao);
-        glGenBuffers(1, &g.vertexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+        g.firstIndex = indices_.size();
+        g.indexCount = c.indices.size();
+        add(c);
+        g.distantFirst = g.firstIndex;
+        g.distantCount = g.indexCount;
+        // Only chunks with round things differ from afar; boxes are shared.
+        if (distant[k].vertices.size() != c.vertices.size()) {
+            g.distantFirst = indices_.size();
+            g.distantCount = distant[k].indices.size();
+            add(distant[k]);
+        }
+        c.vertices = {};
+        c.indices = {};
+        g.place = std::move(c);
+        chunks_.push_back(std::move(g));
+    }
+    if (!chunks_.empty()) {
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        glGenBuffers(1, &vertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(c.vertices.size() * sizeof(BatchVertex)),
-                     c.vertices.data(), GL_STATIC_DRAW);
+                     static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
         vertexAttribute(attrib::position, 3, GL_FLOAT, sizeof(BatchVertex),
                         offsetof(BatchVertex, position));
         vertexAttribute(attrib::normal, 3, GL_FLOAT, sizeof(BatchVertex),
@@ -153,16 +206,8 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
             vertexAttribute(looks[i], 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex),
                             offsetof(BatchVertex, look) + i * 4);
         }
-        glGenBuffers(1, &g.indexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(c.indices.size() * sizeof(std::uint32_t)),
-                     c.indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
-        c.vertices = {};
-        c.indices = {};
-        g.place = std::move(c);
-        chunks_.push_back(std::move(g));
+        glGenBuffers(2, indexBuffers_.data());
     }
     ++rebuilds_;
     return true;
@@ -177,19 +222,19 @@ std::optional<float> StaticBatch::drawOrder(const BatchChunk& c, const FrameView
         return c.large ? 1e9f + radius : 0.0f;
     }
     if (!view.frustum.intersectsSphere(center, radius)) return {};
-    Vector3 nearest{std::clamp(view.eye.x, c.min.x, c.max.x),
-                    std::clamp(view.eye.y, c.min.y, c.max.y),
-                    std::clamp(view.eye.z, c.min.z, c.max.z)};
-    float distance = Vector3::distance(view.eye, nearest);
+    float distance = distanceTo(c, view.eye);
     if (distance > view.cullDistance[static_cast<std::size_t>(std::clamp(c.layer, 0, 31))]) {
         return {};
     }
-    return c.large ? 1e9f + radius : distance;
+    if (c.large) return 1e9f + radius;
+    return c.flat ? 1e8f + distance : distance;
 }
 
 void StaticBatch::draw(const FrameView& view, bool shadowPass,
-                       const std::function<void(SurfaceClass)>& use) {
+                       const std::function<void(SurfaceClass, bool)>& use) {
     drawn_ = 0;
+    calls_ = 0;
+    triangles_ = 0;
     if (chunks_.empty()) return;
     // Nearest first, large chunks last: hidden pixels then fail the depth test before they are
     // shaded, which is most of a software renderer's frame.
@@ -198,20 +243,45 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
         if (auto key = drawOrder(chunks_[i].place, view, shadowPass)) order_.emplace_back(*key, i);
     }
     std::sort(order_.begin(), order_.end());
+    // The seen chunks' triangles, in that order, in one index list: each run of chunks that
+    // share a lit program is one call, as a call costs about as much as a thousand triangles.
+    frameIndices_.clear();
+    runs_.clear();
+    for (const auto& [distance, index] : order_) {
+        const GpuChunk& c = chunks_[index];
+        bool shadowed = !shadowPass && (view.shadowsOnScenery || !c.place.castsShadows) &&
+                        view.inShadowReach(c.place.min, c.place.max);
+        if (runs_.empty() || runs_.back().surface != c.place.surface ||
+            runs_.back().shadowed != shadowed) {
+            runs_.push_back({c.place.surface, shadowed, frameIndices_.size(), 0});
+        }
+        bool far = distanceTo(c.place, view.eye) > kDistantDetail;
+        std::size_t first = far ? c.distantFirst : c.firstIndex;
+        std::size_t count = far ? c.distantCount : c.indexCount;
+        frameIndices_.insert(frameIndices_.end(),
+                             indices_.begin() + static_cast<std::ptrdiff_t>(first),
+                             indices_.begin() + static_cast<std::ptrdiff_t>(first + count));
+        runs_.back().count += count;
+        triangles_ += count / 3;
+        ++drawn_;
+    }
+    if (runs_.empty()) return;
+    glBindVertexArray(vao_);
+    // The shadow pass and the lit pass each have a list of their own, so the lit pass never
+    // writes over indices the shadow pass's calls may still read.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffers_[shadowPass ? 1 : 0]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frameIndices_.size() * sizeof(std::uint32_t)),
+                 frameIndices_.data(), GL_STREAM_DRAW);
     // The geometry is in world space: the model matrix is the identity for every vertex.
     const Matrix4 identity;
     for (GLuint k = 0; k < 4; ++k)
         glVertexAttrib4fv(attrib::model + k, identity.m[k]);
-    bool first = true;
-    SurfaceClass current = SurfaceClass::Matte;
-    for (const auto& [distance, index] : order_) {
-        const GpuChunk& c = chunks_[index];
-        if (use && (first || c.place.surface != current)) use(c.place.surface);
-        first = false;
-        current = c.place.surface;
-        glBindVertexArray(c.vao);
-        glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawn_;
+    for (const Run& run : runs_) {
+        if (use) use(run.surface, run.shadowed);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t)));
+        ++calls_;
     }
     glBindVertexArray(0);
 }

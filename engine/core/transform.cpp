@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 
 namespace bl {
@@ -160,9 +161,18 @@ void Transform::lookAt(Vector3 target, Vector3 worldUp) {
     setRotation(Quaternion::lookRotation(dir, worldUp));
 }
 
+void Transform::watch(bool on) const {
+    if (on) {
+        ++watchers_;
+    } else if (watchers_ > 0) {
+        --watchers_;
+    }
+}
+
 void Transform::markDirty() {
     ++version_;
     worldDirty_ = true;
+    if (watchers_) ++owner_.world().watchedMoves_;
     for (Transform* c : children_)
         c->markDirty();
 }

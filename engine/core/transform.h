@@ -67,6 +67,11 @@ class Transform {
     // Bumped whenever this transform's world pose may have changed, by its own writes or by a
     // parent's. Systems that mirror poses (physics) compare it with the value they last saw.
     std::uint32_t version() const { return version_; }
+    // While watched (calls with true outnumber those with false), every change of this
+    // transform's world pose is counted in its world's watchedMoves(): a system that mirrors a
+    // few of many transforms (the static colliders of a city) looks at them only after one
+    // moved. Watching changes nothing of the pose.
+    void watch(bool on) const;
 
   private:
     friend class GameObject;
@@ -78,13 +83,15 @@ class Transform {
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
+    // What a move's walk of the subtree touches, side by side so each node costs one line.
     std::vector<Transform*> children_;
+    std::uint32_t version_ = 0;
+    mutable bool worldDirty_ = true;
+    mutable std::uint16_t watchers_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
-    std::uint32_t version_ = 0;
 
-    mutable bool worldDirty_ = true;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_ = Vector3::one();

@@ -79,6 +79,9 @@ class World {
 
     std::size_t updateListSize() const;
 
+    // How many times a watched transform has moved (Transform::watch); only its changes mean.
+    std::uint64_t watchedMoves() const { return watchedMoves_; }
+
   private:
     friend class GameObject;
     friend class Component;
@@ -128,6 +131,7 @@ class World {
     };
     std::vector<PendingDestroy> destroyQueue_;
     int activeScene_ = 0;
+    std::uint64_t watchedMoves_ = 0;
 };
 
 template <class T>

@@ -109,6 +109,7 @@ void WorldState::detach(Collider& c) {
     }
     if (s.inWorld && s.object) {
         world->removeCollisionObject(s.object.get());
+        c.transform().watch(false);
         const auto idx = static_cast<std::size_t>(s.standaloneIndex);
         standalone[idx] = standalone.back();
         standalone[idx].state->standaloneIndex = static_cast<std::int64_t>(idx);
@@ -319,6 +320,7 @@ void WorldState::addStandalone(Collider& c, Rigidbody* rider) {
     s.inWorld = true;
     s.standaloneIndex = static_cast<std::int64_t>(standalone.size());
     standalone.push_back({&c, &s, &c.transform(), c.transform().version()});
+    c.transform().watch(true);
     ++colliders;
 }
 
@@ -420,18 +422,24 @@ void WorldState::teleport(Rigidbody& b) {
 }
 
 void WorldState::mirrorTransforms(bool includeBodies) {
-    for (Standalone& entry : standalone) {
-        const Transform& t = *entry.transform;
-        if (t.version() == entry.seenVersion) continue;
-        entry.seenVersion = t.version();
-        Collider& c = *entry.collider;
-        ColliderState& s = *entry.state;
-        if (!(absScale(t.lossyScale()) == s.builtScale)) {
-            queue(c);
-            continue;
+    // Their transforms are watched: while none has moved since the last look (a city's static
+    // colliders), none is read.
+    const std::uint64_t moves = engine.world().watchedMoves();
+    if (moves != standaloneMovesSeen) {
+        standaloneMovesSeen = moves;
+        for (Standalone& entry : standalone) {
+            const Transform& t = *entry.transform;
+            if (t.version() == entry.seenVersion) continue;
+            entry.seenVersion = t.version();
+            Collider& c = *entry.collider;
+            ColliderState& s = *entry.state;
+            if (!(absScale(t.lossyScale()) == s.builtScale)) {
+                queue(c);
+                continue;
+            }
+            s.object->setWorldTransform(colliderTransform(c));
+            world->updateSingleAabb(s.object.get());
         }
-        s.object->setWorldTransform(colliderTransform(c));
-        world->updateSingleAabb(s.object.get());
     }
     if (!includeBodies) return;
     for (Rigidbody* b : bodies) {

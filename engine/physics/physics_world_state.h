@@ -43,6 +43,7 @@ struct WorldState {
         std::uint32_t seenVersion;  // the transform's version last mirrored into Bullet
     };
     std::vector<Standalone> standalone;
+    std::uint64_t standaloneMovesSeen = 0;  // the world's watchedMoves() at the last look
     std::vector<RaycastVehicle*> vehicles;
     std::vector<Ref<Collider>> queuedColliders;
     std::vector<Ref<Rigidbody>> queuedBodies;

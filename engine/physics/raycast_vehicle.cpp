@@ -201,6 +201,17 @@ void RaycastVehicle::setBrake(int wheel, float impulse) {
     if (valid(wheel)) state_->vehicle->setBrake(std::max(impulse, 0.0f), wheel);
 }
 
+void RaycastVehicle::setControls(int wheel, float radians, float newtons, float impulse) {
+    if (!valid(wheel)) return;
+    btRaycastVehicle& v = *state_->vehicle;
+    v.setSteeringValue(radians, wheel);
+    v.applyEngineForce(newtons, wheel);
+    v.setBrake(std::max(impulse, 0.0f), wheel);
+    if (newtons != 0) {
+        if (Rigidbody* b = state_->chassis.get()) b->wakeUp();
+    }
+}
+
 void RaycastVehicle::setFrictionSlip(int wheel, float grip) {
     if (!valid(wheel)) return;
     state_->vehicle->getWheelInfo(wheel).m_frictionSlip = std::max(grip, 0.0f);

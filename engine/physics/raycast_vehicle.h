@@ -72,6 +72,8 @@ class RaycastVehicle {
     void setEngineForce(int wheel, float newtons);
     // The most the brake may slow the wheel's contact in one step (newton-seconds).
     void setBrake(int wheel, float impulse);
+    // The three above in one call, as a driver sets them every step.
+    void setControls(int wheel, float radians, float newtons, float impulse);
     void setFrictionSlip(int wheel, float grip);
     void setRadius(int wheel, float metres);
     void setSuspensionStiffness(int wheel, float stiffness);

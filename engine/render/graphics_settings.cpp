@@ -13,6 +13,7 @@ GraphicsSettings GraphicsSettings::limitedBy(bool sunShadows, float farClip) con
         s.shadowDistance = std::min(shadowDistance, farClip);
     } else {
         s.softShadows = false;
+        s.shadowsOnScenery = false;
         s.shadowMapSize = 0;
         s.shadowDistance = 0;
     }
@@ -30,6 +31,7 @@ std::optional<GraphicsSettings> GraphicsSettings::forLevel(std::string_view leve
         s.shadowMapSize = 0;
         s.softShadows = false;
         s.shadowDistance = 0;
+        s.shadowsOnScenery = false;
         s.particleDensity = 0.5f;
         s.drawDistance = 250;
     } else if (level == "Medium") {
@@ -37,10 +39,13 @@ std::optional<GraphicsSettings> GraphicsSettings::forLevel(std::string_view leve
         s.shadowMapSize = 1024;
         s.softShadows = false;
         s.shadowDistance = 45;
+        s.shadowsOnScenery = false;
         s.particleDensity = 0.75f;
     } else if (level == "High") {
         s.shadows = true;
-        s.shadowMapSize = 2048;
+        // Twice Medium's reach over the same map, with filtered edges: a 2048-texel map cost a
+        // software renderer a third of the frame more.
+        s.shadowMapSize = 1024;
         s.softShadows = true;
         s.shadowDistance = 90;
         s.particleDensity = 1;

@@ -12,6 +12,10 @@ struct GraphicsSettings {
     int shadowMapSize = 1024;   // texels per side of the sun's shadow map
     bool softShadows = false;   // filtered shadow edges, several lookups a pixel
     float shadowDistance = 70;  // metres in front of the camera that receive shadows
+    // Shadows fall on buildings, trees and street furniture too, not only on the ground, the
+    // streets and whatever moves: each shadowed pixel costs a lookup, and the buildings are
+    // most of a street's pixels.
+    bool shadowsOnScenery = true;
     float particleDensity = 1;  // share of each effect's particles drawn, 0..1
     // Metres the camera sees at most, fogged out toward the end; 0 leaves the camera's own far
     // clip. A weak device's level draws a shorter street: the far city costs pixels and

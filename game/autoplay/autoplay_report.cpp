@@ -44,11 +44,14 @@ std::string AutoplayReport::line(const MissionOutcome& o) {
         std::snprintf(text, sizeof text,
                       ": completed in %.1f s, reward %d (record %d), arrests %d, damage %.0f",
                       o.seconds, o.reward, o.recordReward, o.arrests, o.damage);
-        if (!o.failure.empty()) return name + text + ", then " + o.failure;
     } else {
         std::snprintf(text, sizeof text, ": not completed (%s)", o.failure.c_str());
     }
-    return name + text;
+    std::string out = name + text;
+    if (o.doubled) out += ", doubled by the video";
+    if (o.restarts > 0) out += ", restarted after " + o.restartedAfter;
+    if (o.completed && !o.failure.empty()) out += ", then " + o.failure;
+    return out;
 }
 
 std::string AutoplayReport::json() const {
@@ -68,6 +71,9 @@ std::string AutoplayReport::json() const {
                                     {"recordReward", o.recordReward},
                                     {"arrests", o.arrests},
                                     {"damage", rounded(o.damage, 0.1)},
+                                    {"doubled", o.doubled},
+                                    {"restarts", o.restarts},
+                                    {"restartedAfter", o.restartedAfter},
                                     {"failure", o.failure}}));
         if (o.available) {
             auto& [won, played] = rates[o.mission];

@@ -49,6 +49,8 @@ constexpr double kStartWait = 1.5;     // game seconds a start may take after it
 constexpr float kStuckSeconds = 1.5f;  // still under throttle this long: back off
 constexpr float kBackUpSeconds = 1.2f;
 constexpr int kStucksBeforeReset = 4;  // then the reset button
+// Real seconds the 2x video may take to load, play and pay (its test ad runs five).
+constexpr double kVideoWait = 30;
 
 bool shown(const bl::Ref<bl::GameObject>& o) {
     return o && o->activeInHierarchy();
@@ -76,8 +78,8 @@ bool MissionBot::ringing(const Scene& s) {
     return false;
 }
 
-MissionBot::MissionBot(int mission, double giveUpAfter)
-    : mission_(mission), giveUpAfter_(giveUpAfter) {
+MissionBot::MissionBot(int mission, double giveUpAfter, Ways ways)
+    : mission_(mission), giveUpAfter_(giveUpAfter), ways_(ways) {
     pilot_.lineOfSight = [](bl::Vector3 from, bl::Vector3 to) { return clearPath(from, to); };
     outcome_.mission = mission;
 }
@@ -95,7 +97,10 @@ const char* MissionBot::phaseName() const {
         case Phase::Restart:
             return "restarting into the mission";
         case Phase::Play:
-            return "playing the mission";
+            return ways_.failFirst && outcome_.restarts == 0 ? "letting the first try run out"
+                                                             : "playing the mission";
+        case Phase::Retry:
+            return "restarting from the failed panel";
         case Phase::Ending:
             return "waiting for the complete panel";
         case Phase::Done:
@@ -213,14 +218,8 @@ void MissionBot::think(bl::Engine& engine) {
     }
     if (phase_ == Phase::Boot) phase_ = Phase::Board;
 
-    const Game_Dialogues& d = s.game->Game_Elements;
-    if (shown(d.LevelFailed)) {
-        stick(engine, 0, 0);
-        std::string why = "failed";
-        if (s.results && s.results->FailedTitle && s.results->FailedReason) {
-            why = s.results->FailedTitle->text + ": " + s.results->FailedReason->text;
-        }
-        finish(why);
+    if (shown(s.game->Game_Elements.LevelFailed)) {
+        failed(engine, s);
         return;
     }
 
@@ -237,6 +236,12 @@ void MissionBot::think(bl::Engine& engine) {
             break;
         case Phase::Play:
             play(engine, s);
+            break;
+        case Phase::Retry:
+            // The restarted mission's start moves the bot on to playing it.
+            stick(engine, 0, 0);
+            if (engine.time().time() - retryAt_ > kStartWait)
+                finish("the failed panel's RESTART started nothing");
             break;
         case Phase::Ending:
             ending(engine, s);
@@ -370,8 +375,34 @@ void MissionBot::play(bl::Engine& engine, Scene& s) {
         tap(engine, bl::Key::Backspace);
         return;
     }
+    // The first try let go: the bot stands by while its clock runs out.
+    if (ways_.failFirst && outcome_.restarts == 0) {
+        stick(engine, 0, 0);
+        serviced(engine);
+        return;
+    }
     driving_ = true;
     drive(engine, s);
+}
+
+void MissionBot::failed(bl::Engine& engine, Scene& s) {
+    stick(engine, 0, 0);
+    std::string why = "failed";
+    if (s.results && s.results->FailedTitle && s.results->FailedReason) {
+        why = s.results->FailedTitle->text + ": " + s.results->FailedReason->text;
+    }
+    if (!ways_.failFirst || outcome_.restarts > 0 || missionStart_ < 0) {
+        finish(why);
+        return;
+    }
+    // RESTART starts the running mission again in place.
+    if (!tap(engine, bl::Key::Enter)) return;
+    outcome_.restartedAfter = why;
+    ++outcome_.restarts;
+    missionStart_ = -1;
+    driving_ = false;
+    retryAt_ = engine.time().time();
+    phase_ = Phase::Retry;
 }
 
 bl::GameObject* MissionBot::vehicleOf(bl::Engine& engine, Scene& s, float& health, float& speed) {
@@ -645,18 +676,49 @@ void MissionBot::ending(bl::Engine& engine, Scene& s) {
     // complete panel's way.
     if (serviced(engine)) return;
     const Game_Dialogues& d = g.Game_Elements;
-    if (!shown(d.LevelComplete)) {
-        if (closing_) phase_ = Phase::Done;
-        return;
-    }
     if (!closing_) {
+        if (!shown(d.LevelComplete)) return;
         if (SaveData* save = SaveData::instance) outcome_.reward = save->Coins() - coinsAtStart_;
         if (!g.levels.empty() && g.levels[0].isRewardBase)
             outcome_.recordReward = std::max(0, g.levels[0].coinReward);
         closing_ = true;
     }
-    // CONTINUE: the reward as paid, no video for the double.
+    if (doubling(engine, s)) return;
+    if (!shown(d.LevelComplete)) {
+        phase_ = Phase::Done;
+        return;
+    }
+    // CONTINUE: the reward as paid (and doubled, when the video was asked for).
     tap(engine, bl::Key::Enter);
+}
+
+bool MissionBot::doubling(bl::Engine& engine, Scene& s) {
+    if (!ways_.takeDouble || outcome_.doubled || !outcome_.failure.empty()) return false;
+    const double now = engine.time().unscaledTime();
+    if (videoAt_ < 0) {
+        // A reward that cannot be doubled offers no video.
+        if (!shown(s.game->Game_Elements.doubleRewardBtn)) return false;
+        // Pressed until the request freezes the game for its loading panel and the ad (a press
+        // in the frame the panel comes up finds it not yet laid out).
+        if (engine.time().timeScale() == 0) {
+            videoAt_ = now;
+        } else {
+            tap(engine, bl::Key::Digit2);
+        }
+        return true;
+    }
+    // The game stands still under the video; it pays once watched to its end. No key is
+    // pressed meanwhile: Enter or Escape would close it early and forfeit the double.
+    SaveData* save = SaveData::instance;
+    const int paid = save ? save->Coins() - coinsAtStart_ : 0;
+    if (paid > outcome_.reward) {
+        outcome_.reward = paid;
+        outcome_.doubled = true;
+        return false;
+    }
+    if (now - videoAt_ < kVideoWait) return true;
+    outcome_.failure = "the 2x video paid nothing";
+    return false;
 }
 
 }  // namespace game

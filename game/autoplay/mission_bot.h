@@ -36,10 +36,22 @@ class MissionResults;
 // minimap's route to the stop zone or stays on the fleeing car's tail until the arrest; in the
 // air and at sea it attacks the unit the level marks next, or the fleeing car, with missiles
 // and the machine gun. It waits out the end scene and presses CONTINUE on the complete panel.
+// The ways besides the straight win a player may take, and the bot with them.
+struct BotWays {
+    // On the complete panel, the 2x video first (2): its test ad is watched to the end and
+    // pays the reward again; then CONTINUE.
+    bool takeDouble = false;
+    // The first try is let go (its clock runs out) and the failed panel's RESTART (Enter)
+    // starts the mission again, which is then played to win.
+    bool failFirst = false;
+};
+
 class MissionBot {
   public:
+    using Ways = BotWays;
+
     // `giveUpAfter`: game seconds after which a mission not yet won counts as failed.
-    explicit MissionBot(int mission, double giveUpAfter = 600);
+    explicit MissionBot(int mission, double giveUpAfter = 600, Ways ways = {});
     ~MissionBot();
 
     void think(bl::Engine& engine);
@@ -54,7 +66,7 @@ class MissionBot {
     const char* phaseName() const;
 
   private:
-    enum class Phase { Boot, Board, Offers, Restart, Play, Ending, Done };
+    enum class Phase { Boot, Board, Offers, Restart, Play, Retry, Ending, Done };
     struct Scene;
 
     void release(bl::Engine& engine);
@@ -73,6 +85,10 @@ class MissionBot {
     void restartInto(bl::Engine& engine, Scene& s);
     void play(bl::Engine& engine, Scene& s);
     void ending(bl::Engine& engine, Scene& s);
+    // The failed panel is up: RESTART once when the first try was let go, else the end.
+    void failed(bl::Engine& engine, Scene& s);
+    // The 2x video on the complete panel; true while it is still being asked for or watched.
+    bool doubling(bl::Engine& engine, Scene& s);
     void drive(bl::Engine& engine, Scene& s);
     void attack(bl::Engine& engine, Scene& s);
     // Backs off a vehicle stuck under throttle (the stick given is changed), and with
@@ -93,6 +109,7 @@ class MissionBot {
 
     int mission_;
     double giveUpAfter_;
+    Ways ways_;
     Phase phase_ = Phase::Boot;
     MissionOutcome outcome_;
     PursuitDriver driver_;
@@ -105,6 +122,8 @@ class MissionBot {
     int called_ = -1;            // the call answered last, until its start is seen
     double calledAt_ = 0;
     double restartAt_ = -1;  // game time the restart was pressed
+    double retryAt_ = -1;    // game time the failed panel's RESTART was pressed
+    double videoAt_ = -1;    // real seconds when the 2x video was asked for
     bool closing_ = false;
     bool driving_ = false;  // CONTINUE pressed on the complete panel
     bool completedHeard_ = false;

@@ -19,9 +19,17 @@ struct MissionOutcome {
     int arrests = 0;
     float damage = 0;     // health the vehicle lost, 0..100 a vehicle
     std::string failure;  // why it was not completed; empty when it was
-    // Completed, paid what the level record gives, and played out to the end (a run that
-    // stalls after the completion, with no complete panel, is not won).
-    bool won() const { return completed && failure.empty() && reward == recordReward; }
+    // The complete panel's 2x video was watched and paid the reward once more (`reward` then
+    // counts both payments).
+    bool doubled = false;
+    // The failed panel's RESTART was taken, after the failure it names.
+    int restarts = 0;
+    std::string restartedAfter;
+    // Completed, paid what the level record gives (twice when doubled), and played out to the
+    // end (a run that stalls after the completion, with no complete panel, is not won).
+    bool won() const {
+        return completed && failure.empty() && reward == recordReward * (doubled ? 2 : 1);
+    }
 };
 
 }  // namespace game

@@ -185,8 +185,8 @@ float CarController::drivenWheelRPM() const {
     int n = 0;
     for (const CarAxle& a : axles_) {
         if (!a.isPower) continue;
-        for (const Ref<CarWheel>& w : {a.leftWheel, a.rightWheel}) {
-            if (const CarWheel* wheel = w.get()) {
+        for (const Ref<CarWheel>* w : {&a.leftWheel, &a.rightWheel}) {
+            if (const CarWheel* wheel = w->get()) {
                 sum += std::fabs(vehicle_->angularSpeed(wheel->index()));
                 ++n;
             }
@@ -284,13 +284,11 @@ void CarController::drive(float dt) {
     const float coast =
         count ? (drivePedal < 0.05f ? 0.6f : 0.05f) * mass * dt / static_cast<float>(count) : 0.0f;
     for (const CarAxle& a : axles_) {
-        for (const Ref<CarWheel>& ref : {a.leftWheel, a.rightWheel}) {
-            CarWheel* w = ref.get();
+        // Through pointers: a copied handle costs two atomic counts, every wheel, every step.
+        for (const Ref<CarWheel>* ref : {&a.leftWheel, &a.rightWheel}) {
+            CarWheel* w = ref->get();
             if (!w) continue;
             const int i = w->index();
-            vehicle_->setSteering(i, a.isSteering ? steerAngle_ : 0);
-            vehicle_->setEngineForce(
-                i, a.isPower && driven ? force / static_cast<float>(driven) : 0.0f);
             float brake = std::max(brakeImpulse, coast);
             float grip = (a.isFront ? p.frontGrip : p.rearGrip);
             if (a.isHandbrake && inputs_.handbrake > 0.1f) {
@@ -298,7 +296,9 @@ void CarController::drive(float dt) {
                                             static_cast<float>(std::max(count, 1)));
                 grip = mathf::lerp(grip, p.handbrakeRearGrip, inputs_.handbrake);
             }
-            vehicle_->setBrake(i, brake);
+            vehicle_->setControls(i, a.isSteering ? steerAngle_ : 0,
+                                  a.isPower && driven ? force / static_cast<float>(driven) : 0.0f,
+                                  brake);
             vehicle_->setFrictionSlip(i, grip * w->gripFactor());
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "packages/traffic/traffic_car.h"
 
 namespace bl::traffic {
@@ -23,6 +24,18 @@ void Traffic::remove(TrafficCar& car) {
     positionsStep_ = -1;
 }
 
+void Traffic::addWalker(GameObject& walker) {
+    std::erase_if(walkers_, [](const Ref<GameObject>& w) { return !w; });
+    for (const Ref<GameObject>& w : walkers_) {
+        if (w.get() == &walker) return;
+    }
+    walkers_.emplace_back(&walker);
+}
+
+void Traffic::removeWalker(const GameObject& walker) {
+    std::erase_if(walkers_, [&](const Ref<GameObject>& w) { return !w || w.get() == &walker; });
+}
+
 namespace {
 
 std::uint64_t cellKey(std::int64_t x, std::int64_t z) {
@@ -40,8 +53,8 @@ void Traffic::snapshot(std::int64_t step) {
     if (step == positionsStep_) return;
     positionsStep_ = step;
     positions_.clear();
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
-    keyed.reserve(cars_.size());
+    auto& keyed = keyed_;
+    keyed.clear();
     for (std::uint32_t i = 0; i < cars_.size(); ++i) {
         const Vector3 p = cars_[i]->transform().position();
         positions_.push_back(p);

@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"AutoplayReportAlone",
                 {"--autoplay-report", "r.json"},
                 "--autoplay-report and --autoplay-seeds need --autoplay"},
+        BadLine{"AutoplayDoubleAlone",
+                {"--autoplay-double"},
+                "--autoplay-double and --autoplay-fail-first need --autoplay"},
+        BadLine{"AutoplayFailFirstAlone",
+                {"--seed", "3", "--autoplay-fail-first"},
+                "--autoplay-double and --autoplay-fail-first need --autoplay"},
         BadLine{"AutoplayWithAScript",
                 {"--autoplay", "6", "--script", "s.txt"},
                 "--autoplay plays on its own: no --script, --replay, --record or --screenshot"},
@@ -126,6 +132,14 @@ TEST(Options, AutoplayAsksForOneMissionOrEvery) {
     ASSERT_EQ(single.error, "");
     EXPECT_EQ(single.options.autoplaySeedFirst, 4u);
     EXPECT_EQ(single.options.autoplaySeedLast, 4u);
+    EXPECT_FALSE(single.options.autoplayDouble);
+    EXPECT_FALSE(single.options.autoplayFailFirst);
+
+    ParseResult ways =
+        parseOptions({"--autoplay", "7", "--autoplay-double", "--autoplay-fail-first"});
+    ASSERT_EQ(ways.error, "");
+    EXPECT_TRUE(ways.options.autoplayDouble);
+    EXPECT_TRUE(ways.options.autoplayFailFirst);
 }
 
 TEST(Options, PlainHttpConfigWithItsSwitch) {

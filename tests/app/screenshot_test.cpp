@@ -10,6 +10,7 @@
 #include "app/game_session.h"
 #include "app/render/gl.h"
 #include "app/render/render_queue.h"
+#include "app/render/shadow_map.h"
 #include "app/render/static_batch.h"
 #include "app/ui/interface_renderer.h"
 #include "app/window/window_loop.h"
@@ -17,6 +18,7 @@
 #include "engine/app/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/models.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/scene_manager.h"
@@ -25,6 +27,7 @@
 #include "tests/app/offscreen_frame.h"
 #include "tests/app/street_scene.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/scratch_file.h"
 
 namespace bl::test {
 namespace {
@@ -113,6 +116,91 @@ TEST_F(Screenshot, StaticGeometryIsMergedAgainOnlyWhenItChanges) {
     EXPECT_GT(batch.chunkCount(), 1u);
 }
 
+// The merged street draws in one call per run of chunks sharing a lit program: at Medium the
+// buildings (nearest first) without the shadow lookup, then the ground near the camera with it;
+// at High the nearest buildings take shadows too.
+TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
+    buildStreetScene(game.world());
+    game.step(2);
+    std::vector<const MeshRenderer*> statics;
+    for (const MeshRenderer* r : app::RenderQueue::drawn(game.world())) {
+        if (r->isStatic) statics.push_back(r);
+    }
+    app::StaticBatch batch;
+    ASSERT_TRUE(batch.sync(statics));
+    const Camera& camera = *Camera::main(game.world());
+    app::FrameView view;
+    view.eye = camera.transform().position();
+    view.forward = camera.transform().forward();
+    view.viewProjection = camera.projectionMatrix(16.0f / 9) * camera.viewMatrix();
+    view.frustum = app::Frustum::fromMatrix(view.viewProjection);
+    view.cullDistance.fill(camera.farClip);
+    view.sunDirection = -game.object("Sun").transform().forward();
+    view.shadows = true;
+    view.shadowMatrix = app::ShadowMap::fit(view, 45, 1024);
+    view.shadowFrustum = app::Frustum::fromMatrix(view.shadowMatrix);
+    for (bool onScenery : {false, true}) {
+        SCOPED_TRACE(onScenery ? "High" : "Medium");
+        view.shadowsOnScenery = onScenery;
+        std::vector<bool> runs;
+        batch.draw(view, false, [&](app::SurfaceClass c, bool shadowed) {
+            if (c == app::SurfaceClass::Matte) runs.push_back(shadowed);
+        });
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_LE(batch.drawCalls(), 12) << "one call per run, not per chunk";
+        EXPECT_GT(batch.drawnChunks(), batch.drawCalls());
+        ASSERT_GE(runs.size(), 2u);
+        EXPECT_EQ(runs.front(), onScenery) << "the nearest building";
+        EXPECT_NE(std::find(runs.begin(), runs.end(), true), runs.end())
+            << "the ground near the camera";
+    }
+}
+
+// Round things far off are drawn with fewer sides; boxes look the same from anywhere.
+TEST_F(Screenshot, DistantChunksDrawTheirRoundThingsWithFewerSides) {
+    auto still = [&](const char* name, Vector3 at, Vector3 size, const char* model) {
+        GameObject& o = game.world().createObject(name);
+        o.transform().setPosition(at);
+        auto& r = o.addComponent<MeshRenderer>();
+        r.size = size;
+        r.model = model;
+        r.isStatic = true;
+        return &r;
+    };
+    std::vector<const MeshRenderer*> trees = {
+        still("Tree", {0, 2.66f, 0}, Vector3::one(), models::tree)};
+    std::vector<const MeshRenderer*> blocks = {still("Block", {0, 5, 0}, {10, 10, 10}, "")};
+    struct Case {
+        float distance;
+        bool distant;
+    };
+    const float limit = app::StaticBatch::kDistantDetail;
+    for (Case c :
+         {Case{20, false}, Case{limit - 8, false}, Case{limit + 8, true}, Case{400, true}}) {
+        SCOPED_TRACE(c.distance);
+        app::FrameView view;
+        view.eye = {0, 2, -c.distance};
+        Matrix4 look = Matrix4::view(view.eye, Quaternion::identity());
+        view.viewProjection = Matrix4::perspective(60, 16.0f / 9, 0.3f, 1000) * look;
+        view.frustum = app::Frustum::fromMatrix(view.viewProjection);
+        view.cullDistance.fill(1000);
+        std::size_t drawn[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            app::StaticBatch batch;
+            batch.sync(k == 0 ? trees : blocks);
+            batch.draw(view, false);
+            drawn[k] = batch.drawnTriangles();
+        }
+        std::size_t nearTree = 0;
+        for (const app::BatchChunk& chunk : app::StaticBatch::merge(trees))
+            nearTree += chunk.indices.size() / 3;
+        EXPECT_EQ(drawn[0] < nearTree, c.distant) << "the tree";
+        EXPECT_GT(drawn[0], nearTree / 4) << "still a tree";
+        EXPECT_EQ(drawn[1], 12u) << "the block";
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 // Every graphics level draws without a GL error, and the levels with shadows darken what
 // the sun cannot reach.
 TEST_F(Screenshot, EveryGraphicsLevelDrawsCleanly) {
@@ -199,7 +287,7 @@ class SessionShot : public OffscreenFrame {
   protected:
     app::Options options() {
         app::Options o;
-        o.dataDir = std::filesystem::path(::testing::TempDir()) / "session_shot";
+        o.dataDir = bl::test::scratchFile("session_shot");
         o.seedGiven = true;
         o.frameTime = 1.0 / 60;
         return o;
@@ -208,7 +296,7 @@ class SessionShot : public OffscreenFrame {
 
 TEST_F(SessionShot, TheScreenshotModeWritesTheFrameAfterTheFrames) {
     app::Options o = options();
-    o.screenshot = std::filesystem::path(::testing::TempDir()) / "cli.png";
+    o.screenshot = bl::test::scratchFile("cli.png");
     o.frames = 3;
     std::filesystem::remove(o.screenshot);
     app::GameSession session(o);
@@ -268,7 +356,7 @@ TEST_F(SessionShot, ScriptedPlayCanShootTheCurrentFrame) {
     ASSERT_TRUE(session.begin(error)) << error;
     session.step(1.0 / 60);
     ASSERT_TRUE(session.hooks.screenshot);
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "hook.png";
+    std::filesystem::path file = bl::test::scratchFile("hook.png");
     ASSERT_EQ(session.hooks.screenshot(file), "");
     Picture p = Picture::load(file);
     EXPECT_EQ(p.width, 640);

@@ -17,20 +17,21 @@ TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
         float farClip;
         bool shadows;
         bool soft;
+        bool onScenery;
         int mapSize;
         float distance;
         float seen;  // how far the frame draws
     };
     const Case cases[] = {
-        {"High", true, 1000, true, true, 2048, 90, 1000},
-        {"High", false, 1000, false, false, 0, 0, 1000},
-        {"High", true, 60, true, true, 2048, 60, 60},
-        {"Medium", true, 1000, true, false, 1024, 45, 1000},
-        {"Medium", true, 45, true, false, 1024, 45, 45},
-        {"Medium", false, 1000, false, false, 0, 0, 1000},
-        {"Low", true, 1000, false, false, 0, 0, 250},
-        {"Low", true, 251, false, false, 0, 0, 250},
-        {"Low", true, 249, false, false, 0, 0, 249},
+        {"High", true, 1000, true, true, true, 1024, 90, 1000},
+        {"High", false, 1000, false, false, false, 0, 0, 1000},
+        {"High", true, 60, true, true, true, 1024, 60, 60},
+        {"Medium", true, 1000, true, false, false, 1024, 45, 1000},
+        {"Medium", true, 45, true, false, false, 1024, 45, 45},
+        {"Medium", false, 1000, false, false, false, 0, 0, 1000},
+        {"Low", true, 1000, false, false, false, 0, 0, 250},
+        {"Low", true, 251, false, false, false, 0, 0, 250},
+        {"Low", true, 249, false, false, false, 0, 0, 249},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + (c.sunShadows ? " sun" : " no sun") + " far " +
@@ -39,6 +40,7 @@ TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
         const GraphicsSettings frame = level.limitedBy(c.sunShadows, c.farClip);
         EXPECT_EQ(frame.shadows, c.shadows);
         EXPECT_EQ(frame.softShadows, c.soft);
+        EXPECT_EQ(frame.shadowsOnScenery, c.onScenery);
         EXPECT_EQ(frame.shadowMapSize, c.mapSize);
         EXPECT_FLOAT_EQ(frame.shadowDistance, c.distance);
         EXPECT_FLOAT_EQ(level.seenTo(c.farClip), c.seen);

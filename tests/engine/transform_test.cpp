@@ -65,5 +65,43 @@ TEST(Transforms, VersionMovesWhenAParentMoves) {
     EXPECT_NE(b.transform().version(), before);
 }
 
+// A watched transform's changes are counted in its world, its own and its parents' alike,
+// while it is watched at least once; nothing else is.
+TEST(Transforms, WatchedMovesCountOnlyWatchedTransforms) {
+    test::HeadlessGame game;
+    World& w = game.world();
+    auto& parent = w.createObject("parent");
+    auto& child = w.createObject("child", &parent.transform());
+    auto& other = w.createObject("other");
+    const std::uint64_t start = w.watchedMoves();
+    other.transform().setPosition({1, 0, 0});
+    parent.transform().setPosition({1, 0, 0});
+    EXPECT_EQ(w.watchedMoves(), start) << "nothing watched";
+
+    child.transform().watch(true);
+    const auto version = child.transform().version();
+    parent.transform().setPosition({0, 1, 0});
+    EXPECT_EQ(w.watchedMoves(), start + 1) << "moved by its parent";
+    child.transform().setLocalScale({2, 2, 2});
+    EXPECT_EQ(w.watchedMoves(), start + 2) << "scaled";
+    other.transform().setPosition({2, 0, 0});
+    EXPECT_EQ(w.watchedMoves(), start + 2) << "another object";
+    EXPECT_EQ(child.transform().version(), version + 2) << "watching changes no version";
+
+    // Two watchers: one letting go leaves it watched.
+    child.transform().watch(true);
+    child.transform().watch(false);
+    child.transform().setPosition({3, 0, 0});
+    EXPECT_EQ(w.watchedMoves(), start + 3);
+    child.transform().watch(false);
+    parent.transform().setPosition({0, 2, 0});
+    EXPECT_EQ(w.watchedMoves(), start + 3) << "no longer watched";
+    // An unmatched let-go is harmless: the next watch counts again.
+    child.transform().watch(false);
+    child.transform().watch(true);
+    child.transform().setParent(nullptr);
+    EXPECT_EQ(w.watchedMoves(), start + 4) << "re-parented";
+}
+
 }  // namespace
 }  // namespace bl

@@ -11,6 +11,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/physics/raycast_vehicle.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
@@ -447,6 +448,107 @@ TEST_F(PhysicsTest, ScriptsMovingATransformTeleportTheBody) {
     steps(1);
     EXPECT_NEAR(b.transform().position().x, 5, 1e-5f);
     EXPECT_LT(b.getComponent<Rigidbody>()->velocity().y, v.y);  // keeps falling
+}
+
+// A static collider or trigger moved by a script, itself or with its parent, is found where
+// it went after the next step, also after a long spell in which nothing static moved.
+TEST_F(PhysicsTest, MovedStaticCollidersAreFoundWhereTheyWent) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        bool byParent;
+        float scale;  // of the moved object
+        int quietSteps;
+    };
+    const Case cases[] = {
+        {"a wall moved at once", false, false, 1, 0},
+        {"a wall moved after a quiet spell", false, false, 1, 100},
+        {"a wall moved with its parent", false, true, 1, 100},
+        {"a trigger moved", true, false, 1, 100},
+        {"a wall moved and grown", false, false, 2, 100},
+    };
+    ground();
+    float x = -40;
+    for (const Case& c : cases) {
+        x += 15;
+        GameObject& holder = world().createObject(std::string(c.name) + " holder");
+        GameObject& wall =
+            c.trigger ? trigger(c.name, {x, 1, 10}, {2, 2, 1}) : world().createObject(c.name);
+        if (!c.trigger) {
+            wall.transform().setPosition({x, 1, 10});
+            wall.addComponent<BoxCollider>().setSize({2, 2, 1});
+        }
+        wall.transform().setParent(&holder.transform());
+        steps(1 + c.quietSteps);
+        const QueryTriggers triggers = c.trigger ? QueryTriggers::Collide : QueryTriggers::Ignore;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast({x, 1, 0}, {0, 0, 1}, &hit, 50, kAllLayers, triggers))
+            << c.name;
+        EXPECT_NEAR(hit.distance, 9.5f, 0.05f) << c.name;
+
+        (c.byParent ? holder : wall)
+            .transform()
+            .setPosition(c.byParent ? Vector3{0, 0, 20} : Vector3{x, 1, 30});
+        if (c.scale != 1) wall.transform().setLocalScale({c.scale, c.scale, c.scale});
+        steps(1);
+        ASSERT_TRUE(Physics::raycast({x, 1, 0}, {0, 0, 1}, &hit, 50, kAllLayers, triggers))
+            << c.name;
+        ASSERT_TRUE(hit.collider) << c.name;
+        EXPECT_EQ(hit.collider->gameObject().name(), c.name);
+        EXPECT_NEAR(hit.distance, 30 - 0.5f * c.scale, 0.05f) << c.name;
+        EXPECT_FALSE(Physics::raycast({x, 1, 0}, {0, 0, 1}, &hit, 25, kAllLayers, triggers))
+            << c.name << ": nothing left where it stood";
+    }
+}
+
+// Steering, drive and brake set in one call drive a vehicle exactly as the three calls do; a
+// wheel it does not have is refused.
+TEST_F(PhysicsTest, OneCallSetsAWheelsControlsAsTheThreeCallsDo) {
+    const auto drive = [](bool together) {
+        HeadlessGame g;
+        GameObject& floor = g.world().createObject("Ground");
+        floor.transform().setPosition({0, -0.5f, 0});
+        floor.addComponent<BoxCollider>().setSize({400, 1, 400});
+        GameObject& car = g.world().createObject("Car");
+        car.transform().setPosition({0, 0.8f, 0});
+        car.addComponent<BoxCollider>().setSize({1.8f, 0.6f, 4});
+        Rigidbody& body = car.addComponent<Rigidbody>();
+        body.setMass(1200);
+        RaycastVehicle vehicle(body);
+        for (const Vector3 at : {Vector3{-0.8f, 0, 1.4f}, Vector3{0.8f, 0, 1.4f},
+                                 Vector3{-0.8f, 0, -1.4f}, Vector3{0.8f, 0, -1.4f}}) {
+            WheelSettings w;
+            w.connectionPoint = at;
+            w.front = at.z > 0;
+            vehicle.addWheel(w);
+        }
+        for (int step = 0; step < 150; ++step) {
+            const float brake = step < 100 ? 0.0f : 300.0f;
+            for (int i = 0; i < vehicle.wheelCount(); ++i) {
+                const bool front = vehicle.settings(i).front;
+                const float steer = front ? 0.3f : 0, force = front ? 0 : 1500.0f;
+                if (together) {
+                    vehicle.setControls(i, steer, force, brake);
+                } else {
+                    vehicle.setSteering(i, steer);
+                    vehicle.setEngineForce(i, force);
+                    vehicle.setBrake(i, brake);
+                }
+            }
+            g.step(1, kStep);
+        }
+        vehicle.setControls(7, 1, 1, 1);
+        EXPECT_TRUE(g.logged("vehicle wheel 7 out of range 0..3"));
+        return std::pair{car.transform().position(), body.velocity()};
+    };
+    const auto [apart, apartSpeed] = drive(false);
+    const auto [together, togetherSpeed] = drive(true);
+    EXPECT_GT(Vector3::distance(apart, {0, 0.8f, 0}), 3) << "it drove";
+    EXPECT_EQ(together.x, apart.x);
+    EXPECT_EQ(together.y, apart.y);
+    EXPECT_EQ(together.z, apart.z);
+    EXPECT_EQ(togetherSpeed.x, apartSpeed.x);
+    EXPECT_EQ(togetherSpeed.z, apartSpeed.z);
 }
 
 TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {

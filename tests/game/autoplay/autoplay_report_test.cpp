@@ -54,6 +54,29 @@ MissionOutcome stalledAfter() {
     return o;
 }
 
+// The 2x video watched: the reward counts both payments.
+MissionOutcome doubled(int paid) {
+    MissionOutcome o = won(7);
+    o.doubled = true;
+    o.reward = paid;
+    return o;
+}
+
+// Won on its second try, after the failed panel's RESTART.
+MissionOutcome wonAfterARestart() {
+    MissionOutcome o = won(7);
+    o.restarts = 1;
+    o.restartedAfter = "MISSION FAILED: BOMB BLAST: time ran out";
+    return o;
+}
+
+// The video asked for and watched, and nothing more paid.
+MissionOutcome videoPaidNothing() {
+    MissionOutcome o = won(7);
+    o.failure = "the 2x video paid nothing";
+    return o;
+}
+
 class AllWon : public ::testing::TestWithParam<WonCase> {};
 
 TEST_P(AllWon, CountsOnlyMissionsTheBuildHas) {
@@ -75,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Completed but paid less than the level record gives.
                       WonCase{"Underpaid", {won(0), underpaid()}, false},
                       WonCase{"OneFailed", {won(0), timedOut()}, false},
-                      WonCase{"StalledAfterItsCompletion", {won(0), stalledAfter()}, false}),
+                      WonCase{"StalledAfterItsCompletion", {won(0), stalledAfter()}, false},
+                      WonCase{"DoubledPaysTwiceTheRecord", {won(0), doubled(2000)}, true},
+                      WonCase{"DoubledButPaidOnce", {won(0), doubled(1000)}, false},
+                      WonCase{"TheVideoPaidNothing", {won(0), videoPaidNothing()}, false},
+                      WonCase{"WonAfterARestart", {won(0), wonAfterARestart()}, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AutoplayReport, ListsSeedsAndMissionsInOrderWithTheRates) {
@@ -134,6 +161,35 @@ TEST(AutoplayReport, LineSaysWhatHappened) {
               "then the game stood still");
     EXPECT_EQ(AutoplayReport::line(timedOut()),
               "mission 7: not completed (MISSION FAILED: BOMB BLAST: time ran out)");
+    MissionOutcome both = wonAfterARestart();
+    both.doubled = true;
+    both.reward = 2000;
+    EXPECT_EQ(AutoplayReport::line(both),
+              "mission 7 M7: completed in 31.2 s, reward 2000 (record 1000), arrests 1, damage 0, "
+              "doubled by the video, restarted after MISSION FAILED: BOMB BLAST: time ran out");
+    EXPECT_EQ(AutoplayReport::line(videoPaidNothing()),
+              "mission 7 M7: completed in 31.2 s, reward 1000 (record 1000), arrests 1, damage 0, "
+              "then the 2x video paid nothing");
+}
+
+TEST(AutoplayReport, ListsTheDoubleAndTheRestart) {
+    AutoplayReport report;
+    MissionOutcome both = wonAfterARestart();
+    both.doubled = true;
+    both.reward = 2000;
+    report.add(1, both);
+    report.add(1, won(0));
+    const bl::net::Json doc = bl::net::Json::parse(report.json());
+    EXPECT_TRUE(doc["allWon"].asBool(false));
+    const auto& missions = doc["runs"].items()[0]["missions"].items();
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_FALSE(missions[0]["doubled"].asBool(true));
+    EXPECT_EQ(missions[0]["restarts"].asNumber(), 0);
+    EXPECT_EQ(missions[0]["restartedAfter"].asString(), "");
+    EXPECT_TRUE(missions[1]["doubled"].asBool(false));
+    EXPECT_EQ(missions[1]["reward"].asNumber(), 2000);
+    EXPECT_EQ(missions[1]["restarts"].asNumber(), 1);
+    EXPECT_EQ(missions[1]["restartedAfter"].asString(), "MISSION FAILED: BOMB BLAST: time ran out");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "game/vehicles/helicopter_controller.h"
+#include "packages/ads/test_ad_screen.h"
 #include "tests/game/gameplay/missions_fixture.h"
 
 namespace bl::test {
@@ -24,6 +25,7 @@ struct Press {
     double at = 0;
     std::string showing;   // the panel or button the press was for
     int missionValue = 0;  // "MissionRandomValue" at the press
+    bool adUp = false;     // a full-screen test ad was on the screen
 };
 
 class MissionBotTest : public MissionsTest {
@@ -39,34 +41,46 @@ class MissionBotTest : public MissionsTest {
         if (shown(scene.officer().EnterBtn)) return "EnterCarButton";
         if (shown(scene.officer().MoterCycleEnterBtn)) return "EnterBikeButton";
         if (shown(missions->StartTimer)) return "StartTimer";
+        if (shown(d.LevelFailed)) return "LevelFailed";
+        if (shown(d.LevelComplete)) return "LevelComplete";
         return "";
     }
 
-    // Plays the bot until it has the controls of its mission (or `seconds` of game time) and
+    // Plays the bot until it has the controls of its mission (or `seconds` of frames) and
     // lists the keys it pressed, a key held over several frames once.
     std::vector<Press> playUntilDriving(game::MissionBot& bot, double seconds) {
+        return play(bot, seconds, [&bot] { return bot.driving(); });
+    }
+    // The same until the bot is done or `until` holds.
+    template <class Until>
+    std::vector<Press> play(game::MissionBot& bot, double seconds, Until until) {
         std::vector<Press> presses;
-        const std::pair<Key, const char*> keys[] = {{Key::E, "E"},
-                                                    {Key::Enter, "Enter"},
-                                                    {Key::Backspace, "Backspace"},
-                                                    {Key::Escape, "Escape"},
-                                                    {Key::R, "R"}};
+        const std::pair<Key, const char*> keys[] = {
+            {Key::E, "E"},           {Key::Enter, "Enter"}, {Key::Backspace, "Backspace"},
+            {Key::Escape, "Escape"}, {Key::R, "R"},         {Key::Digit2, "2"}};
         Input& input = game.engine().input();
-        for (int f = 0; f < static_cast<int>(seconds * 60) && !bot.driving() && !bot.finished();
-             ++f) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && !until() && !bot.finished(); ++f) {
             const std::string phase = bot.phaseName();
             const std::string before = showing();
+            const bool adUp = adShowing();
+            if (auto* ad = game.world().findObjectOfType<ads::TestAdScreen>();
+                ad && ad->rewarded()) {
+                if (rewardedFrames++ == 0) rewardedLength = ad->remainingSeconds();
+            }
             bot.think(game.engine());
             // What the bot fed for the coming frame.
             const Input::State fed = input.state();
             for (const auto& [key, name] : keys) {
                 if (fed.keys[static_cast<std::size_t>(key)])
-                    presses.push_back({name, phase, now(), before, mission()});
+                    presses.push_back({name, phase, now(), before, mission(), adUp});
             }
             game.step(1);
         }
         return presses;
     }
+    // Frames a rewarded test ad was on the screen, and how long it said it would run.
+    int rewardedFrames = 0;
+    double rewardedLength = 0;
 
     // A press as it should be: the key, the bot's phase, what was on screen, the number saved.
     struct Expected {
@@ -79,8 +93,8 @@ class MissionBotTest : public MissionsTest {
                                               const std::vector<Expected>& want) {
         std::string seen;
         for (const Press& p : presses)
-            seen +=
-                p.key + " (" + p.phase + ", " + p.showing + ") at " + std::to_string(p.at) + "\n";
+            seen += p.key + " (" + p.phase + ", " + p.showing + (p.adUp ? ", under an ad" : "") +
+                    ") at " + std::to_string(p.at) + "\n";
         if (presses.size() != want.size()) {
             return ::testing::AssertionFailure() << want.size() << " presses wanted, got\n" << seen;
         }
@@ -88,7 +102,7 @@ class MissionBotTest : public MissionsTest {
             const Press& p = presses[i];
             const Expected& w = want[i];
             if (p.key != w.key || p.phase != w.phase || p.showing != w.showing ||
-                p.missionValue != w.missionValue) {
+                p.missionValue != w.missionValue || p.adUp) {
                 return ::testing::AssertionFailure()
                        << "press " << i << " is not " << w.key << " (" << w.phase << ", "
                        << w.showing << ", mission " << w.missionValue << "); got\n"
@@ -191,6 +205,68 @@ TEST_F(MissionBotTest, AMissionTheBuildLacksIsReportedAsNotInIt) {
     EXPECT_FALSE(bot.outcome().available);
     EXPECT_FALSE(bot.outcome().completed);
     EXPECT_EQ(bot.outcome().failure, "mission 2 is not in this build");
+}
+
+// The complete panel's 2x video: asked for by its key, watched to its end with no key pressed
+// into it, and then CONTINUE; the report counts both payments.
+TEST_F(MissionBotTest, TakesTheDoubleVideoAndWatchesItToTheEnd) {
+    game::MissionBot bot(7, 400, {.takeDouble = true});
+    playUntilDriving(bot, 200);
+    ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
+    // The mission ends as its level ends it: the reward paid, the panel three seconds later.
+    results->levelCompleted();
+    ASSERT_EQ(coins(), 1000);
+    const std::vector<Press> presses = play(bot, 60, [] { return false; });
+    ASSERT_TRUE(bot.finished()) << bot.phaseName();
+    const std::vector<Expected> want = {
+        {"2", "waiting for the complete panel", "LevelComplete", 7},
+        {"Enter", "waiting for the complete panel", "LevelComplete", 7},
+    };
+    ASSERT_TRUE(pressedInOrder(presses, want));
+    // A rewarded test ad ran its whole length between the two presses.
+    ASSERT_GT(rewardedLength, 1);
+    EXPECT_GE(rewardedFrames, static_cast<int>(rewardedLength * 60) - 1);
+    EXPECT_EQ(coins(), 2000);
+    EXPECT_EQ(logged("GP_Complete_2x_Btn", "cloud"), 1u);
+    EXPECT_FALSE(shown(gc->Game_Elements.LevelComplete));
+    const game::MissionOutcome& o = bot.outcome();
+    EXPECT_TRUE(o.doubled);
+    EXPECT_EQ(o.reward, 2000);
+    EXPECT_EQ(o.recordReward, 1000);
+    EXPECT_TRUE(o.won()) << o.failure;
+}
+
+// A first try let go: the clock runs out, the failed panel's RESTART (Enter) starts the same
+// mission again in place, and the bot plays the second try.
+TEST_F(MissionBotTest, LetsTheFirstTryFailAndRestartsFromTheFailedPanel) {
+    game::MissionBot bot(7, 400, {.failFirst = true});
+    playUntilDriving(bot, 60);
+    ASSERT_EQ(std::string(bot.phaseName()), "letting the first try run out");
+    ASSERT_FALSE(bot.driving());
+    // Most of the countdown gone (the test's shortcut; the bot touches no clock).
+    gc->LevelTime = 2;
+    const std::size_t restarted = logged("GP_Restart_Same_Missions_Btn", "game");
+    const double outAt = now() + 2;
+    const std::vector<Press> presses = playUntilDriving(bot, 60);
+    ASSERT_TRUE(bot.driving()) << bot.phaseName() << ": " << bot.outcome().failure;
+    ASSERT_TRUE(
+        pressedInOrder(presses, {{"Enter", "letting the first try run out", "LevelFailed", 7}}));
+    EXPECT_GE(presses[0].at, outAt) << "no failure before the clock ran out";
+    const game::MissionOutcome& o = bot.outcome();
+    EXPECT_EQ(o.restarts, 1);
+    EXPECT_EQ(o.restartedAfter, "MISSION FAILED: BOMB BLAST: time ran out");
+    EXPECT_FALSE(o.completed);
+    EXPECT_TRUE(o.failure.empty());
+    // Mission 7 runs again from the start of its clock, in the car, its hold over.
+    EXPECT_EQ(mission(), 7);
+    EXPECT_TRUE(gc->PlayingMission);
+    EXPECT_NE(gc->CurrentLevelClone, nullptr);
+    EXPECT_GT(gc->LevelTime, CrimeMissions::kMissionSeconds - 10);
+    EXPECT_FALSE(shown(gc->Game_Elements.LevelFailed));
+    EXPECT_FALSE(shown(missions->StartTimer));
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_TRUE(gc->inCar());
+    EXPECT_EQ(logged("GP_Restart_Same_Missions_Btn", "game"), restarted + 1);
 }
 
 }  // namespace

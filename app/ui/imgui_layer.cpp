@@ -63,9 +63,13 @@ void ImGuiLayer::beginFrame(int width, int height, float mouseX, float mouseY) {
     ImGui::NewFrame();
 }
 
-void ImGuiLayer::endFrame() {
+void ImGuiLayer::layOut() {
     ImGui::SetCurrentContext(context_);
     ImGui::Render();
+}
+
+void ImGuiLayer::draw() {
+    ImGui::SetCurrentContext(context_);
     if (renderer_) renderer_->render(*ImGui::GetDrawData());
 }
 

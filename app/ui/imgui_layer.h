@@ -33,8 +33,11 @@ class ImGuiLayer {
 
     // Starts a frame of `width` x `height` pixels, with the mouse at `mouse` pixels.
     void beginFrame(int width, int height, float mouseX, float mouseY);
+    // Ends the frame's layout: what it built is ready to draw, and stays so until the next
+    // frame begins.
+    void layOut();
     // Draws what the frame built into the bound framebuffer.
-    void endFrame();
+    void draw();
     // Null until init.
     InterfaceRenderer* renderer() { return renderer_.get(); }
 

@@ -25,13 +25,28 @@ bool Presenter::init(const GlWindow& window) {
 }
 
 void Presenter::draw(Engine& engine, int width, int height, GLuint framebuffer) {
-    scene_.render(engine, width, height, framebuffer);
+    layOutInterface(engine, width, height);
+    drawWorld(engine, width, height, framebuffer);
+    drawInterface();
+}
+
+void Presenter::layOutInterface(Engine& engine, int width, int height) {
     Vector2 mouse = engine.input().mousePosition();
     imgui_.beginFrame(width, height, mouse.x, mouse.y);
     painter_->paint(engine, *ImGui::GetBackgroundDrawList());
     help_->draw(engine, *ImGui::GetForegroundDrawList(), static_cast<float>(width),
                 static_cast<float>(height));
-    imgui_.endFrame();
+    imgui_.layOut();
+}
+
+void Presenter::drawWorld(Engine& engine, int width, int height, GLuint framebuffer) {
+    scene_.render(engine, width, height, framebuffer);
+    glFlush();
+}
+
+void Presenter::drawInterface() {
+    imgui_.draw();
+    glFlush();
 }
 
 void Presenter::releaseTarget() {

@@ -35,6 +35,18 @@ class Presenter {
 
     // Draws the frame into `framebuffer` (0: the window's back buffer).
     void draw(Engine& engine, int width, int height, GLuint framebuffer = 0);
+
+    // The same frame in three steps, for a loop that keeps the GPU busy while it works: a
+    // software rasteriser (llvmpipe's threads on the other cores) draws only what it has been
+    // handed, so each part is handed over as soon as it is made.
+    // Lays out the game's interface and the help overlay for a `width` x `height` frame: the
+    // CPU's part, which needs no GPU and can run while the frame before is still being drawn.
+    void layOutInterface(Engine& engine, int width, int height);
+    // Draws the world and hands it to the GPU at once, so it is drawn while the interface is
+    // handed over.
+    void drawWorld(Engine& engine, int width, int height, GLuint framebuffer = 0);
+    // Draws the interface laid out last over it and hands that over too.
+    void drawInterface();
     // Draws the frame offscreen at `width` x `height` and writes it to `file`.
     // Empty when the frame was drawn and written to `file`, else why not.
     std::string capture(Engine& engine, int width, int height, const std::filesystem::path& file);

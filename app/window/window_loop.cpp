@@ -124,6 +124,12 @@ int runWindow(GameSession& session) {
         audio.setSuspended(paused);
         if (paused) input.releaseAll();
     };
+    // A frame is drawn and not yet shown.
+    bool drawn = false;
+    auto show = [&] {
+        if (drawn) window->swap();
+        drawn = false;
+    };
     Uint64 last = SDL_GetPerformanceCounter();
     for (std::int64_t frame = 0; running && (!o.frames || frame < *o.frames);) {
         SDL_Event e;
@@ -182,18 +188,27 @@ int runWindow(GameSession& session) {
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         if (engine.application().isPaused()) {
+            show();
             // In the background the game does not run, as on a phone.
             if (!minimised) SDL_Delay(30);
             continue;
         }
+        // One frame in flight: the GPU draws the frame handed over last while the game steps
+        // and lays out the next interface; only then is it shown, which waits for it. The
+        // world and the interface are each handed over as soon as they are made.
         session.step(std::clamp(dt, 0.0, 0.25));
         ++frame;
         audio.update(engine.audio());
         if (engine.application().quitRequested()) running = false;
-        presenter->draw(engine, window->width(), window->height());
-        window->swap();
+        const int width = window->width(), height = window->height();
+        presenter->layOutInterface(engine, width, height);
+        show();
+        presenter->drawWorld(engine, width, height);
+        presenter->drawInterface();
+        drawn = true;
         if (!window->vsync()) pace(now);
     }
+    show();
     session.shutdown();
     useLazyScreenshots(session);
     presenter.reset();

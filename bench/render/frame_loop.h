@@ -18,10 +18,14 @@ struct FrameSetup {
 };
 
 // Draws `engine`'s world as its main camera sees it into an offscreen 1280x720 frame, again
-// and again, waiting for each, so the figure is the frame's whole cost, GPU included. Sets the
-// counters "draw_calls", "instances", "culled", "particles", "fps" and "cpu_ms" (the CPU time
-// of the game's thread and the rasteriser's together, per frame). Skips the benchmark
-// (with the reason) when there is no OpenGL ES context or the shaders do not build.
+// and again, as the game's window loop does: one frame in flight, drawn by the GPU while the
+// game steps and lays out the next, and waited for whole (glFinish) before the next is handed
+// over, so the figure is the frame's whole cost, GPU included. Sets the counters "draw_calls",
+// "instances", "culled", "particles", "fps", "cpu_ms" (the CPU time of the game's thread and
+// the rasteriser's together, per frame), "game_cpu_ms" (the game's thread alone) and where
+// the game's thread spends the frame: "ahead_ms", "wait_ms", "world_ms", "interface_ms".
+// Skips the benchmark (with the reason) when there is no OpenGL ES context or the shaders do
+// not build.
 void drawFrames(benchmark::State& state, Engine& engine, const FrameSetup& setup);
 
 }  // namespace bl::bench

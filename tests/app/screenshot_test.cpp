@@ -137,6 +137,7 @@ TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
     view.viewProjection = camera.projectionMatrix(16.0f / 9) * camera.viewMatrix();
     view.frustum = app::Frustum::fromMatrix(view.viewProjection);
     view.cullDistance.fill(camera.farClip);
+    view.fogStart = 120;  // the street's lighting
     view.sunDirection = -game.object("Sun").transform().forward();
     view.shadows = true;
     view.shadowMatrix = app::ShadowMap::fit(view, 45, 1024);
@@ -144,9 +145,11 @@ TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
     for (bool onScenery : {false, true}) {
         SCOPED_TRACE(onScenery ? "High" : "Medium");
         view.shadowsOnScenery = onScenery;
-        std::vector<bool> runs;
-        batch.draw(view, false, [&](app::SurfaceClass c, bool shadowed) {
-            if (c == app::SurfaceClass::Matte) runs.push_back(shadowed);
+        std::vector<bool> runs, fogged;
+        batch.draw(view, false, [&](const app::ChunkProgram& p) {
+            if (p.surface != app::SurfaceClass::Matte) return;
+            runs.push_back(p.shadowed);
+            fogged.push_back(p.fogged);
         });
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         EXPECT_LE(batch.drawCalls(), 12) << "one call per run, not per chunk";
@@ -155,6 +158,9 @@ TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
         EXPECT_EQ(runs.front(), onScenery) << "the nearest building";
         EXPECT_NE(std::find(runs.begin(), runs.end(), true), runs.end())
             << "the ground near the camera";
+        // The street lies nearer than where the fog starts, the wide grass reaches past it.
+        EXPECT_FALSE(fogged.front()) << "the nearest building";
+        EXPECT_TRUE(fogged.back()) << "the grass, drawn last";
     }
 }
 

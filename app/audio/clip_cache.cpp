@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "content/audio/clip_synth.h"
 
 namespace bl::app {
@@ -47,6 +51,10 @@ void ClipCache::insert(const std::string& name, std::vector<float> samples) {
 }
 
 void ClipCache::work() {
+    // Making clips is background work: at the lowest priority it takes no core from the frame
+    // (on a software renderer the first frame is drawn by threads that share the cores with
+    // this one), and has them whenever the frame leaves them idle. Refused, it runs as it is.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !order_.empty(); });

@@ -47,7 +47,13 @@ struct FrameView {
     Matrix4 shadowMatrix;  // world to the sun's shadow map, -1..1
     Frustum shadowFrustum;
     bool softShadows = false;
+    bool shadowsOnScenery = true;  // static things that cast shadows receive them too
     float shadowTexel = 1.0f / 1024;
+
+    // Whether a surface inside the world-space box [min, max] can be in shadow: shadows are on
+    // and some of the box lies in the map. Only such surfaces pay for the shadow lookup (a
+    // software renderer runs it for every pixel it shades, wherever the map ends).
+    bool inShadowReach(Vector3 min, Vector3 max) const;
 };
 
 inline Vector3 rgb(Color c) {

@@ -141,6 +141,7 @@ void RenderQueue::expand(const MeshRenderer& r, const MotionState& motion, float
 void RenderQueue::collect(const World& world, const FrameView& view, MotionTracker& motion,
                           float dt) {
     opaque.clear();
+    unshadowed.clear();
     transparent.clear();
     casters.clear();
     statics.clear();
@@ -165,10 +166,14 @@ void RenderQueue::collect(const World& world, const FrameView& view, MotionTrack
             continue;
         }
         const MotionState& m = r->model.empty() ? still : motion.update(*r, dt);
+        Vector3 reach{b.radius, b.radius, b.radius};
+        MeshBatch& solid = !view.shadows || view.inShadowReach(b.center - reach, b.center + reach)
+                               ? opaque
+                               : unshadowed;
         expand(*r, m, view.time, [&](MeshKey key, const Matrix4& matrix, const SurfaceLook& s) {
             InstanceData instance{matrix, s};
             bool seeThrough = s.water() || s.alpha() < 0.99f;
-            if (visible) (seeThrough ? transparent : opaque).add(key, instance);
+            if (visible) (seeThrough ? transparent : solid).add(key, instance);
             if (casts && !seeThrough) casters.add(key, instance);
         });
     }

@@ -29,7 +29,8 @@ class RenderQueue {
   public:
     using PrimitiveFn = std::function<void(MeshKey, const Matrix4&, const SurfaceLook&)>;
 
-    MeshBatch opaque;
+    MeshBatch opaque;       // with shadows on, only those in the shadow map's reach
+    MeshBatch unshadowed;   // opaque ones out of the shadow map's reach, drawn without a lookup
     MeshBatch transparent;  // water and see-through materials, drawn after the opaque
     MeshBatch casters;      // what casts the sun's shadows
     std::vector<const MeshRenderer*> statics;

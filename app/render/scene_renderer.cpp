@@ -101,11 +101,13 @@ FrameView SceneRenderer::makeView(Engine& engine, int width, int height,
     v.right = eye.right();
     v.up = eye.up();
     v.view = camera->viewMatrix();
-    v.projection = camera->projectionMatrix(aspect);
+    v.nearClip = camera->nearClip;
+    // The level may see less far than the camera: the frustum, the fog and the depth all end
+    // there.
+    v.farClip = settings.seenTo(camera->farClip);
+    v.projection = Matrix4::perspective(camera->fieldOfView, aspect, v.nearClip, v.farClip);
     v.viewProjection = v.projection * v.view;
     v.frustum = Frustum::fromMatrix(v.viewProjection);
-    v.nearClip = camera->nearClip;
-    v.farClip = camera->farClip;
     for (std::size_t i = 0; i < v.cullDistance.size(); ++i) {
         float d = camera->layerCullDistances[i];
         v.cullDistance[i] = d > 0 ? std::min(d, v.farClip) : v.farClip;
@@ -140,6 +142,7 @@ FrameView SceneRenderer::makeView(Engine& engine, int width, int height,
         v.shadowMatrix = ShadowMap::fit(v, frame.shadowDistance, frame.shadowMapSize);
         v.shadowFrustum = Frustum::fromMatrix(v.shadowMatrix);
         v.softShadows = frame.softShadows;
+        v.shadowsOnScenery = frame.shadowsOnScenery;
         v.shadowTexel = 1.0f / static_cast<float>(frame.shadowMapSize);
     } else {
         v.shadows = false;
@@ -170,12 +173,12 @@ void SceneRenderer::setLitUniforms(Shader& lit, const FrameView& v) {
     glUniform1i(lit.uniform("u_shadowMap"), 0);
 }
 
-void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass) {
+void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed) {
     bool first = true;
     SurfaceClass current = SurfaceClass::Matte;
     for (const auto& [key, instances] : batch.meshes()) {
         if (instances.empty()) continue;
-        if (!shadowPass && (first || key.first != current)) lit(key.first).use();
+        if (!shadowPass && (first || key.first != current)) lit(key.first, shadowed).use();
         first = false;
         current = key.first;
         GpuMesh& m = mesh(key.second);
@@ -198,7 +201,7 @@ void SceneRenderer::shadowPass(const FrameView& v, GLuint framebuffer, int width
     glCullFace(GL_FRONT);
     if (options_.batching) {
         staticBatch_.draw(v, true);
-        stats_.drawCalls += staticBatch_.drawnChunks();
+        stats_.drawCalls += staticBatch_.drawCalls();
     }
     drawMeshes(queue_.casters, true);
     glCullFace(GL_BACK);
@@ -252,23 +255,33 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     glDisable(GL_BLEND);
     if (view.shadows) shadowPass(view, framebuffer, width, height);
 
-    glClearColor(0, 0, 0, 1);
+    const Vector3 below = SkyDrawer::belowColor(view);
+    glClearColor(below.x, below.y, below.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.texture() : 0);
     shadowBuild_ = !view.shadows ? 0 : (view.softShadows ? 2 : 1);
     // A build the GPU refuses (its compiler's message is in the log) falls back to the first.
     if (!buildLit(shadowBuild_)) shadowBuild_ = kFirstBuild;
+    // Without shadows the plain build is the frame's build; with them, what lies beyond the
+    // map's reach is drawn with it too.
+    plainBuild_ = shadowBuild_ == 0 || buildLit(0) ? 0 : shadowBuild_;
     for (Shader& program : lit_[shadowBuild_])
         setLitUniforms(program, view);
+    if (plainBuild_ != shadowBuild_) {
+        for (Shader& program : lit_[plainBuild_])
+            setLitUniforms(program, view);
+    }
     if (options_.batching) {
-        staticBatch_.draw(view, false, [this](SurfaceClass c) { lit(c).use(); });
+        staticBatch_.draw(view, false,
+                          [this](SurfaceClass c, bool shadowed) { lit(c, shadowed).use(); });
         stats_.staticChunks = staticBatch_.drawnChunks();
-        stats_.drawCalls += stats_.staticChunks;
+        stats_.drawCalls += staticBatch_.drawCalls();
     } else {
         drawMeshes(staticInstances_, false);
     }
     drawMeshes(queue_.opaque, false);
+    drawMeshes(queue_.unshadowed, false, false);
     sky_.draw(view);
     ++stats_.drawCalls;
 

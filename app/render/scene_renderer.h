@@ -69,11 +69,12 @@ class SceneRenderer {
     FrameView makeView(Engine& engine, int width, int height, const GraphicsSettings& settings);
     GpuMesh& mesh(MeshKey key);
     void setLitUniforms(Shader& lit, const FrameView& view);
-    // The lit program of a surface class, in this frame's build (no, hard or soft shadows).
-    Shader& lit(SurfaceClass surface) {
-        return lit_[shadowBuild_][static_cast<std::size_t>(surface)];
+    // The lit program of a surface class, in this frame's build (no, hard or soft shadows), or
+    // without shadows for what lies out of the shadow map's reach.
+    Shader& lit(SurfaceClass surface, bool shadowed = true) {
+        return lit_[shadowed ? shadowBuild_ : plainBuild_][static_cast<std::size_t>(surface)];
     }
-    void drawMeshes(const MeshBatch& batch, bool shadowPass);
+    void drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed = true);
     void shadowPass(const FrameView& view, GLuint framebuffer, int width, int height);
 
     // Compiles the lit programs of `build` (0 no, 1 hard, 2 soft shadows) once; false when the
@@ -86,6 +87,7 @@ class SceneRenderer {
     std::array<std::array<Shader, kSurfaceClasses>, 3> lit_;
     std::array<LitState, 3> litState_{LitState::NotBuilt, LitState::NotBuilt, LitState::NotBuilt};
     std::size_t shadowBuild_ = 0;
+    std::size_t plainBuild_ = 0;
     Shader depth_;
     SkyDrawer sky_;
     LineDrawer lines_;

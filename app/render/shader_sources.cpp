@@ -118,11 +118,10 @@ float sunShadow() {
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
-    // Two filtered comparisons a texel and a half apart: each blends four texels, so the edge
-    // fades over three texels for a third of the cost of five taps.
-    float o = u_shadowTexel * 0.75;
-    float s = (texture(u_shadowMap, p + vec3(o, o * 0.3, 0.0)) +
-               texture(u_shadowMap, p - vec3(o, o * 0.3, 0.0))) * 0.5;
+    // One filtered comparison: it blends the four texels around the point, so the edge fades
+    // over a texel. A software renderer pays for every texel it reads, and a second comparison
+    // for a wider fade cost High a fifth of its frame.
+    float s = texture(u_shadowMap, p);
 #else
     // One depth read and a comparison of our own, the cheapest lookup a software renderer has.
     float s = step(p.z, texelFetch(u_shadowMap, ivec2(p.xy / u_shadowTexel), 0).r);

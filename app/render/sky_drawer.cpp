@@ -15,6 +15,11 @@ constexpr int kSegments = 48;
 // Rings from a little below the horizon to the top; the sky is dense near the horizon, where
 // its colour changes fastest.
 constexpr int kRings = 20;
+// The lowest rings are left out: the dome starts 12 degrees below the horizon, where its colour
+// has all but reached the one the frame is cleared to. Lower down the ground covers the view,
+// and where it does not (past the city's edge, seen from high up) the clear colour shows, so the
+// software renderer tests no depth under the whole lower half of the screen for the sky.
+constexpr int kFirstRing = 6;
 
 void set(GLint at, Vector3 v) {
     glUniform3f(at, v.x, v.y, v.z);
@@ -24,7 +29,7 @@ void set(GLint at, Vector3 v) {
 
 bool SkyDrawer::init() {
     std::vector<Vector3> directions;
-    for (int j = 0; j <= kRings; ++j) {
+    for (int j = kFirstRing; j <= kRings; ++j) {
         float t = static_cast<float>(j) / kRings;
         float elevation = (-0.25f + 1.25f * t * t) * mathf::pi * 0.5f;
         for (int i = 0; i <= kSegments; ++i) {
@@ -33,19 +38,14 @@ bool SkyDrawer::init() {
                                   std::cos(elevation) * std::cos(a)});
         }
     }
-    // A floor under the lowest ring closes the dome below the horizon.
-    directions.push_back({0, -1, 0});
     std::vector<std::uint32_t> indices;
-    for (int j = 0; j < kRings; ++j) {
+    for (int j = 0; j < kRings - kFirstRing; ++j) {
         for (int i = 0; i < kSegments; ++i) {
             auto a = static_cast<std::uint32_t>(j * (kSegments + 1) + i);
             auto b = a + kSegments + 1;
             indices.insert(indices.end(), {a, a + 1, b + 1, a, b + 1, b});
         }
     }
-    auto bottom = static_cast<std::uint32_t>(directions.size() - 1);
-    for (std::uint32_t i = 0; i < kSegments; ++i)
-        indices.insert(indices.end(), {bottom, i + 1, i});
     indexCount_ = static_cast<GLsizei>(indices.size());
 
     glGenVertexArrays(1, &vao_);
@@ -69,6 +69,11 @@ SkyDrawer::~SkyDrawer() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     GLuint buffers[2] = {vertices_, indices_};
     glDeleteBuffers(2, buffers);
+}
+
+Vector3 SkyDrawer::belowColor(const FrameView& view) {
+    // The sky program's colour for directions 15 degrees and more below the horizon.
+    return view.horizonColor * 0.85f;
 }
 
 void SkyDrawer::draw(const FrameView& view) {

@@ -12,6 +12,9 @@ class SkyDrawer {
     bool init();
     ~SkyDrawer();
     void draw(const FrameView& view);
+    // The sky's colour well below the horizon: the frame is cleared to it, as the dome does not
+    // reach that far down.
+    static Vector3 belowColor(const FrameView& view);
 
   private:
     Shader shader_;

@@ -35,6 +35,11 @@ std::uint64_t bits(float f) {
     return u;
 }
 
+// The highest point of the unit box placed by `m`.
+float topOf(const Matrix4& m) {
+    return m.m[3][1] + 0.5f * (std::fabs(m.m[0][1]) + std::fabs(m.m[1][1]) + std::fabs(m.m[2][1]));
+}
+
 }  // namespace
 
 StaticBatch::~StaticBatch() {
@@ -42,12 +47,13 @@ StaticBatch::~StaticBatch() {
 }
 
 void StaticBatch::release() {
-    for (GpuChunk& c : chunks_) {
-        glDeleteVertexArrays(1, &c.vao);
-        GLuint buffers[2] = {c.vertexBuffer, c.indexBuffer};
-        glDeleteBuffers(2, buffers);
-    }
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    GLuint buffers[3] = {vertexBuffer_, indexBuffers_[0], indexBuffers_[1]};
+    glDeleteBuffers(3, buffers);
+    vao_ = vertexBuffer_ = 0;
+    indexBuffers_ = {};
     chunks_.clear();
+    indices_.clear();
 }
 
 std::uint64_t StaticBatch::signature(const MeshRenderer& r) {
@@ -65,38 +71,88 @@ std::uint64_t StaticBatch::signature(const MeshRenderer& r) {
 }
 
 std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers) {
-    std::map<std::tuple<bool, int, int, int, bool, SurfaceClass>, BatchChunk> chunks;
+    // One primitive of a chunk, kept until the chunk is complete so its primitives can be put
+    // in order first. `skip` holds the box faces (by outward normal) that a cut box shares with
+    // its next piece, which nobody can see.
+    struct Piece {
+        MeshKey mesh;
+        Matrix4 matrix;
+        SurfaceLook look;
+        float top = 0;
+        std::vector<Vector3> skip;
+    };
+    using Key = std::tuple<bool, int, int, int, bool, bool, SurfaceClass>;
+    std::map<Key, std::vector<Piece>> pieces;
     static const MotionState still;
     for (const MeshRenderer* r : renderers) {
         Bounds b = RenderQueue::bounds(*r);
-        int cx = static_cast<int>(std::floor(b.center.x / kCellSize));
-        int cz = static_cast<int>(std::floor(b.center.z / kCellSize));
         int layer = std::clamp(r->gameObject().layer(), 0, 31);
-        // Things larger than a square get chunks of their own, drawn after the rest.
-        bool large = b.radius > kCellSize;
         // Flat things (ground, roads, marks) cast no shadow worth drawing.
         float height = r->size.y * r->transform().lossyScale().y;
-        bool casts = r->castShadows && (!r->model.empty() || height > 0.3f);
-        if (large) cx = cz = 0;
+        bool flat = r->model.empty() && height <= 0.3f;
+        bool casts = r->castShadows && !flat;
+        auto place = [&](Vector3 center, float radius, Piece piece) {
+            // Things larger than a square get chunks of their own, drawn after the rest.
+            bool large = radius > kCellSize;
+            int cx = large ? 0 : static_cast<int>(std::floor(center.x / kCellSize));
+            int cz = large ? 0 : static_cast<int>(std::floor(center.z / kCellSize));
+            pieces[{large, cx, cz, layer, casts, flat, piece.look.surfaceClass()}].push_back(
+                std::move(piece));
+        };
         RenderQueue::expand(*r, still, 0, [&](MeshKey key, const Matrix4& m, const SurfaceLook& s) {
-            BatchChunk& chunk = chunks[{large, cx, cz, layer, casts, s.surfaceClass()}];
-            if (chunk.vertices.empty()) {
-                chunk.large = large;
-                chunk.surface = s.surfaceClass();
-                chunk.cellX = cx;
-                chunk.cellZ = cz;
-                chunk.layer = layer;
-                chunk.castsShadows = casts;
-                chunk.min = {FLT_MAX, FLT_MAX, FLT_MAX};
-                chunk.max = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
-            }
             MeshKey coarse = key;
             coarse.coarse = true;
-            const MeshData& mesh = cachedMesh(coarse);
-            Matrix4 normals = m.inverse();
+            float width = Vector3{m.m[0][0], m.m[0][1], m.m[0][2]}.magnitude();
+            float depth = Vector3{m.m[2][0], m.m[2][1], m.m[2][2]}.magnitude();
+            if (key.kind != MeshKind::Box || b.radius <= kCellSize) {
+                place(b.center, b.radius, {coarse, m, s, topOf(m), {}});
+                return;
+            }
+            // Cut along its own width and depth into pieces no wider than a square.
+            int nx = std::max(1, static_cast<int>(std::ceil(width / kCellSize)));
+            int nz = std::max(1, static_cast<int>(std::ceil(depth / kCellSize)));
+            for (int i = 0; i < nx; ++i) {
+                for (int k = 0; k < nz; ++k) {
+                    Vector3 local{-0.5f + (static_cast<float>(i) + 0.5f) / static_cast<float>(nx),
+                                  0,
+                                  -0.5f + (static_cast<float>(k) + 0.5f) / static_cast<float>(nz)};
+                    Piece piece{coarse,
+                                m * Matrix4::translation(local) *
+                                    Matrix4::scaling({1.0f / static_cast<float>(nx), 1,
+                                                      1.0f / static_cast<float>(nz)}),
+                                s,
+                                0,
+                                {}};
+                    if (i > 0) piece.skip.push_back(Vector3::left());
+                    if (i + 1 < nx) piece.skip.push_back(Vector3::right());
+                    if (k > 0) piece.skip.push_back(Vector3::back());
+                    if (k + 1 < nz) piece.skip.push_back(Vector3::forward());
+                    Vector3 center = piece.matrix.transformPoint(Vector3::zero());
+                    Vector3 corner = piece.matrix.transformPoint({0.5f, 0.5f, 0.5f});
+                    piece.top = topOf(piece.matrix);
+                    float radius = Vector3::distance(center, corner);
+                    place(center, radius, std::move(piece));
+                }
+            }
+        });
+    }
+    std::vector<BatchChunk> out;
+    for (auto& [key, list] : pieces) {
+        BatchChunk chunk;
+        std::tie(chunk.large, chunk.cellX, chunk.cellZ, chunk.layer, chunk.castsShadows, chunk.flat,
+                 chunk.surface) = key;
+        chunk.min = {FLT_MAX, FLT_MAX, FLT_MAX};
+        chunk.max = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+        // Highest tops first: pavements and marks before the road and the ground under them,
+        // tall buildings before low ones, so hidden pixels fail the depth test unshaded.
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Piece& a, const Piece& b) { return a.top > b.top; });
+        for (const Piece& piece : list) {
+            const MeshData& mesh = cachedMesh(piece.mesh);
+            Matrix4 normals = piece.matrix.inverse();
             auto base = static_cast<std::uint32_t>(chunk.vertices.size());
             for (const MeshVertex& v : mesh.vertices) {
-                Vector3 p = m.transformPoint(v.position);
+                Vector3 p = piece.matrix.transformPoint(v.position);
                 // The inverse transpose keeps normals square to stretched faces.
                 Vector3 n{normals.m[0][0] * v.normal.x + normals.m[0][1] * v.normal.y +
                               normals.m[0][2] * v.normal.z,
@@ -104,19 +160,23 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
                               normals.m[1][2] * v.normal.z,
                           normals.m[2][0] * v.normal.x + normals.m[2][1] * v.normal.y +
                               normals.m[2][2] * v.normal.z};
-                chunk.vertices.push_back({p, n.normalized(), s});
+                chunk.vertices.push_back({p, n.normalized(), piece.look});
                 chunk.min = {std::min(chunk.min.x, p.x), std::min(chunk.min.y, p.y),
                              std::min(chunk.min.z, p.z)};
                 chunk.max = {std::max(chunk.max.x, p.x), std::max(chunk.max.y, p.y),
                              std::max(chunk.max.z, p.z)};
             }
-            for (std::uint32_t i : mesh.indices)
-                chunk.indices.push_back(base + i);
-        });
-    }
-    std::vector<BatchChunk> out;
-    for (auto& [key, chunk] : chunks)
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                const Vector3& facing = mesh.vertices[mesh.indices[t]].normal;
+                if (std::find(piece.skip.begin(), piece.skip.end(), facing) != piece.skip.end()) {
+                    continue;
+                }
+                for (std::size_t k = t; k < t + 3; ++k)
+                    chunk.indices.push_back(base + mesh.indices[k]);
+            }
+        }
         out.push_back(std::move(chunk));
+    }
     return out;
 }
 
@@ -134,16 +194,29 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
         signatures_.push_back(signature(*r));
     }
     release();
-    for (BatchChunk& c : merge(renderers)) {
+    std::vector<BatchChunk> merged = merge(renderers);
+    std::vector<BatchVertex> vertices;
+    for (BatchChunk& c : merged) {
+        auto base = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), c.vertices.begin(), c.vertices.end());
         GpuChunk g;
-        g.indexCount = static_cast<GLsizei>(c.indices.size());
-        glGenVertexArrays(1, &g.vao);
-        glBindVertexArray(g.vao);
-        glGenBuffers(1, &g.vertexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+        g.firstIndex = indices_.size();
+        g.indexCount = c.indices.size();
+        for (std::uint32_t i : c.indices)
+            indices_.push_back(base + i);
+        c.vertices = {};
+        c.indices = {};
+        g.place = std::move(c);
+        chunks_.push_back(std::move(g));
+    }
+    if (!chunks_.empty()) {
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        glGenBuffers(1, &vertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(c.vertices.size() * sizeof(BatchVertex)),
-                     c.vertices.data(), GL_STATIC_DRAW);
+                     static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
         vertexAttribute(attrib::position, 3, GL_FLOAT, sizeof(BatchVertex),
                         offsetof(BatchVertex, position));
         vertexAttribute(attrib::normal, 3, GL_FLOAT, sizeof(BatchVertex),
@@ -153,16 +226,8 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
             vertexAttribute(looks[i], 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex),
                             offsetof(BatchVertex, look) + i * 4);
         }
-        glGenBuffers(1, &g.indexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(c.indices.size() * sizeof(std::uint32_t)),
-                     c.indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
-        c.vertices = {};
-        c.indices = {};
-        g.place = std::move(c);
-        chunks_.push_back(std::move(g));
+        glGenBuffers(2, indexBuffers_.data());
     }
     ++rebuilds_;
     return true;
@@ -184,12 +249,14 @@ std::optional<float> StaticBatch::drawOrder(const BatchChunk& c, const FrameView
     if (distance > view.cullDistance[static_cast<std::size_t>(std::clamp(c.layer, 0, 31))]) {
         return {};
     }
-    return c.large ? 1e9f + radius : distance;
+    if (c.large) return 1e9f + radius;
+    return c.flat ? 1e8f + distance : distance;
 }
 
 void StaticBatch::draw(const FrameView& view, bool shadowPass,
-                       const std::function<void(SurfaceClass)>& use) {
+                       const std::function<void(SurfaceClass, bool)>& use) {
     drawn_ = 0;
+    calls_ = 0;
     if (chunks_.empty()) return;
     // Nearest first, large chunks last: hidden pixels then fail the depth test before they are
     // shaded, which is most of a software renderer's frame.
@@ -198,20 +265,41 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
         if (auto key = drawOrder(chunks_[i].place, view, shadowPass)) order_.emplace_back(*key, i);
     }
     std::sort(order_.begin(), order_.end());
+    // The seen chunks' triangles, in that order, in one index list: each run of chunks that
+    // share a lit program is one call, as a call costs about as much as a thousand triangles.
+    frameIndices_.clear();
+    runs_.clear();
+    for (const auto& [distance, index] : order_) {
+        const GpuChunk& c = chunks_[index];
+        bool shadowed = !shadowPass && (view.shadowsOnScenery || !c.place.castsShadows) &&
+                        view.inShadowReach(c.place.min, c.place.max);
+        if (runs_.empty() || runs_.back().surface != c.place.surface ||
+            runs_.back().shadowed != shadowed) {
+            runs_.push_back({c.place.surface, shadowed, frameIndices_.size(), 0});
+        }
+        frameIndices_.insert(
+            frameIndices_.end(), indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex),
+            indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex + c.indexCount));
+        runs_.back().count += c.indexCount;
+        ++drawn_;
+    }
+    if (runs_.empty()) return;
+    glBindVertexArray(vao_);
+    // The shadow pass and the lit pass each have a list of their own, so the lit pass never
+    // writes over indices the shadow pass's calls may still read.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffers_[shadowPass ? 1 : 0]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frameIndices_.size() * sizeof(std::uint32_t)),
+                 frameIndices_.data(), GL_STREAM_DRAW);
     // The geometry is in world space: the model matrix is the identity for every vertex.
     const Matrix4 identity;
     for (GLuint k = 0; k < 4; ++k)
         glVertexAttrib4fv(attrib::model + k, identity.m[k]);
-    bool first = true;
-    SurfaceClass current = SurfaceClass::Matte;
-    for (const auto& [distance, index] : order_) {
-        const GpuChunk& c = chunks_[index];
-        if (use && (first || c.place.surface != current)) use(c.place.surface);
-        first = false;
-        current = c.place.surface;
-        glBindVertexArray(c.vao);
-        glDrawElements(GL_TRIANGLES, c.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawn_;
+    for (const Run& run : runs_) {
+        if (use) use(run.surface, run.shadowed);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t)));
+        ++calls_;
     }
     glBindVertexArray(0);
 }

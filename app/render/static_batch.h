@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,19 +30,23 @@ static_assert(sizeof(BatchVertex) == 36, "batch vertices are uploaded as they ar
 struct BatchChunk {
     int cellX = 0, cellZ = 0, layer = 0;
     bool castsShadows = true;
-    bool large = false;  // holds things bigger than a square (the ground, long roads)
+    bool large = false;  // holds things bigger than a square
+    bool flat = false;   // nothing in it stands higher than a kerb (ground, roads, marks)
     SurfaceClass surface = SurfaceClass::Matte;
     Vector3 min, max;  // world-space bounds
     std::vector<BatchVertex> vertices;
     std::vector<std::uint32_t> indices;
 };
 
-// Merges static renderers into chunks of the ground, so a whole city block draws in one call
+// Merges static renderers into chunks of the ground, so a city block draws in a few calls
 // (a draw call costs about as much as a thousand triangles under a software renderer), while
-// chunks still drop out by the camera's view, its far clip and its per-layer distances.
+// chunks still drop out by the camera's view, its far clip and its per-layer distances, and
+// only the chunks in the shadow map's reach pay for shadow lookups. A box wider than a square
+// (the ground, a long road) is cut along the squares into pieces, each in its own square's
+// chunk, so the far end of the ground is not shaded as if it were near.
 class StaticBatch {
   public:
-    static constexpr float kCellSize = 128;  // metres
+    static constexpr float kCellSize = 64;  // metres
 
     StaticBatch() = default;
     ~StaticBatch();
@@ -51,7 +56,8 @@ class StaticBatch {
     // The chunks of these renderers, merged on the CPU.
     static std::vector<BatchChunk> merge(const std::vector<const MeshRenderer*>& renderers);
 
-    // Where a chunk goes in the frame's drawing order (nearest first, large ones last), or
+    // Where a chunk goes in the frame's drawing order (nearest first, then the flat ones nearest
+    // first, as they hide nothing that stands on them, and large ones last), or
     // nothing when it is out of sight: outside the view (the sun's, for the shadow pass), or
     // beyond its layer's reach. Only the chunk's place is read, not its vertices.
     static std::optional<float> drawOrder(const BatchChunk& chunk, const FrameView& view,
@@ -62,19 +68,27 @@ class StaticBatch {
     // it rebuilt.
     bool sync(const std::vector<const MeshRenderer*>& renderers);
     // Draws the chunks that can be seen, nearest first, calling `use` whenever the next chunk
-    // needs another lit program (the shadow pass draws them all with the depth program).
+    // needs another lit program: its surface class, and whether it is in the shadow map's
+    // reach (the shadow pass draws them all with the depth program).
     void draw(const FrameView& view, bool shadowPass,
-              const std::function<void(SurfaceClass)>& use = {});
+              const std::function<void(SurfaceClass, bool shadowed)>& use = {});
 
     std::size_t chunkCount() const { return chunks_.size(); }
     int drawnChunks() const { return drawn_; }
+    // The calls the last `draw` made: one per run of chunks drawn with the same program.
+    int drawCalls() const { return calls_; }
     int rebuilds() const { return rebuilds_; }
 
   private:
     struct GpuChunk {
-        GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
-        GLsizei indexCount = 0;
-        BatchChunk place;  // without its vertices, which went to the GPU
+        std::size_t firstIndex = 0, indexCount = 0;  // in `indices_`
+        BatchChunk place;                            // without its vertices, which went to the GPU
+    };
+    // Chunks drawn one after another with the same program, as one call.
+    struct Run {
+        SurfaceClass surface;
+        bool shadowed;
+        std::size_t first, count;  // in the frame's index list
     };
     static std::uint64_t signature(const MeshRenderer& r);
     void release();
@@ -82,8 +96,16 @@ class StaticBatch {
     std::vector<Ref<const MeshRenderer>> members_;
     std::vector<std::uint64_t> signatures_;
     std::vector<GpuChunk> chunks_;
+    // Every chunk's vertices in one buffer; their indices (into it) stay here, to be copied
+    // into each frame's list in the frame's order.
+    GLuint vao_ = 0, vertexBuffer_ = 0;
+    std::array<GLuint, 2> indexBuffers_{};  // the lit pass's and the shadow pass's lists
+    std::vector<std::uint32_t> indices_;
     std::vector<std::pair<float, std::size_t>> order_;
+    std::vector<std::uint32_t> frameIndices_;
+    std::vector<Run> runs_;
     int drawn_ = 0;
+    int calls_ = 0;
     int rebuilds_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "app/ui/imgui_layer.h"
 
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include "engine/log/log.h"
@@ -22,7 +21,7 @@ ImGuiLayer::~ImGuiLayer() {
     if (atlasBuild_.joinable()) atlasBuild_.join();
     if (!context_) return;
     ImGui::SetCurrentContext(context_);
-    if (gl_) ImGui_ImplOpenGL3_Shutdown();
+    renderer_.reset();
     if (sdl_) ImGui_ImplSDL2_Shutdown();
     // The atlas is ours, not the context's: it goes after the context.
     ImGui::DestroyContext(context_);
@@ -41,7 +40,9 @@ bool ImGuiLayer::init(SDL_Window* window, void* glContext) {
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     sdl_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    gl_ = sdl_ && ImGui_ImplOpenGL3_Init("#version 300 es");
+    io.BackendRendererName = "bluelight";
+    renderer_ = std::make_unique<InterfaceRenderer>();
+    gl_ = sdl_ && renderer_->init(*atlas_);
     if (!gl_) logError("the interface renderer did not start");
     return gl_;
 }
@@ -53,7 +54,6 @@ void ImGuiLayer::processEvent(const SDL_Event& event) {
 
 void ImGuiLayer::beginFrame(int width, int height, float mouseX, float mouseY) {
     ImGui::SetCurrentContext(context_);
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // Draw in drawable pixels, the same units the game's layout uses.
     ImGuiIO& io = ImGui::GetIO();
@@ -66,7 +66,7 @@ void ImGuiLayer::beginFrame(int width, int height, float mouseX, float mouseY) {
 void ImGuiLayer::endFrame() {
     ImGui::SetCurrentContext(context_);
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (renderer_) renderer_->render(*ImGui::GetDrawData());
 }
 
 }  // namespace bl::app

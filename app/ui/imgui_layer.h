@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/ui/interface_renderer.h"
 #include "app/ui/ui_fonts.h"
 
 struct ImGuiContext;
@@ -13,8 +14,8 @@ struct ImFontAtlas;
 
 namespace bl::app {
 
-// Dear ImGui on our GL ES 3.0 context: its SDL and OpenGL 3 backends, the interface fonts, and
-// one frame at a time at the drawable's pixel size.
+// Dear ImGui on our GL ES 3.0 context: its SDL backend, our renderer of its frames, the
+// interface fonts, and one frame at a time at the drawable's pixel size.
 class ImGuiLayer {
   public:
     // Starts making the font atlas on a thread of its own: it needs no GL context, so the
@@ -34,12 +35,15 @@ class ImGuiLayer {
     void beginFrame(int width, int height, float mouseX, float mouseY);
     // Draws what the frame built into the bound framebuffer.
     void endFrame();
+    // Null until init.
+    InterfaceRenderer* renderer() { return renderer_.get(); }
 
   private:
     ImGuiContext* context_ = nullptr;
     bool sdl_ = false, gl_ = false;
     UiFonts fonts_;
     std::unique_ptr<ImFontAtlas> atlas_;
+    std::unique_ptr<InterfaceRenderer> renderer_;
     std::string fontTrouble_;  // what the atlas's making had to say, logged by init
     std::thread atlasBuild_;
 };

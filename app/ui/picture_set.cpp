@@ -1,6 +1,7 @@
 #include "app/ui/picture_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -305,13 +306,81 @@ void arrows(const Pen& p) {
 
 // Backdrops fill the whole rectangle.
 
-// A soft glow: discs growing fainter outwards.
-void glow(ImDrawList& l, ImVec2 at, float radius, Color c, float alpha) {
-    constexpr int kSteps = 16;
-    for (int i = kSteps; i >= 1; --i) {
-        const float k = static_cast<float>(i) / kSteps;
-        l.AddCircleFilled(at, radius * k, Shapes::col(c, alpha * 0.05f * (1 - k * 0.7f)), 48);
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// A soft glow: sixteen faint discs growing fainter outwards, as if laid over each other.
+constexpr int kGlowSteps = 16;
+
+// The opacity of the glow's discs laid over each other, ring by ring from the middle (ring i
+// spans (i-1)/16 to i/16 of the radius; [0] is unused). Each disc's opacity is taken in the
+// steps a colour byte holds, as drawing it alone would.
+std::array<float, kGlowSteps + 1> glowCover(float alpha) {
+    std::array<float, kGlowSteps + 1> cover{};
+    float through = 1;
+    for (int i = kGlowSteps; i >= 1; --i) {
+        const float k = static_cast<float>(i) / kGlowSteps;
+        const float disc = std::round(mathf::clamp01(alpha * 0.05f * (1 - k * 0.7f)) * 255) / 255;
+        through *= 1 - disc;
+        cover[i] = 1 - through;
     }
+    return cover;
+}
+
+// The glow is drawn as one layer of rings, each in the shade its discs make together, so a
+// pixel is blended once rather than up to sixteen times (the title screen's glows were most of
+// its first frame on a software renderer).
+void glow(ImDrawList& l, ImVec2 at, float radius, Color c, float alpha) {
+    constexpr int kSegments = 48;
+    const std::array<float, kGlowSteps + 1> cover = glowCover(alpha);
+    const ImVec2 uv = l._Data->TexUvWhitePixel;
+    auto point = [&](int ring, int segment) {
+        const float a = 2 * kPi * static_cast<float>(segment) / kSegments;
+        const float r = radius * static_cast<float>(ring) / kGlowSteps;
+        return ImVec2{at.x + std::cos(a) * r, at.y + std::sin(a) * r};
+    };
+    // The middle ring is a fan; each ring outside it a band of quads with its own corners,
+    // so neighbouring rings keep their own shades.
+    l.PrimReserve(kSegments * 3 + (kGlowSteps - 1) * kSegments * 6,
+                  1 + kSegments + (kGlowSteps - 1) * kSegments * 2);
+    auto base = static_cast<ImDrawIdx>(l._VtxCurrentIdx);
+    const ImU32 middle = Shapes::col(c, cover[1]);
+    l.PrimWriteVtx(at, uv, middle);
+    for (int s = 0; s < kSegments; ++s)
+        l.PrimWriteVtx(point(1, s), uv, middle);
+    for (int s = 0; s < kSegments; ++s) {
+        l.PrimWriteIdx(base);
+        l.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + s));
+        l.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + (s + 1) % kSegments));
+    }
+    for (int ring = 2; ring <= kGlowSteps; ++ring) {
+        base = static_cast<ImDrawIdx>(l._VtxCurrentIdx);
+        const ImU32 shade = Shapes::col(c, cover[ring]);
+        for (int s = 0; s < kSegments; ++s) {
+            l.PrimWriteVtx(point(ring - 1, s), uv, shade);
+            l.PrimWriteVtx(point(ring, s), uv, shade);
+        }
+        for (int s = 0; s < kSegments; ++s) {
+            const auto in = static_cast<ImDrawIdx>(base + 2 * s);
+            const auto next = static_cast<ImDrawIdx>(base + 2 * ((s + 1) % kSegments));
+            for (ImDrawIdx i :
+                 {in, static_cast<ImDrawIdx>(in + 1), static_cast<ImDrawIdx>(next + 1), in,
+                  static_cast<ImDrawIdx>(next + 1), next})
+                l.PrimWriteIdx(i);
+        }
+    }
+}
+
+// A glow's opacity at `distance` from its middle, running smoothly through the middles of its
+// rings (for a glow shaded into a backdrop's vertices rather than drawn over it).
+float glowCoverAt(const std::array<float, kGlowSteps + 1>& cover, float distance, float radius) {
+    const float ring = distance / radius * kGlowSteps + 0.5f;  // ring i's middle at i - 0.5
+    if (ring >= kGlowSteps + 0.5f) return 0;
+    if (ring <= 1) return cover[1];
+    const int i = static_cast<int>(ring);
+    const float next = i < kGlowSteps ? cover[i + 1] : 0;
+    return cover[i] + (next - cover[i]) * (ring - static_cast<float>(i));
 }
 
 // Towers along the bottom of `r`, up to `tallest` of its height, lit windows in `window`.
@@ -342,10 +411,44 @@ void sky(ImDrawList& l, const Rect& r, Color top, Color bottom, float alpha) {
 }
 
 void menuBackdrop(ImDrawList& l, const Rect& r, const PictureSet::Look& k) {
-    sky(l, r, Shapes::lighten(k.color, 0.12f), Shapes::darken(k.color, 0.55f), k.alpha);
-    // The light bar's red and blue wash over the top corners.
-    glow(l, {r.x + r.width * 0.08f, r.y}, r.height * 0.9f, Color::hex(0xff3b4e), k.alpha);
-    glow(l, {r.x + r.width * 0.92f, r.y}, r.height * 0.9f, Color::hex(0x3d7bff), k.alpha);
+    // The sky shaded from top to bottom, with the light bar's red and blue washes over the top
+    // corners, is one grid of shaded vertices: the whole screen is blended once, not three
+    // times (on a software renderer each full-screen layer costs the first frame about 12 ms).
+    const Color top = Shapes::lighten(k.color, 0.12f), bottom = Shapes::darken(k.color, 0.55f);
+    struct Wash {
+        ImVec2 at;
+        Color color;
+    };
+    const Wash washes[] = {{{r.x + r.width * 0.08f, r.y}, Color::hex(0xff3b4e)},
+                           {{r.x + r.width * 0.92f, r.y}, Color::hex(0x3d7bff)}};
+    const float reach = r.height * 0.9f;
+    const std::array<float, kGlowSteps + 1> cover = glowCover(1);
+    constexpr int kColumns = 32, kRows = 18;
+    const ImVec2 uv = l._Data->TexUvWhitePixel;
+    l.PrimReserve(kColumns * kRows * 6, (kColumns + 1) * (kRows + 1));
+    const auto base = static_cast<ImDrawIdx>(l._VtxCurrentIdx);
+    for (int row = 0; row <= kRows; ++row) {
+        const float v = static_cast<float>(row) / kRows;
+        for (int column = 0; column <= kColumns; ++column) {
+            const ImVec2 p{r.x + r.width * static_cast<float>(column) / kColumns,
+                           r.y + r.height * v};
+            Color c = mix(top, bottom, v);
+            for (const Wash& w : washes) {
+                const float a = glowCoverAt(cover, std::hypot(p.x - w.at.x, p.y - w.at.y), reach);
+                c = mix(c, w.color, a);
+            }
+            l.PrimWriteVtx(p, uv, Shapes::col(c, k.alpha));
+        }
+    }
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const auto a = static_cast<ImDrawIdx>(base + row * (kColumns + 1) + column);
+            const auto b = static_cast<ImDrawIdx>(a + kColumns + 1);
+            for (ImDrawIdx i : {a, static_cast<ImDrawIdx>(a + 1), static_cast<ImDrawIdx>(b + 1), a,
+                                static_cast<ImDrawIdx>(b + 1), b})
+                l.PrimWriteIdx(i);
+        }
+    }
     for (int i = 0; i < 5; ++i) {
         const float x = r.x + r.width * (0.1f + 0.2f * static_cast<float>(i));
         const ImVec2 q[4] = {{x, r.y},

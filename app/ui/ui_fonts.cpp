@@ -36,6 +36,9 @@ std::string fontFile(const char* installedName, const char* systemPath) {
 
 std::string UiFonts::load(ImFontAtlas& atlas) {
     fonts_.clear();
+    // The atlas as tall as its glyphs need, not the next power of two: nearly half the pixels
+    // to convert and upload before the first frame.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     const std::string regularFile = fontFile("DejaVuSans.ttf", BL_FONT_REGULAR);
     const std::string boldFile = fontFile("DejaVuSans-Bold.ttf", BL_FONT_BOLD);
     const char* regular = regularFile.c_str();

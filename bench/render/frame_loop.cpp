@@ -1,5 +1,7 @@
 #include "bench/render/frame_loop.h"
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 
 #include "app/render/gl.h"
@@ -13,6 +15,13 @@ namespace bl::bench {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// Seconds of CPU the whole process has used: the game's thread and the software rasteriser's.
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 }  // namespace
 
@@ -42,13 +51,20 @@ void drawFrames(benchmark::State& state, Engine& engine, const FrameSetup& setup
         glFinish();
     };
     frame();
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state)
         frame();
+    const double cpuSeconds = processCpuSeconds() - cpuStart;
     const app::RenderStats& s = scene.stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["instances"] = static_cast<double>(s.instances);
     state.counters["culled"] = s.culled;
     state.counters["particles"] = static_cast<double>(s.particles);
+    // The CPU time of every thread per frame: less swayed than the wall clock by other work on
+    // the machine, as time spent waiting for a core does not count.
+    state.counters["cpu_ms"] =
+        cpuSeconds * 1e3 /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

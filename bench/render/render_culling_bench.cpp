@@ -5,6 +5,7 @@
 // - the weather: night in the rain (ours) against noon in the dry (baseline), and the rain
 //   alone at noon (ours) against the dry noon (baseline);
 // - the passers-by: the city with its pedestrians (ours) and without (baseline);
+// - the rain and the passers-by again in the frame at Low;
 // - the whole frame a player gets at Low, the game run a frame before each drawing and the HUD
 //   with the minimap drawn over it, at noon and at night.
 // The pairs whose names end in _ours and _baseline differ in that one thing only.
@@ -102,6 +103,23 @@ void render_pedestrians_baseline(benchmark::State& state) {
     renderGameplay(state, {.pedestrians = 0, .played = true});
 }
 
+// The same two pairs in the Low frame, where the rest of the frame costs less.
+void render_rain_low_ours(benchmark::State& state) {
+    renderGameplay(state, {.rain = 1, .level = "Low", .played = true});
+}
+
+void render_rain_low_baseline(benchmark::State& state) {
+    renderGameplay(state, {.level = "Low", .played = true});
+}
+
+void render_pedestrians_low_ours(benchmark::State& state) {
+    renderGameplay(state, {.level = "Low", .played = true});
+}
+
+void render_pedestrians_low_baseline(benchmark::State& state) {
+    renderGameplay(state, {.pedestrians = 0, .level = "Low", .played = true});
+}
+
 // The second argument is the hour: 0 noon, 1 night.
 void render_played_low(benchmark::State& state) {
     renderGameplay(
@@ -113,16 +131,25 @@ void render_played_low(benchmark::State& state) {
 // The standard device's memory, timed by the wall clock (the GPU's work included).
 #define GAMEPLAY_FRAME(fn) \
     BENCHMARK(fn)->Arg(6144)->ArgName("memory")->Unit(benchmark::kMillisecond)->UseRealTime()
+// A played frame changes as the game runs, so every repetition draws the same two seconds of
+// it: repetitions then differ by the machine alone, and a pair compares the same frames.
+constexpr int kPlayedFrames = 120;
+#define PLAYED_FRAME(fn) GAMEPLAY_FRAME(fn)->Iterations(kPlayedFrames)
 
 GAMEPLAY_FRAME(render_weather_ours);
 GAMEPLAY_FRAME(render_weather_baseline);
-GAMEPLAY_FRAME(render_rain_ours);
-GAMEPLAY_FRAME(render_rain_baseline);
-GAMEPLAY_FRAME(render_pedestrians_ours);
-GAMEPLAY_FRAME(render_pedestrians_baseline);
+PLAYED_FRAME(render_rain_ours);
+PLAYED_FRAME(render_rain_baseline);
+PLAYED_FRAME(render_pedestrians_ours);
+PLAYED_FRAME(render_pedestrians_baseline);
+PLAYED_FRAME(render_rain_low_ours);
+PLAYED_FRAME(render_rain_low_baseline);
+PLAYED_FRAME(render_pedestrians_low_ours);
+PLAYED_FRAME(render_pedestrians_low_baseline);
 BENCHMARK(render_played_low)
     ->ArgsProduct({{6144}, {0, 1}})
     ->ArgNames({"memory", "night"})
+    ->Iterations(kPlayedFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(render_culling_ours)

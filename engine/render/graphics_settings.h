@@ -12,7 +12,15 @@ struct GraphicsSettings {
     int shadowMapSize = 1024;   // texels per side of the sun's shadow map
     bool softShadows = false;   // filtered shadow edges, several lookups a pixel
     float shadowDistance = 70;  // metres in front of the camera that receive shadows
+    // Shadows fall on buildings, trees and street furniture too, not only on the ground, the
+    // streets and whatever moves: each shadowed pixel costs a lookup, and the buildings are
+    // most of a street's pixels.
+    bool shadowsOnScenery = true;
     float particleDensity = 1;  // share of each effect's particles drawn, 0..1
+    // Metres the camera sees at most, fogged out toward the end; 0 leaves the camera's own far
+    // clip. A weak device's level draws a shorter street: the far city costs pixels and
+    // vertices that a phone's screen barely shows.
+    float drawDistance = 0;
 
     // What one frame may spend when the device's memory budget has a say too: whether it lets
     // the sun cast shadows, and the camera's far clip. Where the player's level and the budget
@@ -20,6 +28,8 @@ struct GraphicsSettings {
     // the level asks for them and shadows are drawn at all, shadows no further than the camera
     // sees.
     GraphicsSettings limitedBy(bool sunShadows, float farClip) const;
+    // How far a camera whose far clip is `farClip` sees at this level: the nearer of the two.
+    float seenTo(float farClip) const;
 
     // The settings of a level by name; empty for a name that is not a level.
     static std::optional<GraphicsSettings> forLevel(std::string_view level);

@@ -7,6 +7,7 @@
 #include "app/render/motion_tracker.h"
 #include "app/render/render_queue.h"
 #include "app/render/scene_renderer.h"
+#include "app/render/shadow_map.h"
 #include "app/render/static_batch.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -140,25 +141,102 @@ TEST(StaticBatch, MergesIntoWorldSpaceChunksBySquareAndLayer) {
     MeshRenderer& far = renderer(game, "Far", {500, 1, 10}, {2, 2, 2});
     MeshRenderer& other = renderer(game, "Layer8", {12, 1, 12}, {2, 2, 2});
     other.gameObject().setLayer(8);
-    MeshRenderer& ground = renderer(game, "Ground", {0, -0.05f, 0}, {1000, 0.1f, 1000});
-    std::vector<app::BatchChunk> chunks = app::StaticBatch::merge({&a, &b, &far, &other, &ground});
+    MeshRenderer& dome = renderer(game, "Dome", {0, 0, 0}, {300, 300, 300});
+    dome.shape = Shape::Sphere;
+    std::vector<app::BatchChunk> chunks = app::StaticBatch::merge({&a, &b, &far, &other, &dome});
     ASSERT_EQ(chunks.size(), 4u);
     int large = 0;
     for (const app::BatchChunk& c : chunks) {
+        EXPECT_TRUE(c.castsShadows);
+        EXPECT_FALSE(c.flat);
+        EXPECT_EQ(c.indices.size() % 3, 0u);
         if (c.large) {
             ++large;
-            EXPECT_FALSE(c.castsShadows) << "flat ground casts no shadow";
             continue;
         }
-        EXPECT_TRUE(c.castsShadows);
-        EXPECT_EQ(c.indices.size() % 3, 0u);
         if (c.layer == 0 && c.cellX == 0) {
             EXPECT_EQ(c.vertices.size(), 48u) << "two boxes in one square";
             EXPECT_NEAR(c.min.x, 9, 1e-4);
             EXPECT_NEAR(c.max.x, 21, 1e-4);
         }
     }
-    EXPECT_EQ(large, 1);
+    EXPECT_EQ(large, 1) << "a sphere wider than a square keeps a chunk of its own";
+}
+
+// A box wider than a square is cut along the squares: every piece in its own square's chunk,
+// together covering just the box, with no faces between neighbouring pieces.
+TEST(StaticBatch, CutsBoxesWiderThanASquareIntoPieces) {
+    struct Case {
+        const char* name;
+        Vector3 at, size;
+        float yaw;
+        int piecesX, piecesZ;
+    };
+    const float cell = app::StaticBatch::kCellSize;
+    const Case cases[] = {
+        {"ground", {0, -0.05f, 0}, {1000, 0.1f, 1000}, 0, 16, 16},
+        {"long road", {37, 0.02f, -20}, {14, 0.04f, 3 * cell + 1}, 0, 1, 4},
+        {"turned road", {0, 0.02f, 0}, {14, 0.04f, 2.5f * cell}, 30, 1, 3},
+        {"one square", {5, 0.02f, 5}, {cell * 0.9f, 0.04f, 10}, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessGame game;
+        MeshRenderer& r = renderer(game, "Flat", c.at, c.size);
+        r.transform().setRotation(Quaternion::euler(0, c.yaw, 0));
+        std::vector<app::BatchChunk> chunks = app::StaticBatch::merge({&r});
+        float top = 0, sides = 0;
+        int sideTriangles = 0;
+        for (const app::BatchChunk& chunk : chunks) {
+            EXPECT_FALSE(chunk.large);
+            EXPECT_TRUE(chunk.flat);
+            EXPECT_FALSE(chunk.castsShadows) << "flat things cast no shadow";
+            EXPECT_LE(chunk.max.x - chunk.min.x, 2 * cell) << "a piece stays near its square";
+            for (std::size_t t = 0; t < chunk.indices.size(); t += 3) {
+                const app::BatchVertex& v0 = chunk.vertices[chunk.indices[t]];
+                Vector3 p1 = chunk.vertices[chunk.indices[t + 1]].position;
+                Vector3 p2 = chunk.vertices[chunk.indices[t + 2]].position;
+                float area = 0.5f * Vector3::cross(p1 - v0.position, p2 - v0.position).magnitude();
+                if (v0.normal.y > 0.9f) {
+                    top += area;
+                } else if (std::fabs(v0.normal.y) < 0.1f) {
+                    sides += area;
+                    ++sideTriangles;
+                }
+            }
+        }
+        EXPECT_NEAR(top, c.size.x * c.size.z, c.size.x * c.size.z * 1e-4f) << "covers the box";
+        float outline = 2 * (c.size.x + c.size.z) * c.size.y;
+        EXPECT_NEAR(sides, outline, outline * 1e-3f) << "only the outer faces";
+        EXPECT_EQ(sideTriangles, 4 * (c.piecesX + c.piecesZ)) << "no faces between pieces";
+    }
+}
+
+// Within a chunk the highest things come first, so what lies under them is hidden when its
+// turn comes: a pavement and a mark before the road, the road before the ground.
+TEST(StaticBatch, DrawsTheHighestFirstWithinAChunk) {
+    HeadlessGame game;
+    MeshRenderer& ground = renderer(game, "Ground", {10, -0.05f, 10}, {20, 0.1f, 20});
+    MeshRenderer& road = renderer(game, "Road", {10, 0.02f, 10}, {6, 0.04f, 20});
+    MeshRenderer& pavement = renderer(game, "Pavement", {16, 0.08f, 10}, {4, 0.16f, 20});
+    MeshRenderer& mark = renderer(game, "Mark", {10, 0.045f, 10}, {0.3f, 0.01f, 4});
+    std::vector<app::BatchChunk> chunks =
+        app::StaticBatch::merge({&ground, &road, &pavement, &mark});
+    ASSERT_EQ(chunks.size(), 1u);
+    const app::BatchChunk& chunk = chunks[0];
+    // The top of each box in the order the chunk draws them, 12 triangles a box.
+    std::vector<float> tops;
+    for (std::size_t t = 0; t < chunk.indices.size(); t += 36) {
+        float top = -FLT_MAX;
+        for (std::size_t k = t; k < t + 36; ++k)
+            top = std::max(top, chunk.vertices[chunk.indices[k]].position.y);
+        tops.push_back(top);
+    }
+    ASSERT_EQ(tops.size(), 4u);
+    EXPECT_NEAR(tops[0], 0.16f, 1e-4);
+    EXPECT_NEAR(tops[1], 0.05f, 1e-4);
+    EXPECT_NEAR(tops[2], 0.04f, 1e-4);
+    EXPECT_NEAR(tops[3], 0.0f, 1e-4);
 }
 
 // The view of a camera at the origin looking along +z, as the renderer makes it.
@@ -211,11 +289,80 @@ TEST_F(LayerDistances, DropStaticChunksOfTheirLayerBeyondThem) {
     ASSERT_TRUE(app::StaticBatch::drawOrder(chunk, view, false).has_value());
     EXPECT_NEAR(*app::StaticBatch::drawOrder(chunk, view, false), 110, 1e-3)
         << "by its nearest point";
+    chunk.flat = true;
+    chunk.min = {-5, 0, 20};
+    chunk.max = {5, 0.2f, 30};
+    const float flatNear = *app::StaticBatch::drawOrder(chunk, view, false);
+    EXPECT_GT(flatNear, 110) << "flat chunks after the standing ones, even nearer";
+    chunk.min = {-5, 0, 40};
+    chunk.max = {5, 0.2f, 50};
+    EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), flatNear) << "nearest first";
     chunk.large = true;
-    EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), 1e6f) << "large chunks go last";
+    EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), flatNear + 1e6f)
+        << "large chunks go last";
     chunk.min = {-5, 0, -30};
     chunk.max = {5, 10, -20};
     EXPECT_FALSE(app::StaticBatch::drawOrder(chunk, view, false).has_value()) << "behind";
+}
+
+// The sun's map as the renderer fits it over a camera at the origin looking along +z,
+// `distance` metres of shadows in front of it.
+app::FrameView withShadows(app::FrameView v, float distance) {
+    v.forward = Vector3::forward();
+    v.sunDirection = Vector3{0.3f, 0.8f, -0.4f}.normalized();
+    v.shadows = true;
+    v.shadowMatrix = app::ShadowMap::fit(v, distance, 1024);
+    v.shadowFrustum = app::Frustum::fromMatrix(v.shadowMatrix);
+    return v;
+}
+
+// Only what lies in the sun's map pays for a shadow lookup.
+TEST(ShadowReach, IsTheMapsPartOfTheWorld) {
+    HeadlessGame game;
+    Camera& camera = game.world().createObject("Eye").addComponent<Camera>();
+    camera.farClip = 700;
+    const app::FrameView view = withShadows(viewOf(camera), 45);
+    struct Case {
+        const char* name;
+        Vector3 min, max;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"the ground just ahead", {-5, -0.1f, 5}, {5, 0, 15}, true},
+        {"a building at the edge", {20, 0, 30}, {40, 30, 50}, true},
+        {"a street 150 m ahead", {-7, 0, 150}, {7, 0.1f, 200}, false},
+        {"a tower 150 m ahead", {-10, 0, 150}, {10, 60, 170}, false},
+        {"a block 100 m aside", {100, 0, 0}, {140, 20, 40}, false},
+        {"far behind", {-5, 0, -200}, {5, 10, -150}, false},
+        // 80 m up the sun's ray from the map's middle (18 m ahead): a roof that shades it.
+        {"high up toward the sun", {20, 63, -21}, {30, 73, -11}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(view.inShadowReach(c.min, c.max), c.reached) << c.name;
+    }
+    app::FrameView off = view;
+    off.shadows = false;
+    EXPECT_FALSE(off.inShadowReach({-5, -0.1f, 5}, {5, 0, 15})) << "no shadows, no reach";
+}
+
+// Moving things beyond the map's reach are drawn without the shadow lookup; without shadows
+// every opaque thing is drawn plainly in one list.
+TEST(ShadowReach, SplitsMovingThingsByIt) {
+    HeadlessGame game;
+    Camera& camera = game.world().createObject("Eye").addComponent<Camera>();
+    camera.farClip = 700;
+    renderer(game, "Near", {0, 0.75f, 12}, {2, 1.5f, 4});
+    renderer(game, "Far", {0, 0.75f, 250}, {2, 1.5f, 4});
+    renderer(game, "FarCar", {3, 0, 300}, Vector3::one(), models::car);
+    app::RenderQueue queue;
+    app::MotionTracker motion;
+    queue.collect(game.world(), withShadows(viewOf(camera), 45), motion, 0);
+    EXPECT_EQ(queue.opaque.instanceCount(), 1u);
+    EXPECT_GT(queue.unshadowed.instanceCount(), 1u) << "the far box and the car's parts";
+    EXPECT_EQ(queue.casters.instanceCount(), 1u);
+    queue.collect(game.world(), viewOf(camera), motion, 0);
+    EXPECT_EQ(queue.unshadowed.instanceCount(), 0u);
+    EXPECT_GT(queue.opaque.instanceCount(), 2u);
 }
 
 TEST(Frustum, KeepsWhatTheCameraSees) {

@@ -18,6 +18,7 @@
 #include "engine/log/log.h"
 #include "engine/store/key_value_store.h"
 #include "tests/app/script_fixture.h"
+#include "tests/support/scratch_file.h"
 
 namespace bl::app {
 namespace {
@@ -47,9 +48,8 @@ std::vector<std::string> hashLines(const std::string& output) {
 class RoundTrip : public ::testing::Test {
   protected:
     // One file per test: ctest runs them side by side.
-    std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) /
-        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".rec");
+    std::filesystem::path file = bl::test::scratchFile(
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".rec");
 
     void TearDown() override { std::filesystem::remove(file); }
 
@@ -202,7 +202,7 @@ TEST_F(RoundTrip, ARecordingCutShortReplaysWhatItHolds) {
 
 TEST(Recorder, ARecordingThatCannotBeWrittenIsRefused) {
     Options o = test::scriptedOptions();
-    o.record = std::filesystem::path(::testing::TempDir()) / "no" / "such" / "dir.rec";
+    o.record = bl::test::scratchFile("no") / "such" / "dir.rec";
     std::shared_ptr<InputRecorder> recorder;
     auto session = test::fixtureSession(o, [&](GameSession& s) { recorder = startRecording(s); });
     ASSERT_TRUE(recorder);
@@ -214,7 +214,7 @@ TEST(Recorder, ARecordingThatCannotBeWrittenIsRefused) {
 
 TEST(Recorder, NeverOverwritesAFileThatIsNotARecording) {
     Options o = test::scriptedOptions();
-    o.record = std::filesystem::path(::testing::TempDir()) / "notes.txt";
+    o.record = bl::test::scratchFile("notes.txt");
     std::ofstream(o.record) << "my notes\n";
     std::shared_ptr<InputRecorder> recorder;
     auto session = test::fixtureSession(o, [&](GameSession& s) { recorder = startRecording(s); });

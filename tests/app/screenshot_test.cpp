@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include <SDL.h>
@@ -8,18 +10,23 @@
 #include "app/game_session.h"
 #include "app/render/gl.h"
 #include "app/render/render_queue.h"
+#include "app/render/shadow_map.h"
 #include "app/render/static_batch.h"
+#include "app/ui/interface_renderer.h"
 #include "app/window/window_loop.h"
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "tests/app/offscreen_frame.h"
 #include "tests/app/street_scene.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/scratch_file.h"
 
 namespace bl::test {
 namespace {
@@ -108,6 +115,52 @@ TEST_F(Screenshot, StaticGeometryIsMergedAgainOnlyWhenItChanges) {
     EXPECT_GT(batch.chunkCount(), 1u);
 }
 
+// The merged street draws in one call per run of chunks sharing a lit program: at Medium the
+// buildings (nearest first) without the shadow lookup and then the ground, in the map's reach
+// with it and beyond without; at High the nearest buildings take shadows too.
+TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
+    buildStreetScene(game.world());
+    game.step(2);
+    std::vector<const MeshRenderer*> statics;
+    for (const MeshRenderer* r : app::RenderQueue::drawn(game.world())) {
+        if (r->isStatic) statics.push_back(r);
+    }
+    app::StaticBatch batch;
+    ASSERT_TRUE(batch.sync(statics));
+    const Camera& camera = *Camera::main(game.world());
+    app::FrameView view;
+    view.eye = camera.transform().position();
+    view.forward = camera.transform().forward();
+    view.viewProjection = camera.projectionMatrix(16.0f / 9) * camera.viewMatrix();
+    view.frustum = app::Frustum::fromMatrix(view.viewProjection);
+    view.cullDistance.fill(camera.farClip);
+    view.sunDirection = -game.object("Sun").transform().forward();
+    view.shadows = true;
+    view.shadowMatrix = app::ShadowMap::fit(view, 45, 1024);
+    view.shadowFrustum = app::Frustum::fromMatrix(view.shadowMatrix);
+    for (bool onScenery : {false, true}) {
+        SCOPED_TRACE(onScenery ? "High" : "Medium");
+        view.shadowsOnScenery = onScenery;
+        std::vector<bool> runs;
+        batch.draw(view, false, [&](app::SurfaceClass c, bool shadowed) {
+            if (c == app::SurfaceClass::Matte) runs.push_back(shadowed);
+        });
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_LE(batch.drawCalls(), 12) << "one call per run, not per chunk";
+        EXPECT_GT(batch.drawnChunks(), batch.drawCalls());
+        ASSERT_GE(runs.size(), 2u);
+        EXPECT_EQ(runs.front(), onScenery) << "the nearest building";
+        // At Medium the ground near the camera alone; at High some buildings as well.
+        auto shadowedRuns = std::count(runs.begin(), runs.end(), true);
+        if (onScenery) {
+            EXPECT_GE(shadowedRuns, 2);
+        } else {
+            EXPECT_EQ(shadowedRuns, 1);
+        }
+        EXPECT_FALSE(runs.back()) << "the far ground, past the map";
+    }
+}
+
 // Every graphics level draws without a GL error, and the levels with shadows darken what
 // the sun cannot reach.
 TEST_F(Screenshot, EveryGraphicsLevelDrawsCleanly) {
@@ -126,12 +179,75 @@ TEST_F(Screenshot, EveryGraphicsLevelDrawsCleanly) {
     EXPECT_LT(shade["High"], shade["Low"] * 0.8f);
 }
 
+// The interface's plain-colour triangles are drawn without the font texture, and the picture
+// is the one every triangle drawn with it gives (to a level of rounding).
+TEST_F(Screenshot, PlainInterfaceColourNeedsNoTexture) {
+    content::registerScenes(game.engine().scenes());
+    game.engine().scenes().activateNow("MainMenu");
+    game.step(5);
+    app::InterfaceRenderer& interface = *presenter_->imgui().renderer();
+    Picture split = shoot(game.engine(), "main_menu_split");
+    const std::size_t plain = interface.plainTriangles(), all = interface.triangles();
+    EXPECT_GT(plain, all / 2) << "panels and buttons are plain colour";
+    EXPECT_LT(plain, all) << "the type reads the texture";
+    interface.setSplitPlainColour(false);
+    Picture whole = shoot(game.engine(), "main_menu_textured");
+    EXPECT_EQ(interface.plainTriangles(), 0u);
+    EXPECT_EQ(interface.triangles(), all);
+    ASSERT_EQ(split.rgba.size(), whole.rgba.size());
+    int differing = 0, most = 0;
+    for (std::size_t i = 0; i < split.rgba.size(); ++i) {
+        const int d = std::abs(split.rgba[i] - whole.rgba[i]);
+        differing += d > 0;
+        most = std::max(most, d);
+    }
+    EXPECT_LE(most, 1) << differing << " values differ";
+}
+
+// Low sees 250 m at most: a tower 320 m down the street is drawn at Medium and left out at
+// Low, with everything nearer drawn at both (Medium's far clip is the camera's 450 m).
+TEST_F(Screenshot, LowLeavesOutWhatLiesPastItsDrawDistance) {
+    buildStreetScene(game.world());
+    GameObject& tower = game.world().createObject("FarTower");
+    tower.transform().setPosition({97, 20, 280});
+    auto& r = tower.addComponent<MeshRenderer>();
+    r.size = {10, 40, 10};
+    r.setSharedMaterial(makeMaterial("FarTower", Color::hex(0xc0392b)));
+    game.step(2);
+    std::map<std::string, app::RenderStats> drawn;
+    for (const char* level : {"Medium", "Low"}) {
+        game.engine().quality().setLevel(level);
+        shoot(game.engine(), std::string("far_") + level);
+        drawn[level] = presenter_->scene().stats();
+    }
+    // Medium's instances count its shadow casters too: the cull count tells them apart.
+    EXPECT_EQ(drawn["Low"].culled, drawn["Medium"].culled + 1);
+}
+
+// The sky dome stops short well below the horizon: looking down at no ground shows the sky's
+// colour down there, which the frame is cleared to, not black.
+TEST_F(Screenshot, BelowTheDomeTheSkysLowColourShows) {
+    auto& lighting = game.world().createObject("Lighting").addComponent<SceneLighting>();
+    lighting.fog = true;
+    lighting.fogColor = Color::hex(0x8090a0);
+    GameObject& eye = game.world().createObject("Camera");
+    eye.transform().setPosition({0, 50, 0});
+    eye.transform().lookAt({0, 0, 1});
+    eye.addComponent<Camera>();
+    game.step(1);
+    Picture p = shoot(game.engine(), "below_dome");
+    const std::array<int, 3> centre = p.at(kWidth / 2, kHeight / 2);
+    const int expected[3] = {0x80, 0x90, 0xa0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(centre[static_cast<std::size_t>(i)], expected[i] * 0.85f, 3) << i;
+}
+
 // What `bluelight --screenshot FILE --frames N` and scripted play's screenshots do.
 class SessionShot : public OffscreenFrame {
   protected:
     app::Options options() {
         app::Options o;
-        o.dataDir = std::filesystem::path(::testing::TempDir()) / "session_shot";
+        o.dataDir = bl::test::scratchFile("session_shot");
         o.seedGiven = true;
         o.frameTime = 1.0 / 60;
         return o;
@@ -140,7 +256,7 @@ class SessionShot : public OffscreenFrame {
 
 TEST_F(SessionShot, TheScreenshotModeWritesTheFrameAfterTheFrames) {
     app::Options o = options();
-    o.screenshot = std::filesystem::path(::testing::TempDir()) / "cli.png";
+    o.screenshot = bl::test::scratchFile("cli.png");
     o.frames = 3;
     std::filesystem::remove(o.screenshot);
     app::GameSession session(o);
@@ -200,7 +316,7 @@ TEST_F(SessionShot, ScriptedPlayCanShootTheCurrentFrame) {
     ASSERT_TRUE(session.begin(error)) << error;
     session.step(1.0 / 60);
     ASSERT_TRUE(session.hooks.screenshot);
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "hook.png";
+    std::filesystem::path file = bl::test::scratchFile("hook.png");
     ASSERT_EQ(session.hooks.screenshot(file), "");
     Picture p = Picture::load(file);
     EXPECT_EQ(p.width, 640);

@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "tests/app/script_fixture.h"
+#include "tests/support/scratch_file.h"
 
 namespace bl::app {
 namespace {
@@ -240,12 +241,12 @@ TEST_F(Runner, AScreenshotWithoutARendererIsSkippedNotFailed) {
 }
 
 TEST_F(Runner, AScreenshotIsWrittenWhereAnOffscreenContextCanBeMade) {
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "runner_shot.png";
+    std::filesystem::path file = bl::test::scratchFile("runner_shot.png");
     std::filesystem::remove(file);
     EXPECT_EQ(run("screenshot " + file.string()), "");
     bool skipped = session->engine().log().contains("skipped: this build has no offscreen");
     // Never over a file that is not a picture, nor into a folder that is not there.
-    std::filesystem::path notes = std::filesystem::path(::testing::TempDir()) / "notes.txt";
+    std::filesystem::path notes = bl::test::scratchFile("notes.txt");
     std::ofstream(notes) << "my notes";
     if (!skipped) {
         EXPECT_EQ(run("screenshot " + notes.string()),
@@ -254,8 +255,7 @@ TEST_F(Runner, AScreenshotIsWrittenWhereAnOffscreenContextCanBeMade) {
         std::string text;
         std::getline(kept, text);
         EXPECT_EQ(text, "my notes");
-        std::filesystem::path nowhere =
-            std::filesystem::path(::testing::TempDir()) / "no" / "x.png";
+        std::filesystem::path nowhere = bl::test::scratchFile("no") / "x.png";
         EXPECT_EQ(
             run("screenshot " + nowhere.string()),
             "cannot write the screenshot '" + nowhere.string() + "': No such file or directory");

@@ -8,7 +8,8 @@ namespace bl {
 namespace {
 
 // The player's graphics level against the device's budget (the sun's shadows allowed by its
-// memory tier, the cameras' far clip): where both touch one setting the lower wins.
+// memory tier, the cameras' far clip): where both touch one setting the lower wins. Low sees
+// 250 m at most; the other levels as far as the camera.
 TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
     struct Case {
         const char* level;
@@ -16,14 +17,21 @@ TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
         float farClip;
         bool shadows;
         bool soft;
+        bool onScenery;
         int mapSize;
         float distance;
+        float seen;  // how far the frame draws
     };
     const Case cases[] = {
-        {"High", true, 1000, true, true, 2048, 90},  {"High", false, 1000, false, false, 0, 0},
-        {"High", true, 60, true, true, 2048, 60},    {"Medium", true, 1000, true, false, 1024, 45},
-        {"Medium", true, 45, true, false, 1024, 45}, {"Medium", false, 1000, false, false, 0, 0},
-        {"Low", true, 1000, false, false, 0, 0},
+        {"High", true, 1000, true, true, true, 1024, 90, 1000},
+        {"High", false, 1000, false, false, false, 0, 0, 1000},
+        {"High", true, 60, true, true, true, 1024, 60, 60},
+        {"Medium", true, 1000, true, false, false, 1024, 45, 1000},
+        {"Medium", true, 45, true, false, false, 1024, 45, 45},
+        {"Medium", false, 1000, false, false, false, 0, 0, 1000},
+        {"Low", true, 1000, false, false, false, 0, 0, 250},
+        {"Low", true, 251, false, false, false, 0, 0, 250},
+        {"Low", true, 249, false, false, false, 0, 0, 249},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + (c.sunShadows ? " sun" : " no sun") + " far " +
@@ -32,8 +40,11 @@ TEST(GraphicsBudget, TheLowerOfTheLevelAndTheBudgetWins) {
         const GraphicsSettings frame = level.limitedBy(c.sunShadows, c.farClip);
         EXPECT_EQ(frame.shadows, c.shadows);
         EXPECT_EQ(frame.softShadows, c.soft);
+        EXPECT_EQ(frame.shadowsOnScenery, c.onScenery);
         EXPECT_EQ(frame.shadowMapSize, c.mapSize);
         EXPECT_FLOAT_EQ(frame.shadowDistance, c.distance);
+        EXPECT_FLOAT_EQ(level.seenTo(c.farClip), c.seen);
+        EXPECT_FLOAT_EQ(frame.drawDistance, c.seen);
         EXPECT_FLOAT_EQ(frame.particleDensity, level.particleDensity) << "the budget leaves it";
     }
 }

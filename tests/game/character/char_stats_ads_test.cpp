@@ -18,7 +18,16 @@ class WithAds : public InGameplayWithAds {
         officer = &scene.officer();
     }
     bool withPet(int id) { return officer->Pets[static_cast<std::size_t>(id)]->activeSelf(); }
+    // Each pet's ball-throw button shows exactly while that pet walks with the officer, and the
+    // street pet's choose button has gone.
+    void expectThrowButtonsFollowThePets() {
+        for (std::size_t i = 0; i < officer->Pets.size(); ++i)
+            EXPECT_EQ(officer->Pets_btn[i]->activeSelf(), officer->Pets[i]->activeSelf()) << i;
+        EXPECT_FALSE(officer->ChangePetBtn->activeSelf());
+    }
+    // As at a street pet, whose zone shows the choose button.
     void choosePet(int id) {
+        officer->ChangePetBtn->setActive(true);
         officer->petid = id;
         officer->ChangePet();
     }
@@ -31,6 +40,7 @@ TEST_F(WithAds, TheFreePetComesAtOnceWithAnInterstitial) {
     watch();
     choosePet(0);
     EXPECT_TRUE(withPet(0));
+    expectThrowButtonsFollowThePets();
     EXPECT_FALSE(officer->DemoPets[0]->activeSelf());
     EXPECT_TRUE(officer->DemoPets[3]->activeSelf());
     EXPECT_TRUE(asked(ADType::Interstitial));
@@ -56,6 +66,7 @@ TEST_F(WithAds, AGuardedPetWatchedToTheEndIsGranted) {
     watch();
     EXPECT_TRUE(withPet(2));
     EXPECT_FALSE(withPet(0));
+    expectThrowButtonsFollowThePets();
     EXPECT_FALSE(officer->DemoPets[2]->activeSelf());
     EXPECT_EQ(officer->_Name->text, "Croc");
     EXPECT_EQ(journal->countOf("Pet_Env_NameCroc", "cloud"), 1u);
@@ -75,6 +86,7 @@ TEST_F(WithAds, APetFromThePhoneComesOnlyAfterItsVideo) {
     EXPECT_FALSE(withPet(3));
     watch();
     EXPECT_TRUE(withPet(3));
+    expectThrowButtonsFollowThePets();
     EXPECT_TRUE(officer->DemoPets[3]->activeSelf()) << "the street pets stay";
     EXPECT_EQ(officer->_Name->text, "Wolf");
     EXPECT_EQ(journal->countOf("Pet_Mbl_NameWolf", "cloud"), 1u);

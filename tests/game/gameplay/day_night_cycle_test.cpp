@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -114,6 +115,9 @@ TEST_P(CityClock, StartsAtTheSavedTimeAndRunsAMinuteASecond) {
     EXPECT_TRUE(near(sky->sky, look.sky));
     EXPECT_TRUE(near(sky->fogColor, look.fog));
     EXPECT_NEAR(scene.object("Sun").getComponent<Light>()->intensity, look.intensity, 1e-4f);
+    const Vector3 sunward = Quaternion::euler(look.elevation, look.heading, 0) * Vector3{0, 0, 1};
+    EXPECT_LT(Vector3::distance(scene.object("Sun").transform().forward(), sunward), 1e-3f)
+        << "the sun shines from where the clock puts it";
     EXPECT_EQ(scene.active("DayNight/Rain"), c.raining);
     auto* rain = scene.object("DayNight/Rain").getComponent<ParticleSystem>();
     EXPECT_EQ(rain->isPlaying(), c.raining);

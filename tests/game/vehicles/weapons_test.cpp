@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/gameplay/game_controller.h"
 #include "game/objectives/heli_chase_car.h"
+#include "game/vehicles/boat_controller.h"
 #include "game/vehicles/enemy_ai.h"
 #include "game/vehicles/helicopter_controller.h"
 #include "game/vehicles/helicopter_system_manager.h"
@@ -89,6 +90,14 @@ class Arena {
     GameObject& missileDown(Vector3 at, float height) {
         const Quaternion down = Quaternion::lookRotation(Vector3::down(), Vector3::forward());
         GameObject& m = shots_.missile.instantiate(game.world(), at + Vector3{0, height, 0}, down);
+        m.getComponent<Rigidbody>()->setVelocity(Vector3::down() * 10);
+        return m;
+    }
+    // An enemy's missile, `height` metres over the player's vehicle, falling onto it at 10 m/s.
+    GameObject& enemyMissileOntoPlayer(float height) {
+        const Quaternion down = Quaternion::lookRotation(Vector3::down(), Vector3::forward());
+        GameObject& m = shots_.enemyMissile.instantiate(
+            game.world(), player_->transform().position() + Vector3{0, height, 0}, down);
         m.getComponent<Rigidbody>()->setVelocity(Vector3::down() * 10);
         return m;
     }
@@ -354,6 +363,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Engage{"GunboatOutOfRange", WeaponSet::Boat, 205, true, false},
                       Engage{"GunboatAndAMooredBoat", WeaponSet::Boat, 100, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An enemy's missile that reaches the player's vehicle takes its damage off the vehicle's health
+// and is gone.
+class EnemyMissileHits : public ::testing::TestWithParam<WeaponSet> {};
+
+TEST_P(EnemyMissileHits, TakeItsDamageOffTheVehicleBeingUsed) {
+    Arena arena(GetParam());
+    float* health = nullptr;
+    if (GetParam() == WeaponSet::Boat) {
+        health = &arena.player().addComponent<game::BoatController>().Health;
+    } else {
+        health = &arena.player().getComponent<HelicopterController>()->Health;
+    }
+    arena.game.step(1);
+    MissileScript& missile = *arena.enemyMissileOntoPlayer(6).getComponent<MissileScript>();
+    ASSERT_TRUE(missile.isEnemyMissile);
+    const int damage = missile.DamagePower;
+    arena.game.runFor(0.3);
+    EXPECT_FLOAT_EQ(*health, 100) << "not before it arrives";
+    arena.game.runFor(1.5);
+    EXPECT_FLOAT_EQ(*health, 100.0f - static_cast<float>(damage));
+    EXPECT_EQ(arena.enemyMissiles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, EnemyMissileHits,
+                         ::testing::Values(WeaponSet::Helicopter, WeaponSet::Boat),
+                         [](const auto& info) {
+                             return std::string(info.param == WeaponSet::Boat ? "Boat"
+                                                                              : "Helicopter");
+                         });
 
 // The corner radar: a blip for each enemy within about a third of RadarDistance across the
 // ground, placed as seen from above with the player's heading up.

@@ -18,6 +18,7 @@ const std::vector<Binding>& defaultBindings() {
         {"Confirm a dialog", "Enter", "A"},
         {"Repair: ad, 500 coins, give up", "1, 2, 3", ""},
         {"Restart, main menu", "Backspace, M", ""},
+        {"Settings (pause menu)", "O", ""},
         {"Phone (pauses)", "P", ""},
         {"On the phone: a page's buttons, back", "1 to 9, Backspace", ""},
         {"City map (pauses)", "N", ""},

@@ -43,16 +43,35 @@ MaterialLook::MaterialLook(const Material& m, bool water) {
     hasGlossiness_ = m.hasProperty("_Glossiness");
     glossiness_ = mathf::clamp01(m.getFloat("_Glossiness", 0.15f));
     // The coat's reflection and the flakes' amount, full when the material leaves them unset.
-    clearCoat_ =
-        m.isKeywordEnabled("REF") ? mathf::clamp01(m.getFloat("_ReflectionIntensity", 1)) : 0.0f;
-    flakes_ =
-        m.isKeywordEnabled("FLAKES") ? mathf::clamp01(m.getFloat("_FlakesQuantity", 1)) : 0.0f;
+    // Only a coated or flaked paint is asked for the rest (no other material has them).
+    clearCoat_ = 0;
+    if (m.isKeywordEnabled("REF")) {
+        // Its intensity and strength both say how much it reflects; a coat shines as smooth
+        // as its own layer, and a blurred reflection is a duller highlight.
+        clearCoat_ = mathf::clamp01(m.getFloat("_ReflectionIntensity", 1) *
+                                    m.getFloat("_ReflectionStrength", 1));
+        if (m.hasProperty("_ClearCoatSmoothness"))
+            coatSmoothness_ = mathf::clamp01(m.getFloat("_ClearCoatSmoothness"));
+        coatBlur_ = mathf::clamp01(m.getFloat("_ReflectionBlur", 0));
+    }
+    flakes_ = 0;
+    if (m.isKeywordEnabled("FLAKES")) {
+        flakes_ = mathf::clamp01(m.getFloat("_FlakesQuantity", 1));
+        // Metal flakes make the paint as metallic as their share of it.
+        flakesMetallic_ = flakes_ * mathf::clamp01(m.getFloat("_FlakesMetallic", 0));
+    }
     siren_ = m.isKeywordEnabled("SIREN");
     // A light bar its siren drives says how bright each colour is now (0..1).
     sirenDriven_ = m.hasProperty("_SirenRed");
     sirenRed_ = mathf::clamp01(m.getFloat("_SirenRed", 0));
     sirenBlue_ = mathf::clamp01(m.getFloat("_SirenBlue", 0));
     water_ = water || m.name() == "Water";
+}
+
+float MaterialLook::paintGloss(float gloss) const {
+    if (clearCoat_ <= 0) return gloss;
+    if (coatSmoothness_ >= 0) gloss = std::fmax(gloss, coatSmoothness_);
+    return gloss * (1 - 0.75f * coatBlur_);
 }
 
 SurfaceLook MaterialLook::look(Color color, Color emission, float metallic, float glossiness,
@@ -74,10 +93,12 @@ SurfaceLook MaterialLook::part(const ModelPart& p, float time) const {
             c.a = color_.a;
             // Vehicle paint shines unless the material or the part says otherwise.
             float gloss = hasGlossiness_ ? glossiness_ : (p.gloss >= 0 ? p.gloss : 0.55f);
-            return look(c, emission_, metallic_, gloss, clearCoat_);
+            return look(c, emission_, std::fmax(metallic_, flakesMetallic_), paintGloss(gloss),
+                        clearCoat_);
         }
         case PartRole::Secondary:
-            return look(hasSecondary_ ? secondary_ : p.color, none, metallic_, 0.5f, clearCoat_);
+            return look(hasSecondary_ ? secondary_ : p.color, none,
+                        std::fmax(metallic_, flakesMetallic_), paintGloss(0.5f), clearCoat_);
         case PartRole::Glass:
             return look(kGlass, none, 0.3f, 0.95f, 1);
         case PartRole::Tyre:

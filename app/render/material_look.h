@@ -25,6 +25,8 @@ class MaterialLook {
     float alpha() const { return color_.a; }
 
   private:
+    // A painted part's shine under the clear coat, from its own.
+    float paintGloss(float gloss) const;
     SurfaceLook look(Color color, Color emission, float metallic, float glossiness,
                      float clearCoat) const;
 
@@ -37,7 +39,10 @@ class MaterialLook {
     float glossiness_;
     bool hasGlossiness_;
     float clearCoat_;
+    float coatSmoothness_ = -1;  // the clear coat's own shine, negative when unset
+    float coatBlur_ = 0;         // how blurred its reflection is
     float flakes_;
+    float flakesMetallic_ = 0;
     bool siren_;
     bool sirenDriven_;
     float sirenRed_;

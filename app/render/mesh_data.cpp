@@ -65,18 +65,18 @@ void cap(MeshData& m, int segments, float y, float r, bool up) {
 }  // namespace
 
 MeshData MeshData::build(MeshKey key) {
-    int sides = key.coarse ? 10 : 18;
+    int sides = key.distant ? 6 : key.coarse ? 10 : 18;
     switch (key.kind) {
         case MeshKind::Box:
             return box();
         case MeshKind::Sphere:
-            return sphere(sides, key.coarse ? 7 : 12);
+            return sphere(sides, key.distant ? 4 : key.coarse ? 7 : 12);
         case MeshKind::Cylinder:
             return cylinder(sides);
         case MeshKind::Cone:
             return cone(sides);
         case MeshKind::Capsule:
-            return capsule(capsuleRatio(key), sides, key.coarse ? 3 : 5);
+            return capsule(capsuleRatio(key), sides, key.distant ? 2 : key.coarse ? 3 : 5);
         case MeshKind::Plane:
             return plane();
         case MeshKind::Wedge:

@@ -14,11 +14,13 @@ enum class MeshKind : std::uint8_t { Box, Sphere, Cylinder, Cone, Capsule, Plane
 
 // A mesh kind and, for capsules, their height in quarters of their width (a capsule that is
 // twice as tall as wide is 8), so round ends stay round at any proportion. Coarse meshes have
-// fewer sides: static scenery uses them, since a software renderer pays for every triangle.
+// fewer sides: static scenery uses them, since a software renderer pays for every triangle;
+// distant ones fewer still, for static scenery seen from afar.
 struct MeshKey {
     MeshKind kind = MeshKind::Box;
     std::uint8_t variant = 0;
     bool coarse = false;
+    bool distant = false;
     auto operator<=>(const MeshKey&) const = default;
 };
 

@@ -35,6 +35,13 @@ std::uint64_t bits(float f) {
     return u;
 }
 
+// From `eye` to the nearest point of the chunk's bounds.
+float distanceTo(const BatchChunk& c, Vector3 eye) {
+    Vector3 nearest{std::clamp(eye.x, c.min.x, c.max.x), std::clamp(eye.y, c.min.y, c.max.y),
+                    std::clamp(eye.z, c.min.z, c.max.z)};
+    return Vector3::distance(eye, nearest);
+}
+
 // The highest point of the unit box placed by `m`.
 float topOf(const Matrix4& m) {
     return m.m[3][1] + 0.5f * (std::fabs(m.m[0][1]) + std::fabs(m.m[1][1]) + std::fabs(m.m[2][1]));
@@ -70,16 +77,15 @@ std::uint64_t StaticBatch::signature(const MeshRenderer& r) {
     return h;
 }
 
-std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers) {
+std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*>& renderers,
+                                           bool distant) {
     // One primitive of a chunk, kept until the chunk is complete so its primitives can be put
-    // in order first. `skip` holds the box faces (by outward normal) that a cut box shares with
-    // its next piece, which nobody can see.
+    // in order first.
     struct Piece {
         MeshKey mesh;
         Matrix4 matrix;
         SurfaceLook look;
         float top = 0;
-        std::vector<Vector3> skip;
     };
     using Key = std::tuple<bool, int, int, int, bool, bool, SurfaceClass>;
     std::map<Key, std::vector<Piece>> pieces;
@@ -91,49 +97,16 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
         float height = r->size.y * r->transform().lossyScale().y;
         bool flat = r->model.empty() && height <= 0.3f;
         bool casts = r->castShadows && !flat;
-        auto place = [&](Vector3 center, float radius, Piece piece) {
-            // Things larger than a square get chunks of their own, drawn after the rest.
-            bool large = radius > kCellSize;
-            int cx = large ? 0 : static_cast<int>(std::floor(center.x / kCellSize));
-            int cz = large ? 0 : static_cast<int>(std::floor(center.z / kCellSize));
-            pieces[{large, cx, cz, layer, casts, flat, piece.look.surfaceClass()}].push_back(
-                std::move(piece));
-        };
+        // Things larger than a square get chunks of their own, drawn after the rest.
+        bool large = b.radius > kCellSize;
+        int cx = large ? 0 : static_cast<int>(std::floor(b.center.x / kCellSize));
+        int cz = large ? 0 : static_cast<int>(std::floor(b.center.z / kCellSize));
         RenderQueue::expand(*r, still, 0, [&](MeshKey key, const Matrix4& m, const SurfaceLook& s) {
             MeshKey coarse = key;
             coarse.coarse = true;
-            float width = Vector3{m.m[0][0], m.m[0][1], m.m[0][2]}.magnitude();
-            float depth = Vector3{m.m[2][0], m.m[2][1], m.m[2][2]}.magnitude();
-            if (key.kind != MeshKind::Box || b.radius <= kCellSize) {
-                place(b.center, b.radius, {coarse, m, s, topOf(m), {}});
-                return;
-            }
-            // Cut along its own width and depth into pieces no wider than a square.
-            int nx = std::max(1, static_cast<int>(std::ceil(width / kCellSize)));
-            int nz = std::max(1, static_cast<int>(std::ceil(depth / kCellSize)));
-            for (int i = 0; i < nx; ++i) {
-                for (int k = 0; k < nz; ++k) {
-                    Vector3 local{-0.5f + (static_cast<float>(i) + 0.5f) / static_cast<float>(nx),
-                                  0,
-                                  -0.5f + (static_cast<float>(k) + 0.5f) / static_cast<float>(nz)};
-                    Piece piece{coarse,
-                                m * Matrix4::translation(local) *
-                                    Matrix4::scaling({1.0f / static_cast<float>(nx), 1,
-                                                      1.0f / static_cast<float>(nz)}),
-                                s,
-                                0,
-                                {}};
-                    if (i > 0) piece.skip.push_back(Vector3::left());
-                    if (i + 1 < nx) piece.skip.push_back(Vector3::right());
-                    if (k > 0) piece.skip.push_back(Vector3::back());
-                    if (k + 1 < nz) piece.skip.push_back(Vector3::forward());
-                    Vector3 center = piece.matrix.transformPoint(Vector3::zero());
-                    Vector3 corner = piece.matrix.transformPoint({0.5f, 0.5f, 0.5f});
-                    piece.top = topOf(piece.matrix);
-                    float radius = Vector3::distance(center, corner);
-                    place(center, radius, std::move(piece));
-                }
-            }
+            coarse.distant = distant;
+            pieces[{large, cx, cz, layer, casts, flat, s.surfaceClass()}].push_back(
+                {coarse, m, s, topOf(m)});
         });
     }
     std::vector<BatchChunk> out;
@@ -166,14 +139,8 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
                 chunk.max = {std::max(chunk.max.x, p.x), std::max(chunk.max.y, p.y),
                              std::max(chunk.max.z, p.z)};
             }
-            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                const Vector3& facing = mesh.vertices[mesh.indices[t]].normal;
-                if (std::find(piece.skip.begin(), piece.skip.end(), facing) != piece.skip.end()) {
-                    continue;
-                }
-                for (std::size_t k = t; k < t + 3; ++k)
-                    chunk.indices.push_back(base + mesh.indices[k]);
-            }
+            for (std::uint32_t i : mesh.indices)
+                chunk.indices.push_back(base + i);
         }
         out.push_back(std::move(chunk));
     }
@@ -195,15 +162,28 @@ bool StaticBatch::sync(const std::vector<const MeshRenderer*>& renderers) {
     }
     release();
     std::vector<BatchChunk> merged = merge(renderers);
+    std::vector<BatchChunk> distant = merge(renderers, true);
     std::vector<BatchVertex> vertices;
-    for (BatchChunk& c : merged) {
+    auto add = [&](const BatchChunk& c) {
         auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), c.vertices.begin(), c.vertices.end());
+        for (std::uint32_t i : c.indices)
+            indices_.push_back(base + i);
+    };
+    for (std::size_t k = 0; k < merged.size(); ++k) {
+        BatchChunk& c = merged[k];
         GpuChunk g;
         g.firstIndex = indices_.size();
         g.indexCount = c.indices.size();
-        for (std::uint32_t i : c.indices)
-            indices_.push_back(base + i);
+        add(c);
+        g.distantFirst = g.firstIndex;
+        g.distantCount = g.indexCount;
+        // Only chunks with round things differ from afar; boxes are shared.
+        if (distant[k].vertices.size() != c.vertices.size()) {
+            g.distantFirst = indices_.size();
+            g.distantCount = distant[k].indices.size();
+            add(distant[k]);
+        }
         c.vertices = {};
         c.indices = {};
         g.place = std::move(c);
@@ -242,10 +222,7 @@ std::optional<float> StaticBatch::drawOrder(const BatchChunk& c, const FrameView
         return c.large ? 1e9f + radius : 0.0f;
     }
     if (!view.frustum.intersectsSphere(center, radius)) return {};
-    Vector3 nearest{std::clamp(view.eye.x, c.min.x, c.max.x),
-                    std::clamp(view.eye.y, c.min.y, c.max.y),
-                    std::clamp(view.eye.z, c.min.z, c.max.z)};
-    float distance = Vector3::distance(view.eye, nearest);
+    float distance = distanceTo(c, view.eye);
     if (distance > view.cullDistance[static_cast<std::size_t>(std::clamp(c.layer, 0, 31))]) {
         return {};
     }
@@ -257,6 +234,7 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
                        const std::function<void(SurfaceClass, bool)>& use) {
     drawn_ = 0;
     calls_ = 0;
+    triangles_ = 0;
     if (chunks_.empty()) return;
     // Nearest first, large chunks last: hidden pixels then fail the depth test before they are
     // shaded, which is most of a software renderer's frame.
@@ -277,10 +255,14 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
             runs_.back().shadowed != shadowed) {
             runs_.push_back({c.place.surface, shadowed, frameIndices_.size(), 0});
         }
-        frameIndices_.insert(
-            frameIndices_.end(), indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex),
-            indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex + c.indexCount));
-        runs_.back().count += c.indexCount;
+        bool far = distanceTo(c.place, view.eye) > kDistantDetail;
+        std::size_t first = far ? c.distantFirst : c.firstIndex;
+        std::size_t count = far ? c.distantCount : c.indexCount;
+        frameIndices_.insert(frameIndices_.end(),
+                             indices_.begin() + static_cast<std::ptrdiff_t>(first),
+                             indices_.begin() + static_cast<std::ptrdiff_t>(first + count));
+        runs_.back().count += count;
+        triangles_ += count / 3;
         ++drawn_;
     }
     if (runs_.empty()) return;

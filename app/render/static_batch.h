@@ -41,9 +41,7 @@ struct BatchChunk {
 // Merges static renderers into chunks of the ground, so a city block draws in a few calls
 // (a draw call costs about as much as a thousand triangles under a software renderer), while
 // chunks still drop out by the camera's view, its far clip and its per-layer distances, and
-// only the chunks in the shadow map's reach pay for shadow lookups. A box wider than a square
-// (the ground, a long road) is cut along the squares into pieces, each in its own square's
-// chunk, so the far end of the ground is not shaded as if it were near.
+// only the chunks in the shadow map's reach pay for shadow lookups.
 class StaticBatch {
   public:
     static constexpr float kCellSize = 64;  // metres
@@ -53,8 +51,13 @@ class StaticBatch {
     StaticBatch(const StaticBatch&) = delete;
     StaticBatch& operator=(const StaticBatch&) = delete;
 
-    // The chunks of these renderers, merged on the CPU.
-    static std::vector<BatchChunk> merge(const std::vector<const MeshRenderer*>& renderers);
+    // Beyond this distance a chunk is drawn with its distant meshes (metres).
+    static constexpr float kDistantDetail = 150;
+
+    // The chunks of these renderers, merged on the CPU: with coarse meshes, or with the
+    // distant ones (the same chunks in the same order, round things with fewer sides).
+    static std::vector<BatchChunk> merge(const std::vector<const MeshRenderer*>& renderers,
+                                         bool distant = false);
 
     // Where a chunk goes in the frame's drawing order (nearest first, then the flat ones nearest
     // first, as they hide nothing that stands on them, and large ones last), or
@@ -77,12 +80,14 @@ class StaticBatch {
     int drawnChunks() const { return drawn_; }
     // The calls the last `draw` made: one per run of chunks drawn with the same program.
     int drawCalls() const { return calls_; }
+    std::size_t drawnTriangles() const { return triangles_; }
     int rebuilds() const { return rebuilds_; }
 
   private:
     struct GpuChunk {
-        std::size_t firstIndex = 0, indexCount = 0;  // in `indices_`
-        BatchChunk place;                            // without its vertices, which went to the GPU
+        std::size_t firstIndex = 0, indexCount = 0;      // in `indices_`
+        std::size_t distantFirst = 0, distantCount = 0;  // its distant meshes' triangles
+        BatchChunk place;  // without its vertices, which went to the GPU
     };
     // Chunks drawn one after another with the same program, as one call.
     struct Run {
@@ -106,6 +111,7 @@ class StaticBatch {
     std::vector<Run> runs_;
     int drawn_ = 0;
     int calls_ = 0;
+    std::size_t triangles_ = 0;
     int rebuilds_ = 0;
 };
 

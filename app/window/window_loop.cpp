@@ -83,6 +83,11 @@ void pace(Uint64 frameStart) {
 }  // namespace
 
 void installScreenshotHook(GameSession& session) {
+    // Headless, the game lays its screens out for the size its screenshots are taken at, from
+    // the first frame (what stands elsewhere on a screen held upright moves as it is played).
+    const Options& o = session.options();
+    session.engine().ui().setScreenSize(
+        {static_cast<float>(o.width), static_cast<float>(o.height)});
     useLazyScreenshots(session);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "game/frontend/keep_clear_of_banners.h"
 
 namespace content::menu {
 
@@ -45,6 +46,8 @@ Counter counter(bl::GameObject& parent, const std::string& name, const std::stri
                 ui::Place place) {
     bl::GameObject& pill = ui::rect(parent, name, place, bl::Color{0.02f, 0.05f, 0.12f, 0.75f});
     pill.getComponent<bl::Image>()->sprite = "pill";
+    // Counters stand at the top edge, where a top banner may come over them.
+    pill.addComponent<game::KeepClearOfBanners>();
     const float h = place.size.y;
     ui::image(pill, "Icon", {{0, 0.5f}, {-h * 0.15f, 0}, {h * 1.1f, h * 1.1f}}, bl::Color::white(),
               icon)

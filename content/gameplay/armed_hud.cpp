@@ -66,7 +66,8 @@ void weaponButtons(GameObject& page, GameCanvas& canvas) {
 }
 
 RadarSystem& radar(GameObject& page, GameObject& camera) {
-    GameObject& frame = ui::rect(page, "RadarUI", {{0, 0}, {24, 150}, {190, 190}});
+    // The left column, under the offer clock's box (or the mission countdown in its place).
+    GameObject& frame = ui::rect(page, "RadarUI", {{0, 0}, {24, 196}, {190, 190}});
     bl::Image& back = ui::image(frame, "Background", {{0.5f, 0.5f}, {0, 0}, {190, 190}},
                                 {0.05f, 0.20f, 0.12f, 0.75f}, "circle");
     back.raycastTarget = false;
@@ -99,25 +100,31 @@ ArmedHud buildHelicopterHud(GameObject& page, bl::Slider& lift, const Helicopter
 
     weaponButtons(page, canvas);
 
+    // The gauges stand under the top bar's buttons (the phone's among them), with their
+    // numbers to their right.
     GameObject& gas = ui::layer(page, "GasolineUI");
     canvas.GasolineUI = &gas;
+    hud::dropWhenUpright(gas);
     canvas.Image_CurrentFuel =
-        &bar(gas, "FuelBar", "FUEL", {{0.5f, 0}, {60, 124}, {360, 22}}, kFuel);
-    canvas.Rem_CurrentFuel = &ui::label(gas, "FuelLeft", "100%", {{0.5f, 0}, {290, 118}, {100, 34}},
+        &bar(gas, "FuelBar", "FUEL", {{0.5f, 0}, {60, 164}, {360, 22}}, kFuel);
+    canvas.Rem_CurrentFuel = &ui::label(gas, "FuelLeft", "100%", {{0.5f, 0}, {290, 160}, {100, 30}},
                                         24, ui::palette::text, bl::TextAlign::Left);
     bl::Image& health =
-        bar(page, "HeliHealthBar", "HELI", {{0.5f, 0}, {60, 90}, {360, 28}}, kHealth);
+        bar(page, "HeliHealthBar", "HELI", {{0.5f, 0}, {60, 132}, {360, 28}}, kHealth);
+    hud::dropWhenUpright(health.gameObject().transform().parent()->gameObject());
     bl::Text& healthText =
-        ui::label(page, "HeliHealthPer", "100%", {{0.5f, 0}, {290, 86}, {100, 34}}, 24,
+        ui::label(page, "HeliHealthPer", "100%", {{0.5f, 0}, {290, 130}, {100, 30}}, 24,
                   ui::palette::text, bl::TextAlign::Left);
+    hud::dropWhenUpright(healthText.gameObject());
     if (HelicopterStats* stats = helicopter.model.getComponent<HelicopterStats>()) {
         stats->HeliHealth = &health;
         stats->HeliHealthPer = &healthText;
     }
 
-    // The instruments: placed under the top bar from outside, moved away in the cockpit.
+    // The instruments: under the gauges from outside, put away in the cockpit.
     GameObject& cockpit =
-        ui::rect(page, "CockpitUI", {{0.5f, 0}, {0, 150}, {230, 56}}, ui::palette::panel);
+        ui::rect(page, "CockpitUI", {{0.5f, 0}, {0, 206}, {230, 56}}, ui::palette::panel);
+    hud::dropWhenUpright(cockpit);
     canvas.CockpitUI = cockpit.getComponent<bl::RectTransform>();
     ui::label(cockpit, "Caption", "HEIGHT", {{0, 0.5f}, {12, 0}, {100, 40}}, 20, ui::palette::dim,
               bl::TextAlign::Left);
@@ -141,19 +148,22 @@ ArmedHud buildBoatHud(GameObject& page, GameObject& cameraRig) {
 
     GameObject& gas = ui::layer(page, "GasolineUI");
     canvas.GasolineUI = &gas;
-    bl::Slider& fuel = ui::slider(gas, "FuelSlider", {{0.5f, 0}, {60, 124}, {360, 22}}, 100);
+    hud::dropWhenUpright(gas);
+    bl::Slider& fuel = ui::slider(gas, "FuelSlider", {{0.5f, 0}, {60, 164}, {360, 22}}, 100);
     fuel.maxValue = 100;
     fuel.interactable = false;
     canvas.Slider_CurrentFuel = &fuel;
-    ui::label(gas, "Caption", "FUEL", {{0.5f, 0}, {-185, 118}, {120, 34}}, 20, ui::palette::dim,
+    ui::label(gas, "Caption", "FUEL", {{0.5f, 0}, {-185, 160}, {120, 30}}, 20, ui::palette::dim,
               bl::TextAlign::Right);
-    canvas.Text_CurrentFuel = &ui::label(gas, "FuelLeft", "100", {{0.5f, 0}, {290, 118}, {100, 34}},
+    canvas.Text_CurrentFuel = &ui::label(gas, "FuelLeft", "100", {{0.5f, 0}, {290, 160}, {100, 30}},
                                          24, ui::palette::text, bl::TextAlign::Left);
     canvas.Health_Value =
-        &bar(page, "BoatHealthBar", "BOAT", {{0.5f, 0}, {60, 90}, {360, 28}}, kHealth);
+        &bar(page, "BoatHealthBar", "BOAT", {{0.5f, 0}, {60, 132}, {360, 28}}, kHealth);
+    hud::dropWhenUpright(canvas.Health_Value->gameObject().transform().parent()->gameObject());
     canvas.Text_Health =
-        &ui::label(page, "HealthText", "HEALTH: 100", {{0.5f, 0}, {330, 86}, {180, 34}}, 22,
+        &ui::label(page, "HealthText", "HEALTH: 100", {{0.5f, 0}, {305, 130}, {120, 30}}, 20,
                    ui::palette::text, bl::TextAlign::Left);
+    hud::dropWhenUpright(canvas.Text_Health->gameObject());
 
     GameObject& dial =
         ui::rect(page, "Speedometer", {{0.5f, 1}, {0, -24}, {210, 110}}, ui::palette::panel);

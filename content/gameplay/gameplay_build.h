@@ -73,8 +73,8 @@ struct TopBarButtons {
     ButtonRef reset, pause;
 };
 struct DialogueButtons {
-    ButtonRef resume, restart, mainMenu, settingsSave, repairOnAd, repairOnCash, damageFail,
-        failedRestart, failedMainMenu;
+    ButtonRef resume, restart, mainMenu, settings, settingsSave, repairOnAd, repairOnCash,
+        damageFail, failedRestart, failedMainMenu;
 };
 
 // The cameras that follow the officer and each vehicle, as buildCameras made them.

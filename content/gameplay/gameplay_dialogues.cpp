@@ -44,6 +44,7 @@ DialogueButtons buildDialogues(GameplayBuild& b) {
     keys.restart = &onClick(*pause.choices[1], game, &GameController::restart);
     keys.mainMenu = &onClick(*pause.choices[2], game, &GameController::mainMenu);
     bl::Button& openSettings = *pause.choices[3];
+    keys.settings = &openSettings.gameObject();
     game.Game_Elements.PauseMenu = &pause.root;
 
     const ui::Dialog settings = ui::dialog(canvas, {"SettingsPanel", "SETTINGS", {620, 590}, {}});

@@ -282,6 +282,7 @@ VehicleHud buildVehicleHud(GameplayBuild& b) {
     game.RccCanvas = &hidden(car);
     b.health.HealthBarFiller =
         &bar(car, "HealthBar", "CAR", {{0.5f, 0}, {60, 132}, {360, 28}}, kHealth);
+    hud::dropWhenUpright(b.health.HealthBarFiller->gameObject().transform().parent()->gameObject());
     GameObject& dial =
         ui::rect(car, "Speedometer", {{0.5f, 1}, {0, -24}, {210, 110}}, ui::palette::panel);
     auto& speed = dial.addComponent<CarSpeedLabel>();

@@ -1,6 +1,7 @@
 #include "content/gameplay/gameplay_pedestrians.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,15 @@
 #include "content/gameplay/gameplay_build.h"
 #include "content/gameplay/gameplay_places.h"
 #include "content/gameplay/gameplay_street_reactions.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
 #include "game/character/pedestrian.h"
+#include "game/character/sidewalks.h"
+#include "game/gameplay/emoji_true.h"
 
 namespace content {
 
@@ -27,8 +31,8 @@ constexpr Color kShirts[] = {Color::hex(0xc0392b), Color::hex(0x27ae60), Color::
                              Color::hex(0x16a085), Color::hex(0x34495e)};
 
 // The pavement ring of every block one can walk round, nearest the officer's start first.
-std::vector<game::Pedestrian::Pavement> pavements() {
-    std::vector<game::Pedestrian::Pavement> out;
+std::vector<game::Pavement> pavements() {
+    std::vector<game::Pavement> out;
     for (int row = 0; row < CityLayout::kBlocks; ++row) {
         for (int col = 0; col < CityLayout::kBlocks; ++col) {
             if (CityLayout::kind(col, row) == BlockKind::Harbour) continue;
@@ -61,6 +65,10 @@ game::Pedestrian& placePedestrian(bl::World& world, bl::Transform* parent, const
     agent.angularSpeed = 360;
     auto& walker = o.addComponent<game::Pedestrian>();
     walker.pavement = pavement;
+    // Knocked by the player's vehicle, it reacts as a street object does (its faces are its
+    // own, over its head).
+    o.addComponent<game::EmojiTrue>();
+    o.addComponent<bl::AudioSource>();
     walker.clockwise = clockwise;
     walker.nextCorner = nextCorner;
 
@@ -84,7 +92,10 @@ game::Pedestrian& placePedestrian(bl::World& world, bl::Transform* parent, const
 void buildPedestrians(GameplayBuild& b, int count) {
     bl::World& world = b.world;
     if (count <= 0 || !bl::Navigation::of(world.engine()).mesh()) return;
-    const std::vector<game::Pedestrian::Pavement> rings = pavements();
+    const std::vector<game::Pavement> rings = pavements();
+    auto sidewalks = std::make_shared<game::Sidewalks>();
+    for (const game::Pavement& r : rings)
+        sidewalks->add(r);
     bl::GameObject& root = world.createObject("Pedestrians");
     for (int i = 0; i < count; ++i) {
         const auto n = static_cast<int>(rings.size());
@@ -99,9 +110,12 @@ void buildPedestrians(GameplayBuild& b, int count) {
         const Vector3 to = corners[static_cast<std::size_t>((side + 1) % 4)];
 
         const int next = (i + round) % 2 == 1 ? side : (side + 1) % 4;
-        placePedestrian(world, &root.transform(), "Pedestrian" + std::to_string(i + 1), ring,
-                        from + (to - from) * along, next, (i + round) % 2 == 1,
-                        kShirts[static_cast<std::size_t>(i) % std::size(kShirts)]);
+        game::Pedestrian& walker =
+            placePedestrian(world, &root.transform(), "Pedestrian" + std::to_string(i + 1), ring,
+                            from + (to - from) * along, next, (i + round) % 2 == 1,
+                            kShirts[static_cast<std::size_t>(i) % std::size(kShirts)]);
+        walker.sidewalks = sidewalks;
+        walker.ring = i % n;
     }
 }
 

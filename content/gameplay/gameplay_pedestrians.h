@@ -14,10 +14,11 @@ namespace content {
 
 struct GameplayBuild;
 
-// Passers-by walking round the city's blocks on their pavements, the nearest blocks to the
-// officer's start first (one person a block, then a second round). They walk on the
-// navigation mesh, so a scene built without one has none. Drawn on the street props' layer,
-// so the cameras stop drawing them where they stop drawing the props.
+// Passers-by walking round the city's blocks on their pavements and crossing the roads between
+// them at the corners, starting on the blocks nearest the officer's start (one person a block,
+// then a second round). They walk on the navigation mesh, so a scene built without one has
+// none. Drawn on the street props' layer, so the cameras stop drawing them where they stop
+// drawing the props.
 void buildPedestrians(GameplayBuild& b, int count);
 
 // One passer-by at `at` on `pavement`, heading for corner `nextCorner` (of

@@ -67,7 +67,7 @@ void buildPetPlay(GameplayBuild& b, GameObject& page) {
 
         bl::Button& throwButton =
             ui::button(page, "ThrowBallButton" + std::to_string(i), "THROW BALL",
-                       {{0, 1}, {50, -490}, {230, 80}}, ui::palette::accept, 24);
+                       {{0, 1}, {50, -440}, {230, 80}}, ui::palette::accept, 24);
         onClick(throwButton, dog, &dogController::ballThrowing);
         officer.BallThroughText.emplace_back(&ui::label(throwButton.gameObject(), "BallText", "02",
                                                         {{1, 0}, {6, -6}, {56, 40}}, 24,

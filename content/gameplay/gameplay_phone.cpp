@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/key.h"
 #include "engine/log/log.h"
+#include "engine/ui/aspect_place.h"
 #include "game/character/char_stats.h"
 #include "game/character/phone_manager.h"
 #include "game/gameplay/game_controller.h"
@@ -51,7 +52,8 @@ constexpr Callable kBikes[PhoneManager::kProducts - PhoneManager::kCars] = {
 };
 
 GameObject& page(GameObject& phone, const char* name, const char* title) {
-    GameObject& p = ui::rect(phone, name, {{0.5f, 0}, {0, 70}, {400, 560}});
+    // Under the phone's own title.
+    GameObject& p = ui::rect(phone, name, {{0.5f, 0}, {0, 76}, {400, 554}});
     ui::label(p, "Title", title, {{0.5f, 0}, {0, 0}, {380, 44}}, 30, ui::palette::gold);
     return p;
 }
@@ -80,7 +82,8 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
     GameObject& root = ui::canvas(world, "Phone", kPhoneOrder);
     auto& shade = root.addComponent<bl::Image>();
     shade.color = {0.01f, 0.02f, 0.05f, 0.55f};
-    GameObject& phone = ui::panel(root, "Screen", {{0.5f, 0.5f}, {0, 0}, {440, 680}}, "PHONE");
+    // Its title clear of the banner at the top of a screen that lies.
+    GameObject& phone = ui::panel(root, "Screen", {{0.5f, 0.5f}, {0, 25}, {440, 660}}, "PHONE");
     // The manager lives beside the phone, awake while the phone is put away.
     auto& manager = world.createObject("PhoneManager").addComponent<PhoneManager>();
     manager.mainScreen = &root;
@@ -105,7 +108,7 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
     for (int i = 0; i < 5; ++i) {
         bl::Button& button =
             ui::button(main, std::string("Page") + std::to_string(i + 1), mainCaptions[i],
-                       {{0.5f, 0}, {0, 64 + 80.0f * static_cast<float>(i)}, {340, 70}},
+                       {{0.5f, 0}, {0, 64 + 78.0f * static_cast<float>(i)}, {340, 70}},
                        i >= 3 ? ui::palette::gold : ui::palette::button, 26);
         if (i < 3) {
             button.onClick.add(toPage(i + 1));
@@ -120,7 +123,7 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
         }
         mainButtons.emplace_back(&button.gameObject());
     }
-    ui::label(main, "Hint", "Each call plays a short video", {{0.5f, 0}, {0, 470}, {380, 36}}, 22,
+    ui::label(main, "Hint", "Each call plays a short video", {{0.5f, 0}, {0, 454}, {380, 36}}, 22,
               ui::palette::dim);
 
     std::vector<std::string> cars, bikes, pets;
@@ -224,8 +227,11 @@ void offerPhone(GameplayBuild& b) {
     }
     manager->offers = clock;
     GameObject& cash = panel->gameObject();
+    // Beside the offer, under the corner minimap; below it on a screen held upright, clear of
+    // the MREC in the bottom left corner.
     bl::Button& call = ui::button(cash, "PhoneOfferButton", "CALL BACKUP (P)",
-                                  {{0.5f, 0.5f}, {400, -120}, {260, 96}}, ui::palette::gold, 24);
+                                  {{0.5f, 0.5f}, {400, 40}, {260, 96}}, ui::palette::gold, 24);
+    call.gameObject().addComponent<bl::AspectPlace>().position = {130, 338};
     bl::Ref<PhoneManager> ref(manager);
     call.onClick.add([ref] {
         if (ref) ref->OpenFromOffer();

@@ -1,5 +1,8 @@
 #include "content/gameplay/hud_parts.h"
 
+#include "engine/ui/aspect_place.h"
+#include "engine/ui/rect_transform.h"
+
 namespace content::hud {
 
 bl::touchinput::TouchStick& stick(bl::GameObject& parent, const char* name) {
@@ -23,6 +26,12 @@ bl::Image& bar(bl::GameObject& parent, const char* name, const char* caption, ui
     fill.fillMethod = bl::FillMethod::Horizontal;
     fill.raycastTarget = false;
     return fill;
+}
+
+void dropWhenUpright(bl::GameObject& o) {
+    const auto* rt = o.getComponent<bl::RectTransform>();
+    auto& upright = o.addComponent<bl::AspectPlace>();
+    if (rt) upright.position = rt->position + kUprightGauges;
 }
 
 }  // namespace content::hud

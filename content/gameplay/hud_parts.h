@@ -16,5 +16,10 @@ bl::touchinput::TouchStick& stick(bl::GameObject& parent, const char* name);
 // A gauge bar, its caption standing to its left; returns its fill.
 bl::Image& bar(bl::GameObject& parent, const char* name, const char* caption, ui::Place place,
                bl::Color colour);
+// The gauges under the top bar (health, fuel, height) go lower on a screen held upright, below
+// the corner minimap and the radar in the left column, which leave no room beside them, and
+// above the way out at the right edge's middle: `o` moves by this much there.
+inline constexpr bl::Vector2 kUprightGauges{-40, 258};
+void dropWhenUpright(bl::GameObject& o);
 
 }  // namespace content::hud

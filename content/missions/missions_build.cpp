@@ -154,7 +154,8 @@ void buildOfferClock(GameplayBuild& b, Parts& p) {
     GameObject& canvas = ui::canvas(b.world, "MissionOffers", kOfferOrder);
     // The free-cash offer, with one of six pictures.
     GameObject& cash = overlay(canvas, "FreeCashPanel");
-    GameObject& box = ui::panel(cash, "Box", {{0.5f, 0.5f}, {0, 0}, {480, 520}}, "FREE CASH");
+    // The amount stands clear above the buttons.
+    GameObject& box = ui::panel(cash, "Box", {{0.5f, 0.5f}, {0, 0}, {480, 560}}, "FREE CASH");
     static const char* kOffers[6] = {"CASH BAG",  "GOLD COINS", "BONUS",
                                      "LUCKY DAY", "PAY DAY",    "MEGA CASH"};
     for (int i = 0; i < 6; ++i) {

@@ -49,8 +49,10 @@
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "game/character/char_stats.h"
 #include "game/character/health_manager.h"
+#include "game/gameplay/banner_strip.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/hud_key_bindings.h"
 #include "game/vehicles/bike_handler.h"
@@ -291,6 +293,7 @@ HudKeyBindings& buildKeyBindings(GameObject& on, const OnFootButtons& foot,
     keys.bind({Key::Digit3}, "", {dialogs.damageFail});
     keys.bind({Key::Backspace}, "", {dialogs.restart});
     keys.bind({Key::M}, "", {dialogs.mainMenu, dialogs.failedMainMenu});
+    keys.bind({Key::O}, "", {dialogs.settings});
     return keys;
 }
 
@@ -417,6 +420,12 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     bindWorldHazards(world, keys);
     guardPanels(b);
     buildSoundManager(world);
+    // The HUD stays below the banner where the screen is too narrow for its top corners.
+    auto& strip = world.createObject("BannerStrip").addComponent<game::BannerStrip>();
+    for (const char* name : {"TpsCanvas", "VehicleHud", "TopHud", "OfferHud", "MissionHud"}) {
+        if (GameObject* hud = world.findIncludingInactive(name))
+            strip.canvases.emplace_back(hud->getComponent<bl::Canvas>());
+    }
 }
 
 }  // namespace content

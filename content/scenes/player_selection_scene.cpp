@@ -16,11 +16,14 @@
 #include "game/frontend/buttons.h"
 #include "game/frontend/camera_lerp_between_targets.h"
 #include "game/frontend/focus_navigator.h"
+#include "game/frontend/garage_close_up.h"
 #include "game/frontend/keep_width_in_view.h"
 #include "game/frontend/load_scene.h"
+#include "game/frontend/my_camera.h"
 #include "game/frontend/player_selection.h"
 #include "game/frontend/screen_keys.h"
 #include "game/frontend/turntable.h"
+#include "game/frontend/upright_place.h"
 #include "game/frontend/vehicle_rotator.h"
 #include "game/state/cash_update.h"
 
@@ -170,6 +173,13 @@ void buildPlayerSelection(bl::World& world) {
     keepWidth.referenceAspect = 4.0f / 3.0f;
     auto& rig = camera.addComponent<game::CameraLerpBetweenTargets>();
     rig.moveSpeed = 2;
+    // The close look's orbit round the vehicle on show; off until LOOK is pressed.
+    auto& orbit = camera.addComponent<game::MyCamera>();
+    orbit.Rotation.averageDistance = 6;
+    orbit.Rotation.DistanceMinMax = {4, 9};
+    orbit.Rotation.YLimit = {2, 40};
+    orbit.Rotation.targetOffset = {0, -0.4f, 0};
+    orbit.setEnabled(false);
 
     bl::GameObject& hub = world.createObject("PlayerSelection");
     auto& garage = hub.addComponent<PlayerSelection>();
@@ -204,6 +214,10 @@ void buildPlayerSelection(bl::World& world) {
     gems.plus->gameObject().setActive(false);
 
     bl::GameObject& stats = panel(canvas, "StatsPanel", {{0, 0.5f}, {30, 40}, {370, 380}});
+    // Upright, the vehicle fills the screen's width: the stats go below it, over the paints.
+    auto& upright = stats.addComponent<game::UprightPlace>();
+    upright.anchor = {0, 1};
+    upright.position = {30, -130};
     bl::Text& name =
         label(stats, "VehicleName", "", {{0.5f, 0}, {0, 18}, {340, 50}}, 36, palette::gold);
     name.bold = true;
@@ -307,7 +321,7 @@ void buildPlayerSelection(bl::World& world) {
     follows.text = &name;
 
     // Paint buttons under the stats: each puts its paint on the vehicle on show.
-    bl::GameObject& paints = rect(canvas, "PaintRow", {{0, 1}, {30, -36}, {420, 76}},
+    bl::GameObject& paints = rect(canvas, "PaintRow", {{0, 1}, {30, -36}, {530, 76}},
                                   bl::Color{0.02f, 0.05f, 0.12f, 0.8f});
     paints.getComponent<bl::Image>()->sprite = "pill";
     std::vector<bl::Ref<game::Buttons>> swatches;
@@ -322,6 +336,27 @@ void buildPlayerSelection(bl::World& world) {
     bl::Button& shop = button(paints, "PaintShopButton", "EDIT", {{0, 0.5f}, {px, 0}, {96, 62}},
                               palette::button, 26);
     game::RuntimeEdit& editor = buildPaintEditor(canvas, shop);
+    bl::Button& look = button(paints, "LookButton", "LOOK", {{0, 0.5f}, {px + 108, 0}, {96, 62}},
+                              palette::button, 26);
+
+    // The close look: the camera orbits the vehicle on show, the garage's panels give way.
+    bl::GameObject& closeUpCanvas = menu::screenCanvas(world, "CloseUpCanvas", 11);
+    bl::Button& closeUpBack =
+        button(closeUpCanvas, "CloseUpBack", "", {{0, 0}, {24, 24}, {80, 80}}, palette::decline);
+    image(closeUpBack.gameObject(), "Icon", {{0.5f, 0.5f}, {0, 0}, {40, 40}}, palette::text,
+          "icon_back")
+        .raycastTarget = false;
+    label(closeUpCanvas, "Hint", "DRAG OR ARROWS TO TURN   WHEEL OR W / S TO ZOOM",
+          {{0.5f, 1}, {0, -40}, {1100, 50}}, 30, palette::text);
+    closeUpCanvas.setActive(false);
+    auto& closeUp = hub.addComponent<game::GarageCloseUp>();
+    closeUp.garage = &garage;
+    closeUp.orbit = &orbit;
+    closeUp.rig = &rig;
+    closeUp.garageUi = &canvas;
+    closeUp.closeUpUi = &closeUpCanvas;
+    onClick(look, closeUp, &game::GarageCloseUp::Open);
+    onClick(closeUpBack, closeUp, &game::GarageCloseUp::Close);
     // The paint buttons and the paint shop work on the vehicle on show.
     struct PaintFollows : bl::Component {
         bl::Ref<PlayerSelection> garage;
@@ -367,14 +402,15 @@ void buildPlayerSelection(bl::World& world) {
 
     auto& nav = hub.addComponent<game::FocusNavigator>();
     nav.firstFocus = {&play.gameObject(), &buy.gameObject(), &unlock.gameObject()};
-    nav.backTargets = {&poor.close->gameObject(), &rewardOk.gameObject(),
+    nav.backTargets = {&closeUpBack.gameObject(), &poor.close->gameObject(), &rewardOk.gameObject(),
                        &editor.Canvas->transform().find("CloseButton")->gameObject(),
                        &back.gameObject()};
     auto& keys = hub.addComponent<game::ScreenKeys>();
     keys.title = "Garage";
     keys.rows = game::ScreenKeys::WithNavigation(
         {{"Previous or next vehicle", "arrows to < or >, Enter", "D-pad, A"},
-         {"Buy, unlock or select", "Enter on the button", "A"}});
+         {"Buy, unlock or select", "Enter on the button", "A"},
+         {"Look closely (LOOK): turn, come closer", "arrows, W and S", "D-pad"}});
     buildSoundManager(world);
 }
 

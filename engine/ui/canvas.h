@@ -14,6 +14,10 @@ class Canvas : public Component {
     int sortingOrder = 0;
     Vector2 referenceSize{1280, 720};
     bool expand = false;
+    // Units at the top of the screen kept clear (for what is drawn over the canvas there, a
+    // banner): children hanging from the canvas's top edge move down by this, those anchored
+    // nearer its middle less, those at or below the middle not at all.
+    float topInset = 0;
 };
 
 }  // namespace bl

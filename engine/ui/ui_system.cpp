@@ -38,18 +38,24 @@ Rect UiSystem::canvasRect(const RectTransform& rt) const {
     const RectTransform* parentRect =
         parentObject ? parentObject->getComponent<RectTransform>() : nullptr;
     const bool isCanvas = rt.getComponent<Canvas>() != nullptr;
+    float inset = 0;
     if (parentRect && !isCanvas) {
         parent = canvasRect(*parentRect);
+        if (const Canvas* c = parentObject->getComponent<Canvas>()) inset = c->topInset;
     } else if (Canvas* c = canvasOf(rt.gameObject())) {
         parent = canvasSpace(*c);
         if (isCanvas) return parent;
+        inset = c->topInset;
     } else {
         parent = {0, 0, screen_.x, screen_.y};
     }
+    // The canvas's top inset moves what hangs from its top edge down, less and less toward the
+    // middle: the middle and the bottom stay where they are.
+    const auto drop = [inset](float anchorY) { return inset * std::max(0.0f, 1 - 2 * anchorY); };
     float ax0 = parent.x + parent.width * rt.anchorMin.x;
-    float ay0 = parent.y + parent.height * rt.anchorMin.y;
+    float ay0 = parent.y + parent.height * rt.anchorMin.y + drop(rt.anchorMin.y);
     float ax1 = parent.x + parent.width * rt.anchorMax.x;
-    float ay1 = parent.y + parent.height * rt.anchorMax.y;
+    float ay1 = parent.y + parent.height * rt.anchorMax.y + drop(rt.anchorMax.y);
     float w = (ax1 - ax0) + rt.size.x;
     float h = (ay1 - ay0) + rt.size.y;
     // The pivot sits at the anchors' point (moved by `position`) for fixed-size rectangles, and

@@ -240,6 +240,10 @@ bl::ads::AdSize AdsManager::GetAdSizeFromBannerType(BannerType type) {
     return BannerLayout::sizeOf(type);
 }
 
+std::vector<bl::Rect> AdsManager::BannersOnScreen() const {
+    return banners_.framesOnScreen();
+}
+
 void AdsManager::ShowTopBannerWithMediation() {
     banners_.showTopBanners();
 }

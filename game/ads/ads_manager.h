@@ -223,6 +223,9 @@ class AdsManager : public RemoteSwitches {
     void InitializeMaxBannerAds();
     void InitializeMaxMRecAds();
     static bl::ads::AdSize GetAdSizeFromBannerType(BannerType type);
+    // Where the banners and medium rectangles on the screen now cover it, in pixels (the
+    // screens keep their counters clear of them); empty when none shows.
+    std::vector<bl::Rect> BannersOnScreen() const;
 
     // App-open ads.
     void ShowAdMobAppOpen();

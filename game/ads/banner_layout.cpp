@@ -211,6 +211,22 @@ void BannerLayout::createNetworkMediumRect() {
     view->loadAd();
 }
 
+std::vector<bl::Rect> BannerLayout::framesOnScreen() const {
+    std::vector<bl::Rect> frames;
+    auto add = [&frames](std::optional<bl::Rect> frame) {
+        if (frame) frames.push_back(*frame);
+    };
+    for (const auto* view :
+         {&ads_.admobBannerView1, &ads_.admobBannerView2, &ads_.admobMediumRectBannerView}) {
+        if (*view) add((*view)->frame());
+    }
+    if (const auto* sdk = ad_sdks::mediation(ads_)) {
+        add(sdk->bannerFrame(AdFormat::Banner, ads_.maxID.bannerAdUnitId));
+        add(sdk->bannerFrame(AdFormat::MediumRectangle, ads_.maxID.mrecAdUnitId));
+    }
+    return frames;
+}
+
 void BannerLayout::showMediationBanner() {
     if (auto* sdk = ad_sdks::mediation(ads_))
         sdk->showBanner(AdFormat::Banner, ads_.maxID.bannerAdUnitId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ads/banner_type.h"
 #include "packages/ads/ad_network.h"
 
@@ -43,6 +45,8 @@ class BannerLayout {
     void setUpMediationMediumRect();
 
     static bl::ads::AdSize sizeOf(BannerType type);
+    // Every banner and medium rectangle on the screen, in pixels.
+    std::vector<bl::Rect> framesOnScreen() const;
 
   private:
     // The mediation banner serves both layouts.

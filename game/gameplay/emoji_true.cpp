@@ -34,7 +34,11 @@ int EmojiTrue::drawAgainst(const char* key, int count) {
 }
 
 void EmojiTrue::onCollisionEnter(const bl::Collision& collision) {
-    if (!isPlayer(collision) || isSoundPlaying) return;
+    if (isPlayer(collision)) knocked();
+}
+
+void EmojiTrue::knocked() {
+    if (isSoundPlaying) return;
     GameController* game = GameController::instance.get();
     if (game && game->GlassBroken) {
         game->GlassBroken->setActive(true);

@@ -23,6 +23,8 @@ class EmojiTrue : public bl::Component {
     bool isSoundPlaying = false;
 
     void onCollisionEnter(const bl::Collision& collision) override;
+    // The player's vehicle ran into it (a collision, or a passer-by knocked aside).
+    void knocked();
 
   private:
     // A draw from 0 to `count` - 1 that differs from the one saved under `key`, saved there.

@@ -6,6 +6,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/gameplay/game_controller.h"
@@ -48,9 +49,11 @@ void HelicopterStats::GotHit() {
     ShowHealth();
 }
 
-void HelicopterStats::onCollisionEnter(const bl::Collision&) {
+void HelicopterStats::onCollisionEnter(const bl::Collision& collision) {
     const GameController* game = GameController::instance.get();
     const HelicopterController* flight = HelicopterController::Instance.get();
+    // A helicopter parked on a pavement drained itself to nothing in ten small bounces.
+    if (collision.relativeVelocity.magnitude() < kCrashSpeed) return;
     if (game && game->InHelicopter() && flight && flight->EffectiveHeight > 50 && OneTime) {
         GotHit();
         OneTime = false;

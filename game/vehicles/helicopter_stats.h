@@ -35,6 +35,10 @@ class HelicopterStats : public bl::Component {
     void awake() override;
     void start() override;
     void update() override;
+    // The slowest knock that counts as a crash: a helicopter standing or set down gently rocks
+    // on its skids, and each small bounce begins a contact anew.
+    static constexpr float kCrashSpeed = 2.5f;  // m/s
+
     // A crash while flying high costs health once, until the helicopter leaves a trigger
     // volume again.
     void onCollisionEnter(const bl::Collision& collision) override;

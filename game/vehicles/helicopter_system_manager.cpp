@@ -17,7 +17,8 @@ void HelicopterSystemManager::onDestroy() {
 
 void HelicopterSystemManager::cameraApplied(bool outside) {
     if (canvas && canvas->CockpitUI) {
-        canvas->CockpitUI->position = outside ? bl::Vector2{0, 150} : bl::Vector2{0, -50};
+        // The height box shows with the view from outside (the cockpit has its own).
+        canvas->CockpitUI->gameObject().setActive(outside && ShowCockpit);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/signal.h"
+#include "engine/ui/rect_transform.h"
 #include "packages/ads/ad_types.h"
 
 namespace bl::ads {
@@ -31,6 +33,9 @@ class BannerView {
     virtual void destroy() = 0;
     // Loaded and not hidden: on the screen.
     virtual bool onScreen() const = 0;
+    // Where it covers the screen, in pixels, while on the screen (the game keeps its own
+    // buttons and counters clear of it); nothing when it is not.
+    virtual std::optional<Rect> frame() const = 0;
 
   protected:
     BannerView(std::string unitId, AdSize size, AdPosition position)

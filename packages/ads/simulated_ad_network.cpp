@@ -143,6 +143,7 @@ class SimulatedBannerView final : public BannerView,
         rect_.remove();
     }
     bool onScreen() const override { return loaded_ && !hidden_ && !destroyed_; }
+    std::optional<Rect> frame() const override { return onScreen() ? rect_.frame() : std::nullopt; }
 
   private:
     static std::string caption(AdSize size) {

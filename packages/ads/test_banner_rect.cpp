@@ -1,7 +1,9 @@
 #include "packages/ads/test_banner_rect.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "packages/ads/overlay_widgets.h"
 
 namespace bl::ads {
@@ -31,6 +33,13 @@ void TestBannerRect::place(World& world, Vector2 anchor) {
         rt->anchorMax = {1, anchor.y};
         rt->size = {0, static_cast<float>(size_.height)};
     }
+}
+
+std::optional<Rect> TestBannerRect::frame() const {
+    if (!root_ || !rect_) return std::nullopt;
+    const auto* rt = rect_->getComponent<RectTransform>();
+    if (!rt) return std::nullopt;
+    return rect_->world().engine().ui().screenRect(*rt);
 }
 
 void TestBannerRect::remove() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/rect_transform.h"
 #include "packages/ads/ad_types.h"
 
 namespace bl {
@@ -23,6 +25,8 @@ class TestBannerRect {
     void place(World& world, Vector2 anchor);
     void remove();
     bool shown() const { return static_cast<bool>(root_); }
+    // Where it covers the screen, in pixels; nothing when it is not on the screen.
+    std::optional<Rect> frame() const;
 
   private:
     std::string caption_;

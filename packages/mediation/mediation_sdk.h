@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/engine_system.h"
 #include "engine/core/signal.h"
+#include "engine/ui/rect_transform.h"
 #include "packages/ads/ad_types.h"
 #include "packages/mediation/mediation_types.h"
 
@@ -57,6 +59,10 @@ class MediationSdk : public EngineSystem {
                                     const std::string& placement) = 0;
     virtual void showBanner(ads::AdFormat format, const std::string& unitId) = 0;
     virtual void hideBanner(ads::AdFormat format, const std::string& unitId) = 0;
+    // Where a banner or MREC unit covers the screen, in pixels, while it is on the screen
+    // (loaded and shown); nothing when it is not.
+    virtual std::optional<Rect> bannerFrame(ads::AdFormat format,
+                                            const std::string& unitId) const = 0;
 };
 
 // "BANNER", "MREC", "INTER", "REWARDED", "APPOPEN".

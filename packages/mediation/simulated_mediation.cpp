@@ -228,6 +228,14 @@ void SimulatedMediation::hideBanner(AdFormat format, const std::string& unitId) 
     refreshBanner(it->second);
 }
 
+std::optional<Rect> SimulatedMediation::bannerFrame(AdFormat format,
+                                                    const std::string& unitId) const {
+    auto it = banners_.find({format, unitId});
+    if (it == banners_.end() || !bannerOnScreen(format, unitId) || !it->second.rect)
+        return std::nullopt;
+    return it->second.rect->frame();
+}
+
 bool SimulatedMediation::bannerOnScreen(AdFormat format, const std::string& unitId) const {
     auto it = banners_.find({format, unitId});
     return it != banners_.end() && it->second.loaded && it->second.shown;

@@ -41,6 +41,7 @@ class SimulatedMediation final : public MediationSdk {
                             const std::string& placement) override;
     void showBanner(ads::AdFormat format, const std::string& unitId) override;
     void hideBanner(ads::AdFormat format, const std::string& unitId) override;
+    std::optional<Rect> bannerFrame(ads::AdFormat format, const std::string& unitId) const override;
     bool bannerOnScreen(ads::AdFormat format, const std::string& unitId) const;
 
     ads::AdAnswers& answers() { return *answers_; }

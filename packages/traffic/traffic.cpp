@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "packages/traffic/traffic_car.h"
 
 namespace bl::traffic {
@@ -21,6 +22,18 @@ void Traffic::add(TrafficCar& car) {
 void Traffic::remove(TrafficCar& car) {
     std::erase(cars_, &car);
     positionsStep_ = -1;
+}
+
+void Traffic::addWalker(GameObject& walker) {
+    std::erase_if(walkers_, [](const Ref<GameObject>& w) { return !w; });
+    for (const Ref<GameObject>& w : walkers_) {
+        if (w.get() == &walker) return;
+    }
+    walkers_.emplace_back(&walker);
+}
+
+void Traffic::removeWalker(const GameObject& walker) {
+    std::erase_if(walkers_, [&](const Ref<GameObject>& w) { return !w || w.get() == &walker; });
 }
 
 namespace {

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/engine_system.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 
 namespace bl {
 class Engine;
-}
+class GameObject;
+}  // namespace bl
 
 namespace bl::traffic {
 
@@ -30,6 +32,12 @@ class Traffic final : public EngineSystem {
     void near(std::int64_t step, Vector3 p, std::vector<std::uint32_t>& out);
     static constexpr float kNear = 40;
 
+    // People out on the carriageway (crossing it): the cars hold back for one in their lane
+    // ahead as for a car. Gone objects are skipped.
+    void addWalker(GameObject& walker);
+    void removeWalker(const GameObject& walker);
+    const std::vector<Ref<GameObject>>& walkers() const { return walkers_; }
+
   private:
     void snapshot(std::int64_t step);
     std::vector<TrafficCar*> cars_;
@@ -39,6 +47,7 @@ class Traffic final : public EngineSystem {
     std::vector<std::uint32_t> byCell_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed_;  // scratch, kept between steps
     std::int64_t positionsStep_ = -1;
+    std::vector<Ref<GameObject>> walkers_;
 };
 
 }  // namespace bl::traffic

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
@@ -24,6 +25,10 @@ constexpr int kDecideEvery = 3;
 // car; a car at 50 km/h moves 4.2 m between rays).
 constexpr int kRayEvery = 5;
 constexpr float kLookRange = 40;  // metres
+// A person this far either side of a car's line is in its way (half a car and an arm's reach),
+// and is kept clear of its bumper (this far ahead of its middle).
+constexpr float kWalkerSide = 2.4f;
+constexpr float kWalkerReach = 2.8f;
 }  // namespace
 
 void TrafficCar::awake() {
@@ -149,6 +154,16 @@ float TrafficCar::scanCars(Vector3 here, Vector3 fwd) {
         if (ahead <= 0 || ahead > clear) continue;
         const float side = std::fabs(dx * fz - dz * fx) / flat;
         if (side < 2.2f) clear = ahead - 4.5f;
+    }
+    // A person in the lane ahead: the bumper stops the safe gap short of them.
+    for (const Ref<GameObject>& w : traffic_->walkers()) {
+        const GameObject* walker = w.get();
+        if (!walker || !walker->activeInHierarchy()) continue;
+        const Vector3 p = walker->transform().position();
+        const float dx = p.x - here.x, dz = p.z - here.z;
+        const float ahead = (dx * fx + dz * fz) / flat;
+        if (ahead <= 0 || ahead - kWalkerReach > clear) continue;
+        if (std::fabs(dx * fz - dz * fx) / flat < kWalkerSide) clear = ahead - kWalkerReach;
     }
     return clear;
 }

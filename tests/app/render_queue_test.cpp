@@ -143,73 +143,26 @@ TEST(StaticBatch, MergesIntoWorldSpaceChunksBySquareAndLayer) {
     other.gameObject().setLayer(8);
     MeshRenderer& dome = renderer(game, "Dome", {0, 0, 0}, {300, 300, 300});
     dome.shape = Shape::Sphere;
-    std::vector<app::BatchChunk> chunks = app::StaticBatch::merge({&a, &b, &far, &other, &dome});
-    ASSERT_EQ(chunks.size(), 4u);
+    MeshRenderer& ground = renderer(game, "Ground", {0, -0.05f, 0}, {1000, 0.1f, 1000});
+    std::vector<app::BatchChunk> chunks =
+        app::StaticBatch::merge({&a, &b, &far, &other, &dome, &ground});
+    ASSERT_EQ(chunks.size(), 5u);
     int large = 0;
     for (const app::BatchChunk& c : chunks) {
-        EXPECT_TRUE(c.castsShadows);
-        EXPECT_FALSE(c.flat);
         EXPECT_EQ(c.indices.size() % 3, 0u);
+        EXPECT_EQ(c.flat, !c.castsShadows) << "only the ground is flat, and casts nothing";
         if (c.large) {
             ++large;
             continue;
         }
+        EXPECT_TRUE(c.castsShadows);
         if (c.layer == 0 && c.cellX == 0) {
             EXPECT_EQ(c.vertices.size(), 48u) << "two boxes in one square";
             EXPECT_NEAR(c.min.x, 9, 1e-4);
             EXPECT_NEAR(c.max.x, 21, 1e-4);
         }
     }
-    EXPECT_EQ(large, 1) << "a sphere wider than a square keeps a chunk of its own";
-}
-
-// A box wider than a square is cut along the squares: every piece in its own square's chunk,
-// together covering just the box, with no faces between neighbouring pieces.
-TEST(StaticBatch, CutsBoxesWiderThanASquareIntoPieces) {
-    struct Case {
-        const char* name;
-        Vector3 at, size;
-        float yaw;
-        int piecesX, piecesZ;
-    };
-    const float cell = app::StaticBatch::kCellSize;
-    const Case cases[] = {
-        {"ground", {0, -0.05f, 0}, {1000, 0.1f, 1000}, 0, 16, 16},
-        {"long road", {37, 0.02f, -20}, {14, 0.04f, 3 * cell + 1}, 0, 1, 4},
-        {"turned road", {0, 0.02f, 0}, {14, 0.04f, 2.5f * cell}, 30, 1, 3},
-        {"one square", {5, 0.02f, 5}, {cell * 0.9f, 0.04f, 10}, 0, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HeadlessGame game;
-        MeshRenderer& r = renderer(game, "Flat", c.at, c.size);
-        r.transform().setRotation(Quaternion::euler(0, c.yaw, 0));
-        std::vector<app::BatchChunk> chunks = app::StaticBatch::merge({&r});
-        float top = 0, sides = 0;
-        int sideTriangles = 0;
-        for (const app::BatchChunk& chunk : chunks) {
-            EXPECT_FALSE(chunk.large);
-            EXPECT_TRUE(chunk.flat);
-            EXPECT_FALSE(chunk.castsShadows) << "flat things cast no shadow";
-            EXPECT_LE(chunk.max.x - chunk.min.x, 2 * cell) << "a piece stays near its square";
-            for (std::size_t t = 0; t < chunk.indices.size(); t += 3) {
-                const app::BatchVertex& v0 = chunk.vertices[chunk.indices[t]];
-                Vector3 p1 = chunk.vertices[chunk.indices[t + 1]].position;
-                Vector3 p2 = chunk.vertices[chunk.indices[t + 2]].position;
-                float area = 0.5f * Vector3::cross(p1 - v0.position, p2 - v0.position).magnitude();
-                if (v0.normal.y > 0.9f) {
-                    top += area;
-                } else if (std::fabs(v0.normal.y) < 0.1f) {
-                    sides += area;
-                    ++sideTriangles;
-                }
-            }
-        }
-        EXPECT_NEAR(top, c.size.x * c.size.z, c.size.x * c.size.z * 1e-4f) << "covers the box";
-        float outline = 2 * (c.size.x + c.size.z) * c.size.y;
-        EXPECT_NEAR(sides, outline, outline * 1e-3f) << "only the outer faces";
-        EXPECT_EQ(sideTriangles, 4 * (c.piecesX + c.piecesZ)) << "no faces between pieces";
-    }
+    EXPECT_EQ(large, 2) << "the ground and a sphere wider than a square";
 }
 
 // Within a chunk the highest things come first, so what lies under them is hidden when its

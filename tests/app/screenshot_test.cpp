@@ -18,6 +18,7 @@
 #include "engine/app/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/models.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/scene_manager.h"
@@ -116,8 +117,8 @@ TEST_F(Screenshot, StaticGeometryIsMergedAgainOnlyWhenItChanges) {
 }
 
 // The merged street draws in one call per run of chunks sharing a lit program: at Medium the
-// buildings (nearest first) without the shadow lookup and then the ground, in the map's reach
-// with it and beyond without; at High the nearest buildings take shadows too.
+// buildings (nearest first) without the shadow lookup, then the ground near the camera with it;
+// at High the nearest buildings take shadows too.
 TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
     buildStreetScene(game.world());
     game.step(2);
@@ -150,15 +151,54 @@ TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
         EXPECT_GT(batch.drawnChunks(), batch.drawCalls());
         ASSERT_GE(runs.size(), 2u);
         EXPECT_EQ(runs.front(), onScenery) << "the nearest building";
-        // At Medium the ground near the camera alone; at High some buildings as well.
-        auto shadowedRuns = std::count(runs.begin(), runs.end(), true);
-        if (onScenery) {
-            EXPECT_GE(shadowedRuns, 2);
-        } else {
-            EXPECT_EQ(shadowedRuns, 1);
-        }
-        EXPECT_FALSE(runs.back()) << "the far ground, past the map";
+        EXPECT_NE(std::find(runs.begin(), runs.end(), true), runs.end())
+            << "the ground near the camera";
     }
+}
+
+// Round things far off are drawn with fewer sides; boxes look the same from anywhere.
+TEST_F(Screenshot, DistantChunksDrawTheirRoundThingsWithFewerSides) {
+    auto still = [&](const char* name, Vector3 at, Vector3 size, const char* model) {
+        GameObject& o = game.world().createObject(name);
+        o.transform().setPosition(at);
+        auto& r = o.addComponent<MeshRenderer>();
+        r.size = size;
+        r.model = model;
+        r.isStatic = true;
+        return &r;
+    };
+    std::vector<const MeshRenderer*> trees = {
+        still("Tree", {0, 2.66f, 0}, Vector3::one(), models::tree)};
+    std::vector<const MeshRenderer*> blocks = {still("Block", {0, 5, 0}, {10, 10, 10}, "")};
+    struct Case {
+        float distance;
+        bool distant;
+    };
+    const float limit = app::StaticBatch::kDistantDetail;
+    for (Case c :
+         {Case{20, false}, Case{limit - 8, false}, Case{limit + 8, true}, Case{400, true}}) {
+        SCOPED_TRACE(c.distance);
+        app::FrameView view;
+        view.eye = {0, 2, -c.distance};
+        Matrix4 look = Matrix4::view(view.eye, Quaternion::identity());
+        view.viewProjection = Matrix4::perspective(60, 16.0f / 9, 0.3f, 1000) * look;
+        view.frustum = app::Frustum::fromMatrix(view.viewProjection);
+        view.cullDistance.fill(1000);
+        std::size_t drawn[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            app::StaticBatch batch;
+            batch.sync(k == 0 ? trees : blocks);
+            batch.draw(view, false);
+            drawn[k] = batch.drawnTriangles();
+        }
+        std::size_t nearTree = 0;
+        for (const app::BatchChunk& chunk : app::StaticBatch::merge(trees))
+            nearTree += chunk.indices.size() / 3;
+        EXPECT_EQ(drawn[0] < nearTree, c.distant) << "the tree";
+        EXPECT_GT(drawn[0], nearTree / 4) << "still a tree";
+        EXPECT_EQ(drawn[1], 12u) << "the block";
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 // Every graphics level draws without a GL error, and the levels with shadows darken what

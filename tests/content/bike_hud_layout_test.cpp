@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/support/drawn_rects.h"
 
 namespace bl::test {
 namespace {
@@ -33,45 +34,14 @@ class BikeHudLayout : public InGameplay, public ::testing::WithParamInterface<Sc
   protected:
     UiSystem& ui() { return game.engine().ui(); }
 
-    // The union of the drawn rectangles of `o` and its shown children.
-    std::optional<Rect> drawn(const GameObject& o) {
-        if (!o.activeInHierarchy()) return std::nullopt;
-        std::optional<Rect> out;
-        auto grow = [&](Rect r) {
-            if (!out) {
-                out = r;
-                return;
-            }
-            const float x0 = std::min(out->x, r.x), y0 = std::min(out->y, r.y);
-            const float x1 = std::max(out->x + out->width, r.x + r.width);
-            const float y1 = std::max(out->y + out->height, r.y + r.height);
-            *out = {x0, y0, x1 - x0, y1 - y0};
-        };
-        const auto* rt = o.getComponent<RectTransform>();
-        if (rt && o.getComponent<Graphic>()) grow(ui().screenRect(*rt));
-        for (const Transform* c : o.transform().children()) {
-            if (auto r = drawn(c->gameObject())) grow(*r);
-        }
-        return out;
-    }
     // The shown children of the object at `path`, each as one part.
     void partsOf(std::string_view path, std::vector<Part>& out) {
         for (const Transform* c : scene.object(path).transform().children()) {
-            if (auto r = drawn(c->gameObject())) out.push_back({c->gameObject().name(), *r});
+            if (auto r = drawnRect(ui(), c->gameObject()))
+                out.push_back({c->gameObject().name(), *r});
         }
     }
 };
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-std::string show(const Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.x)) + ", " +
-           std::to_string(static_cast<int>(r.y)) + " " + std::to_string(static_cast<int>(r.width)) +
-           "x" + std::to_string(static_cast<int>(r.height)) + ")";
-}
 
 // Riding in free roam with the "slow down" message up: every part of the motorbike's page
 // stands apart from the others, from the top bar and from the corner minimap, and all of it is

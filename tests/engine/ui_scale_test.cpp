@@ -5,7 +5,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
+#include "engine/ui/aspect_place.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace bl {
@@ -39,6 +41,80 @@ TEST(UiScale, ExpandKeepsTheWholeLayoutInView) {
         if (c.expand) {
             EXPECT_GE(c.height / scale + 0.5f, 720) << "the whole height is in view";
         }
+    }
+}
+
+// A canvas's top inset (kept for a banner) moves what hangs from its top edge down by the inset,
+// what hangs from a quarter of the way down by half of it, and nothing at or below the middle;
+// a layer stretched over the canvas loses the inset at its top; children move with their
+// parents.
+TEST(UiScale, ATopInsetMovesTheTopOfTheCanvasDown) {
+    struct Case {
+        const char* what;
+        Vector2 anchorMin, anchorMax;
+        float drop;    // of the rectangle's top
+        float shrink;  // of its height
+    };
+    const Case cases[] = {
+        {"top left", {0, 0}, {0, 0}, 60, 0},
+        {"top right", {1, 0}, {1, 0}, 60, 0},
+        {"a quarter down", {0.5f, 0.25f}, {0.5f, 0.25f}, 30, 0},
+        {"the middle", {0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0},
+        {"the bottom", {0, 1}, {0, 1}, 0, 0},
+        {"stretched over it", {0, 0}, {1, 1}, 60, 60},
+    };
+    Engine engine;
+    engine.ui().setScreenSize({720, 1280});
+    GameObject& root = engine.world().createObject("Canvas");
+    Canvas& canvas = root.addComponent<Canvas>();
+    root.addComponent<RectTransform>().stretch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& o = engine.world().createObject("Part", &root.transform());
+        auto& rt = o.addComponent<RectTransform>();
+        rt.anchorMin = c.anchorMin;
+        rt.anchorMax = c.anchorMax;
+        rt.pivot = c.anchorMin;
+        rt.size = {40, 20};
+        GameObject& child = engine.world().createObject("Child", &o.transform());
+        child.addComponent<RectTransform>().place({0, 0}, {5, 5}, {10, 10});
+        canvas.topInset = 0;
+        const Rect before = engine.ui().screenRect(rt);
+        const Rect childBefore = engine.ui().screenRect(*child.getComponent<RectTransform>());
+        canvas.topInset = 60;
+        const Rect after = engine.ui().screenRect(rt);
+        EXPECT_NEAR(after.y - before.y, c.drop, 1e-3f);
+        EXPECT_NEAR(before.height - after.height, c.shrink, 1e-3f);
+        EXPECT_EQ(after.x, before.x);
+        EXPECT_NEAR(engine.ui().screenRect(*child.getComponent<RectTransform>()).y - childBefore.y,
+                    c.drop, 1e-3f)
+            << "the child moves with it";
+        engine.world().destroy(o);
+    }
+}
+
+// A rectangle with a place of its own for an upright screen takes it there, and its own place
+// back when the screen lies again.
+TEST(UiScale, AnUprightScreenGivesARectangleItsOtherPlace) {
+    Engine engine;
+    GameObject& root = engine.world().createObject("Canvas");
+    root.addComponent<Canvas>();
+    root.addComponent<RectTransform>().stretch();
+    GameObject& o = engine.world().createObject("Button", &root.transform());
+    auto& rt = o.addComponent<RectTransform>();
+    rt.place({0.5f, 0.5f}, {400, 40}, {260, 96});
+    o.addComponent<AspectPlace>().position = {130, 338};
+    struct Case {
+        Vector2 screen;
+        Vector2 position;
+    };
+    for (const Case& c : {Case{{1280, 720}, {400, 40}}, Case{{720, 1280}, {130, 338}},
+                          Case{{1080, 1920}, {130, 338}}, Case{{1920, 1080}, {400, 40}}}) {
+        engine.ui().setScreenSize(c.screen);
+        engine.step(1.0 / 60);
+        EXPECT_EQ(rt.position, c.position) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(rt.size, (Vector2{260, 96}));
+        EXPECT_EQ(rt.pivot, (Vector2{0.5f, 0.5f}));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,13 +18,17 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/time.h"
+#include "game/character/sidewalks.h"
+#include "game/gameplay/emoji_true.h"
 #include "game/state/gameplay_events.h"
+#include "packages/traffic/traffic.h"
 #include "tests/support/headless_game.h"
 
 namespace game {
 // Failures name the state.
 void PrintTo(Pedestrian::State s, std::ostream* os) {
-    const char* names[] = {"walking", "stepping aside", "startled", "hurrying"};
+    const char* names[] = {"walking",          "stepping aside", "startled", "hurrying",
+                           "waiting to cross", "crossing",       "knocked"};
     *os << names[static_cast<int>(s)];
 }
 }  // namespace game
@@ -31,6 +36,7 @@ void PrintTo(Pedestrian::State s, std::ostream* os) {
 namespace bl::test {
 
 using game::GameplayEvents;
+using traffic::Traffic;
 namespace {
 
 using content::CityLayout;
@@ -310,6 +316,222 @@ TEST_F(PedestrianTest, AFrozenGameHoldsAStartledPedestrian) {
     game.engine().time().setTimeScale(1);
     game.runFor(2.1);
     EXPECT_EQ(walker->state(), State::Hurrying);
+}
+
+// Over the avenue: a passer-by 4 m short of the north-west corner of the block east of the
+// avenue, with the block west of it across the avenue, always crossing at a corner.
+class CrossingTest : public PedestrianTest {
+  protected:
+    void SetUp() override {
+        PedestrianTest::SetUp();
+        auto ways = std::make_shared<game::Sidewalks>();
+        ways->add(ring);
+        Vector3 west = CityLayout::blockCentre(2, 2);
+        west.y = CityLayout::kPavementHeight;
+        across = {west, ring.outer, ring.inner};
+        ways->add(across);
+        sidewalks = ways;
+        toKerb();
+    }
+    // A new passer-by, walked to the kerb.
+    void toKerb() {
+        start = {line, ring.centre.y, ring.centre.z + (ring.outer + ring.inner) * 0.5f - 4};
+        place();
+        walker->sidewalks = sidewalks;
+        walker->ring = 0;
+        walker->crossChance = 1;
+        // At the kerb, waiting: the road's gap is judged from here.
+        for (int i = 0; i < 60 * 8 && !atKerb(); ++i)
+            game.step(1);
+        ASSERT_TRUE(atKerb());
+        kerb = walker->crossing().from;
+        far = walker->crossing().onto;
+    }
+    bool atKerb() {
+        return walker->state() == State::WaitingToCross &&
+               Vector3::distance(at(), walker->crossing().from) < 0.12f;
+    }
+    Pedestrian::Pavement across;
+    std::shared_ptr<const game::Sidewalks> sidewalks;
+    Vector3 kerb, far;
+};
+
+TEST_F(CrossingTest, WaitsForAGapCrossesAndWalksOnRoundTheNextBlock) {
+    // The avenue's lanes: north-bound 3.6 m out from the kerb, south-bound 10.6 m.
+    constexpr float kNear = -3.6f, kFar = -10.6f;
+    struct Case {
+        const char* what;
+        bool car;
+        Vector3 from;      // the car's start, from the kerb (z north along the avenue)
+        Vector3 velocity;  // m/s
+        double notBefore;  // seconds at the kerb before it sets off, at least
+        double by;         // and at most
+    };
+    const Case cases[] = {
+        {"an empty avenue", false, {}, {}, 0, 0.15},
+        {"a car due in 2.5 s", true, {kNear, 0.8f, -30}, {0, 0, 12}, 2.4, 3.3},
+        {"a car due on the far lane", true, {kFar, 0.8f, 30}, {0, 0, -12}, 2.4, 3.3},
+        {"a car due in 8 s", true, {kNear, 0.8f, -40}, {0, 0, 5}, 0, 0.15},
+        {"a car standing for it", true, {kNear, 0.8f, -5}, {}, 0, 0.15},
+        {"a car creeping past the crossing", true, {kNear, 0.8f, -3}, {0, 0, 1}, 8.5, 9.5},
+        {"a car driving away", true, {kNear, 0.8f, 8}, {0, 0, 12}, 0, 0.15},
+        {"a car on the cross street", true, {-10, 0.8f, 10}, {-12, 0, 0}, 0, 0.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toKerb();
+        Rigidbody* car = c.car ? &body(kerb + c.from, c.velocity) : nullptr;
+        double waited = 0;
+        while (walker->state() == State::WaitingToCross && waited < c.by + 1) {
+            game.step(1);
+            waited += HeadlessGame::kFrameTime;
+        }
+        EXPECT_GE(waited, c.notBefore);
+        EXPECT_LE(waited, c.by);
+        ASSERT_EQ(walker->state(), State::Crossing);
+        EXPECT_EQ(Traffic::of(game.engine()).walkers().size(), 1u) << "out on the road";
+        // Over at a brisk walk, straight, to the far kerb's pavement.
+        bool straight = true, clear = true;
+        for (int i = 0; i < 60 * 15 && walker->state() == State::Crossing; ++i) {
+            game.step(1);
+            straight = straight && std::abs(at().z - kerb.z) < 0.5f;
+            if (car && std::abs(at().x - car->position().x) < 0.95f + 0.3f &&
+                std::abs(at().z - car->position().z) < 2.2f + 0.3f)
+                clear = false;
+        }
+        EXPECT_TRUE(straight);
+        EXPECT_TRUE(clear) << "never met the car";
+        EXPECT_EQ(walker->state(), State::Walking);
+        EXPECT_LT(Vector3::distance(at(), far), 0.6f);
+        EXPECT_TRUE(Traffic::of(game.engine()).walkers().empty()) << "off the road";
+        EXPECT_EQ(walker->ring, 1);
+        EXPECT_EQ(walker->pavement.centre, across.centre);
+        // On round the west block: to its north-east corner, then south (clockwise).
+        game.runFor(3);
+        EXPECT_TRUE(across.contains(at(), 0.3f));
+        EXPECT_EQ(walker->nextCorner, 1);
+        EXPECT_LT(at().z, kerb.z - 0.3f);
+        if (car) game.world().destroy(car->gameObject());
+    }
+}
+
+TEST_F(CrossingTest, KeptWaitingItWalksOnRoundItsBlock) {
+    // A car up the avenue's near lane every two seconds, the first due at the crossing in
+    // 2.5 s, the last after the walker has given up.
+    std::vector<Rigidbody*> cars;
+    for (int i = 0; i < 11; ++i)
+        cars.push_back(&body(kerb + Vector3{-3.6f, 0.8f, -30.0f - 24.0f * i}, {0, 0, 12}));
+    game.runFor(Pedestrian::kGiveUpSeconds - 0.3);
+    EXPECT_EQ(walker->state(), State::WaitingToCross);
+    EXPECT_LT(Vector3::distance(at(), kerb), 0.5f);
+    game.runFor(0.5);
+    EXPECT_EQ(walker->state(), State::Walking);
+    EXPECT_EQ(walker->ring, 0);
+    game.runFor(2);
+    EXPECT_TRUE(ring.contains(at(), 0.3f));
+    EXPECT_GT(at().x, kerb.x + 1) << "east along the block's north side";
+    for (Rigidbody* car : cars)
+        game.world().destroy(car->gameObject());
+}
+
+TEST_F(CrossingTest, ACarComingAtItOnTheRoadSendsItToTheKerbOnItsSide) {
+    struct Case {
+        const char* what;
+        double out;   // seconds on the road before the car shows
+        float lane;   // the car's x from the kerb
+        float z, vz;  // its start from the crossing, and speed
+        bool back;    // it goes back to the kerb it came from
+    };
+    const Case cases[] = {
+        {"out 2 m, a car on the near lane", 1.2, -3.6f, -25, 14, true},
+        {"out 2 m, a car on the far lane", 1.2, -10.6f, 25, -14, false},
+        {"half-way, a car on the near lane", 6, -3.6f, -25, 14, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toKerb();
+        game.runFor(0.2);
+        ASSERT_EQ(walker->state(), State::Crossing);
+        game.runFor(c.out);
+        Rigidbody& car = body(kerb + Vector3{c.lane, 0.8f, c.z}, {0, 0, c.vz});
+        bool clear = true;
+        for (int i = 0; i < 60 * 4; ++i) {
+            game.step(1);
+            if (std::abs(at().x - car.position().x) < 1.2f &&
+                std::abs(at().z - car.position().z) < 2.5f)
+                clear = false;
+        }
+        EXPECT_TRUE(clear);
+        game.runFor(8);
+        EXPECT_EQ(walker->state(), State::Walking);
+        EXPECT_EQ(walker->ring, c.back ? 0 : 1);
+        EXPECT_TRUE((c.back ? ring : across).contains(at(), 0.2f));
+        game.world().destroy(car.gameObject());
+    }
+}
+
+// Run into by a vehicle: knocked aside out of its way, down, up and off.
+TEST_F(PedestrianTest, AVehicleRunningIntoItKnocksItAsideAndNeverThroughIt) {
+    struct Case {
+        const char* what;
+        float x, z, vx, vz;  // the vehicle's start from it and velocity
+        const char* tag;
+        bool knocked;
+        bool crash;  // the screen cracks and the street hears it
+    };
+    const Case cases[] = {
+        {"the player's car head-on", 0, 5, 0, -15, "Player", true, true},
+        {"the player's car from the road", -5, 0, 15, 0, "Player", true, true},
+        {"the player's motorbike, a glancing blow", 1, 5, 0, -12, "MotorCycle", true, true},
+        {"a traffic car", 0, 5, 0, -15, "TrafficCars", true, false},
+        {"a car nudging it at walking pace", 0, 2.7f, 0, -0.8f, "Player", false, false},
+    };
+    GameplayEvents& events = GameplayEvents::of(game.engine());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place();
+        auto* crash = walker->getComponent<game::EmojiTrue>();
+        ASSERT_NE(crash, nullptr);
+        int heard = 0;
+        game::EventSubscriptions listen;
+        listen.on<game::StreetCrash>(events, events.streetCrash, [&](const game::StreetCrash& e) {
+            EXPECT_EQ(e.object.get(), &walker->gameObject());
+            ++heard;
+        });
+        const Vector3 p0 = at();
+        // Nothing in the way: it keeps on when the pedestrian has gone.
+        const Vector3 velocity{c.vx, 0, c.vz};
+        Rigidbody& car = body(p0 + Vector3{c.x, 0.8f, c.z}, velocity);
+        car.setRotation(Quaternion::lookRotation(velocity));
+        car.gameObject().setTag(c.tag);
+        bool knocked = false, inside = false, lay = false, face = false;
+        double downFor = 0;
+        for (int i = 0; i < 60 * 2; ++i) {
+            game.step(1);
+            knocked = knocked || walker->state() == State::Knocked;
+            lay = lay || walker->lying();
+            face = face || walker->emojiShown() >= 0;
+            if (walker->lying()) downFor += HeadlessGame::kFrameTime;
+            const Vector3 local = car.transform().inverseTransformPoint(at());
+            // The body's middle never inside the vehicle (a little slack for a frame's move).
+            if (std::abs(local.x) < 0.95f && std::abs(local.z) < 2.2f - 0.1f) inside = true;
+        }
+        EXPECT_EQ(knocked, c.knocked);
+        EXPECT_FALSE(inside);
+        EXPECT_EQ(lay, c.knocked);
+        EXPECT_EQ(face, c.knocked);
+        EXPECT_EQ(heard, c.crash ? 1 : 0);
+        if (c.knocked) {
+            EXPECT_GT(downFor, 1.2);
+            game.runFor(1);
+            EXPECT_FALSE(walker->lying());
+            EXPECT_EQ(walker->state(), State::Hurrying) << "up and off";
+            EXPECT_NEAR(walker->transform().up().y, 1, 1e-3f) << "upright";
+            EXPECT_TRUE(agent().isOnNavMesh());
+        }
+        game.world().destroy(car.gameObject());
+        game.runFor(3);
+    }
 }
 
 }  // namespace

@@ -384,6 +384,20 @@ TEST_P(GarageView, KeepsTheVehiclesWidthInViewOnANarrowScreen) {
         float half = std::tan(camera.fieldOfView * 0.5f * mathf::deg2Rad) * aspect;
         EXPECT_GE(half, std::tan(22.5f * mathf::deg2Rad) * 4 / 3 - 1e-3f);
     }
+    // Upright, the vehicle stands across the screen's middle: the stats panel goes below it
+    // (and stays on the screen, clear of the paint row); wide, it stands at the left.
+    game.step();
+    Rect stats = game.engine().ui().screenRect(
+        *game.object("GarageCanvas/StatsPanel").getComponent<RectTransform>());
+    Rect paints = game.engine().ui().screenRect(
+        *game.object("GarageCanvas/PaintRow").getComponent<RectTransform>());
+    if (c.height > c.width) {
+        EXPECT_GT(stats.y, c.height * 0.62f) << "over the vehicle";
+        EXPECT_LE(stats.y + stats.height, paints.y) << "over the paint row";
+    } else {
+        EXPECT_LT(stats.y, c.height / 2);
+        EXPECT_GT(stats.y + stats.height, c.height / 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GarageView,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "game/character/pedestrian.h"
+#include "game/character/sidewalks.h"
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
@@ -51,10 +53,18 @@ BlockKind kindAt(Vector3 centre) {
     return BlockKind::Harbour;
 }
 
+// Metres from `p` to the segment from `a` to `b`, on the ground plane.
+float offLine(Vector3 p, Vector3 a, Vector3 b) {
+    const Vector3 d{b.x - a.x, 0, b.z - a.z}, q{p.x - a.x, 0, p.z - a.z};
+    const float t = std::clamp(Vector3::dot(q, d) / std::max(d.sqrMagnitude(), 1e-6f), 0.0f, 1.0f);
+    return (q - d * t).magnitude();
+}
+
 // The gameplay scene with its navigation mesh (not drawn, no traffic) and its passers-by, run
-// for a minute at 20 frames a second: every one keeps to its own block's pavement, on
-// the ground, and gets round at least one corner; the blocks next to the start have two.
-TEST(GameplayPedestrians, WalkRoundTheirBlocksOnThePavements) {
+// for a minute at 20 frames a second: every one keeps to the pavements, on the ground, and
+// gets round at least one corner; at the corners some cross the road, straight over at the
+// crossing, to the next block's pavement.
+TEST(GameplayPedestrians, WalkRoundTheBlocksOnThePavementsAndCrossAtTheCorners) {
     HeadlessGame game;
     game.engine().scenes().registerScene("Gameplay", 4, [](World& w) {
         content::GameplaySceneOptions options;
@@ -74,12 +84,23 @@ TEST(GameplayPedestrians, WalkRoundTheirBlocksOnThePavements) {
         int corners = 0;
         int lastCorner = 0;
         bool offPavement = false;
+        bool offCrossing = false;
         float lowest = 1e9f, highest = -1e9f;
+        float lowestOnRoad = 1e9f;
+        int crossed = 0;
+        int ring = -1;
+        bool toCross = false;  // at a corner, set to cross
     };
     std::vector<Track> tracks;
     std::map<std::string, int> perKind;
     for (game::Pedestrian* p : walkers) {
-        tracks.push_back({p->transform().position(), 0, 0, p->nextCorner});
+        Track t;
+        t.last = p->transform().position();
+        t.lastCorner = p->nextCorner;
+        t.ring = p->ring;
+        tracks.push_back(t);
+        EXPECT_GE(p->ring, 0);
+        ASSERT_NE(p->sidewalks, nullptr);
         ++perKind[kindName(kindAt(p->pavement.centre))];
         const auto* body = p->getComponent<MeshRenderer>();
         ASSERT_NE(body, nullptr);
@@ -104,29 +125,54 @@ TEST(GameplayPedestrians, WalkRoundTheirBlocksOnThePavements) {
             const Vector3 at = p.transform().position();
             t.walked += Vector3::distance(at, t.last);
             t.last = at;
-            t.offPavement = t.offPavement || !p.pavement.contains(at, 0.5f);
-            t.lowest = std::min(t.lowest, at.y);
+            using State = game::Pedestrian::State;
+            if (p.state() == State::Crossing) {
+                t.offCrossing =
+                    t.offCrossing || offLine(at, p.crossing().from, p.crossing().onto) > 0.6f;
+                t.lowestOnRoad = std::min(t.lowestOnRoad, at.y);
+            } else {
+                t.offPavement = t.offPavement || !p.pavement.contains(at, 0.3f);
+                t.lowest = std::min(t.lowest, at.y);
+            }
             t.highest = std::max(t.highest, at.y);
             if (p.nextCorner != t.lastCorner) {
                 ++t.corners;
                 t.lastCorner = p.nextCorner;
             }
-            EXPECT_EQ(p.state(), game::Pedestrian::State::Walking) << p.gameObject().name();
+            t.toCross = t.toCross || p.state() == State::WaitingToCross;
+            if (p.ring != t.ring) {
+                ++t.crossed;
+                EXPECT_EQ(p.pavement.centre, p.sidewalks->ring(p.ring).centre);
+                t.ring = p.ring;
+            }
+            // No traffic: nothing to wait for at the kerb, or to step aside from.
+            EXPECT_TRUE(p.state() == State::Walking || p.state() == State::WaitingToCross ||
+                        p.state() == State::Crossing)
+                << p.gameObject().name();
         }
     }
     const auto seconds = static_cast<float>(game.engine().time().time() - began);
     ASSERT_GE(seconds, 60);
+    int crossings = 0;
     for (std::size_t i = 0; i < walkers.size(); ++i) {
         const game::Pedestrian& p = *walkers[i];
         const Track& t = tracks[i];
         SCOPED_TRACE(p.gameObject().name() + " on a " + kindName(kindAt(p.pavement.centre)) +
                      " block");
         EXPECT_FALSE(t.offPavement);
-        EXPECT_GE(t.corners, 1) << "got round a corner";
-        EXPECT_NEAR(t.walked, seconds * game::Pedestrian::kWalkSpeed, 4) << "at a walk all along";
+        EXPECT_FALSE(t.offCrossing);
+        EXPECT_TRUE(t.corners >= 1 || t.toCross) << "got round a corner, or to cross there";
+        // At a walk all along, a little brisker over the road.
+        EXPECT_GT(t.walked, seconds * game::Pedestrian::kWalkSpeed - 4);
+        EXPECT_LT(t.walked, seconds * game::Pedestrian::kCrossSpeed + 4);
         EXPECT_GT(t.lowest, 0) << "on the pavement, not under it";
+        if (t.lowestOnRoad < 1e9f) {
+            EXPECT_GT(t.lowestOnRoad, -0.05f) << "on the road, not under it";
+        }
         EXPECT_LT(t.highest, 0.6f) << "not up on a roof";
+        crossings += t.crossed;
     }
+    EXPECT_GE(crossings, 8) << "some cross the roads";
 }
 
 }  // namespace

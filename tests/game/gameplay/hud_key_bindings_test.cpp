@@ -73,6 +73,24 @@ TEST_F(KeyBindings, EscapePausesAndResumes) {
     EXPECT_FALSE(gc->Game_Elements.PauseMenu->activeSelf());
 }
 
+// O opens the settings from the pause menu (and does nothing in the city), Escape saves them
+// and goes back to the pause menu.
+TEST_F(KeyBindings, OOpensTheSettingsFromThePauseMenu) {
+    GameObject& settings = scene.object("GameDialogues/SettingsPanel");
+    tap(Key::O);
+    EXPECT_FALSE(settings.activeSelf()) << "not from the city";
+    EXPECT_FLOAT_EQ(scene.timeScale(), 1);
+    tap(Key::Escape);
+    ASSERT_TRUE(gc->Game_Elements.PauseMenu->activeSelf());
+    tap(Key::O);
+    EXPECT_TRUE(settings.activeSelf());
+    EXPECT_FALSE(gc->Game_Elements.PauseMenu->activeSelf());
+    EXPECT_FLOAT_EQ(scene.timeScale(), 0);
+    tap(Key::Escape);
+    EXPECT_FALSE(settings.activeSelf());
+    EXPECT_TRUE(gc->Game_Elements.PauseMenu->activeSelf());
+}
+
 TEST_F(KeyBindings, JumpConfirmsTheDialogsFirstChoice) {
     tap(Key::Escape);
     ASSERT_TRUE(gc->Game_Elements.PauseMenu->activeSelf());

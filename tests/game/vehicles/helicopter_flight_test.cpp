@@ -262,17 +262,17 @@ TEST_F(Flight, CTogglesBetweenTheOutsideAndTheCockpitCamera) {
     auto seen = [&] { return &Camera::main(game.world())->gameObject(); };
     EXPECT_EQ(seen(), &scene.object("HelicopterCamera"));
     auto* cockpit = gc->HelicopterCanvas->getComponent<GameCanvas>()->CockpitUI.get();
-    EXPECT_EQ(cockpit->position.y, 150);
+    EXPECT_TRUE(cockpit->gameObject().activeSelf()) << "the height box outside";
     input().setKey(Key::C, true);
     game.step(1);
     input().setKey(Key::C, false);
     game.step(2);
     EXPECT_EQ(seen(), &scene.object("Helicopter/CockpitCamera"));
-    EXPECT_EQ(cockpit->position.y, -50);
+    EXPECT_FALSE(cockpit->gameObject().activeSelf()) << "put away in the cockpit";
     ASSERT_TRUE(game.click("VehicleHud/HelicopterCanvas/CameraButton"));
     game.step(1);
     EXPECT_EQ(seen(), &scene.object("HelicopterCamera"));
-    EXPECT_EQ(cockpit->position.y, 150);
+    EXPECT_TRUE(cockpit->gameObject().activeSelf());
 }
 
 TEST_F(Flight, TheHudShowsHeightFuelAndHealth) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
+#include "game/gameplay/game_controller.h"
+#include "game/vehicles/helicopter_controller.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "tests/support/headless_game.h"
 
@@ -75,6 +80,49 @@ TEST_F(HeightOverGround, SetWhenItWakes) {
     game.step(1);
     EXPECT_EQ(HelicopterStats::instancce, nullptr);
 }
+
+// A contact costs health only when it is a crash: fast enough, with the officer aboard and the
+// throttle high; once, until a trigger volume is left.
+struct Knock {
+    const char* name;
+    float speed;  // m/s into the contact
+    bool aboard;
+    float throttle;  // EffectiveHeight
+    float healthAfterTwo;
+};
+
+void PrintTo(const Knock& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class Knocks : public ::testing::TestWithParam<Knock> {};
+
+TEST_P(Knocks, CostHealthOnlyAsACrash) {
+    const Knock& k = GetParam();
+    HeadlessGame game;
+    World& w = game.world();
+    auto& gc = w.createObject("GameController").addComponent<game::GameController>();
+    gc.mode = k.aboard ? game::VehicleMode::Helicopter : game::VehicleMode::OnFoot;
+    GameObject& heli = w.createObject("Helicopter");
+    auto& flight = heli.addComponent<game::HelicopterController>();
+    auto& stats = heli.addComponent<HelicopterStats>();
+    game.step(1);
+    flight.EffectiveHeight = k.throttle;
+    Collision c;
+    c.relativeVelocity = {0, -k.speed, 0};
+    stats.onCollisionEnter(c);
+    stats.onCollisionEnter(c);
+    EXPECT_FLOAT_EQ(stats.HeliCurrentHealth, k.healthAfterTwo) << "the second waits for a trigger";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, Knocks,
+                         ::testing::Values(Knock{"ACrash", 6, true, 100, 90},
+                                           Knock{"JustFastEnough", 2.5f, true, 100, 90},
+                                           Knock{"RockingOnTheSkids", 0.2f, true, 100, 100},
+                                           Knock{"JustTooSlow", 2.4f, true, 100, 100},
+                                           Knock{"NobodyAboard", 6, false, 100, 100},
+                                           Knock{"ThrottleLow", 6, true, 50, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bl::test

@@ -145,5 +145,60 @@ TEST_F(TrafficTest, WreckedCarMadeKinematicStaysPut) {
     EXPECT_GT(Vector3::distance(car.transform().position(), at), 5);
 }
 
+// A person out on the road ahead of a car driving east along the ring's south side (lane 0,
+// z = -60): the car holds back for one in its lane, and drives on once they are off the road.
+TEST_F(TrafficTest, CarsStopForAPersonInTheirLaneAndDriveOnWhenTheyAreOff) {
+    enum class Then { Nothing, StepOff, Gone };
+    struct Case {
+        const char* what;
+        float x, z;  // the person, on the road
+        bool stops;
+        Then then;
+    };
+    const Case cases[] = {
+        {"in the lane ahead", 20, -60, true, Then::StepOff},
+        {"on the lane's edge", 20, -61.8f, true, Then::Gone},
+        {"on the next lane over", 20, -63.6f, false, Then::Nothing},
+        {"behind the car", -54, -60, false, Then::Nothing},
+    };
+    spawner->count = 1;
+    game.step(2);
+    TrafficCar& car = *spawner->cars()[0];
+    Traffic& traffic = Traffic::of(game.engine());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        car.placeOnLane(0, 5);
+        GameObject& person = game.world().createObject("Person");
+        person.transform().setPosition({c.x, 0, c.z});
+        traffic.addWalker(person);
+        traffic.addWalker(person);
+        ASSERT_EQ(traffic.walkers().size(), 1u) << "told once";
+        // Up to speed, then close: it stops well short, or passes.
+        float least = 1e9f;
+        for (int i = 0; i < 60 * 10; ++i) {
+            game.step(1);
+            const Vector3 p = car.transform().position();
+            if (p.x < c.x) least = std::min(least, c.x - p.x);
+        }
+        if (c.stops) {
+            EXPECT_LT(std::fabs(car.speed()), 1);
+            EXPECT_TRUE(car.blocked());
+            EXPECT_GT(least, 2.2f + 4) << "the bumper a safe gap short";
+            EXPECT_LT(least, 2.2f + 12);
+        } else {
+            EXPECT_GT(car.speed(), 15);
+        }
+        if (c.then == Then::StepOff) traffic.removeWalker(person);
+        if (c.then != Then::Nothing) game.world().destroy(person);
+        game.runFor(5);
+        EXPECT_GT(car.speed(), 15) << "on its way";
+        if (c.then == Then::Nothing) {
+            traffic.removeWalker(person);
+            game.world().destroy(person);
+        }
+        game.step(1);
+    }
+}
+
 }  // namespace
 }  // namespace bl::traffic

@@ -46,11 +46,11 @@ class SceneRenderer {
         // False draws every primitive with its own call: the naive way, kept to measure
         // against.
         bool batching = true;
+        // Replaces the player's graphics level (benchmarks).
+        std::optional<GraphicsSettings> settings;
         // False draws the static scenery into the sun's map every frame instead of keeping it
         // while nothing of it moved (to compare against).
         bool reuseShadows = true;
-        // Replaces the player's graphics level (benchmarks).
-        std::optional<GraphicsSettings> settings;
     };
 
     SceneRenderer() = default;

@@ -35,6 +35,11 @@ std::uint64_t bits(float f) {
     return u;
 }
 
+// Where flat and large chunks start in the drawing order: within a float's exact range, so
+// distances still tell chunks of one kind apart.
+constexpr float kFlatOrder = 1e5f;
+constexpr float kLargeOrder = 1e7f;
+
 // From `eye` to the nearest point of the chunk's bounds.
 float distanceTo(const BatchChunk& c, Vector3 eye) {
     Vector3 nearest{std::clamp(eye.x, c.min.x, c.max.x), std::clamp(eye.y, c.min.y, c.max.y),
@@ -105,10 +110,11 @@ std::vector<BatchChunk> StaticBatch::merge(const std::vector<const MeshRenderer*
         float height = r->size.y * r->transform().lossyScale().y;
         bool flat = r->model.empty() && height <= 0.3f;
         bool casts = r->castShadows && !flat;
-        // Things larger than a square get chunks of their own, drawn after the rest.
+        // Things larger than a square get chunks of their own, by the square of their centre,
+        // drawn after the rest.
         bool large = b.radius > kCellSize;
-        int cx = large ? 0 : static_cast<int>(std::floor(b.center.x / kCellSize));
-        int cz = large ? 0 : static_cast<int>(std::floor(b.center.z / kCellSize));
+        int cx = static_cast<int>(std::floor(b.center.x / kCellSize));
+        int cz = static_cast<int>(std::floor(b.center.z / kCellSize));
         RenderQueue::expand(*r, still, 0, [&](MeshKey key, const Matrix4& m, const SurfaceLook& s) {
             MeshKey coarse = key;
             coarse.coarse = true;
@@ -227,15 +233,16 @@ std::optional<float> StaticBatch::drawOrder(const BatchChunk& c, const FrameView
     float radius = (c.max - c.min).magnitude() * 0.5f;
     if (shadowPass) {
         if (!c.castsShadows || !view.shadowFrustum.intersectsSphere(center, radius)) return {};
-        return c.large ? 1e9f + radius : 0.0f;
+        return c.large ? kLargeOrder + radius : 0.0f;
     }
     if (!view.frustum.intersectsSphere(center, radius)) return {};
     float distance = distanceTo(c, view.eye);
     if (distance > view.cullDistance[static_cast<std::size_t>(std::clamp(c.layer, 0, 31))]) {
         return {};
     }
-    if (c.large) return 1e9f + radius;
-    return c.flat ? 1e8f + distance : distance;
+    // Large ones smallest first (the ground under everything last), then nearest first.
+    if (c.large) return kLargeOrder + std::round(radius) * 1000 + std::min(distance, 999.0f);
+    return c.flat ? kFlatOrder + distance : distance;
 }
 
 void StaticBatch::draw(const FrameView& view, bool shadowPass,

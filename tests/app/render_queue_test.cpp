@@ -250,9 +250,18 @@ TEST_F(LayerDistances, DropStaticChunksOfTheirLayerBeyondThem) {
     chunk.min = {-5, 0, 40};
     chunk.max = {5, 0.2f, 50};
     EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), flatNear) << "nearest first";
+    const float flatFar = *app::StaticBatch::drawOrder(chunk, view, false);
+    chunk.min.z = 39;
+    EXPECT_LT(*app::StaticBatch::drawOrder(chunk, view, false), flatFar) << "a metre nearer";
     chunk.large = true;
-    EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), flatNear + 1e6f)
-        << "large chunks go last";
+    const float large = *app::StaticBatch::drawOrder(chunk, view, false);
+    EXPECT_GT(large, flatNear + 1e6f) << "large chunks go last";
+    chunk.min.z = 40;
+    EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), large)
+        << "among large ones about as wide, a metre further is later";
+    chunk.min.x = -50;
+    EXPECT_GT(*app::StaticBatch::drawOrder(chunk, view, false), large + 1000)
+        << "a wider one after, however near";
     chunk.min = {-5, 0, -30};
     chunk.max = {5, 10, -20};
     EXPECT_FALSE(app::StaticBatch::drawOrder(chunk, view, false).has_value()) << "behind";

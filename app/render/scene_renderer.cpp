@@ -63,7 +63,8 @@ bool SceneRenderer::init() {
 bool SceneRenderer::buildLit(std::size_t build) {
     if (litState_[build] != LitState::NotBuilt) return litState_[build] == LitState::Built;
     const char* classes[kSurfaceClasses] = {"MATTE", "GLOSSY", "WATER"};
-    const char* shadows[3] = {"", "#define SHADOWS\n", "#define SHADOWS\n#define SOFT_SHADOWS\n"};
+    const char* shadows[kBuilds] = {
+        "", "#define SHADOWS\n", "#define SHADOWS\n#define SOFT_SHADOWS\n", "#define VERTEX_LIT\n"};
     litState_[build] = LitState::Built;
     for (std::size_t i = 0; i < kSurfaceClasses; ++i) {
         std::string prefix =
@@ -181,7 +182,9 @@ void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool sha
         if (!shadowPass && (first || key.first != current)) lit(key.first, shadowed).use();
         first = false;
         current = key.first;
-        GpuMesh& m = mesh(key.second);
+        MeshKey k = key.second;
+        k.coarse = k.coarse || coarseModels_;
+        GpuMesh& m = mesh(k);
         if (options_.batching) {
             m.drawInstanced(instances);
             ++stats_.drawCalls;
@@ -223,6 +226,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
         return;
     }
     GraphicsSettings settings = settingsFor(engine);
+    coarseModels_ = settings.coarseModels;
     FrameView view = makeView(engine, width, height, settings);
     double now = engine.time().time();
     auto dt = static_cast<float>(std::clamp(now - lastTime_, 0.0, 0.25));
@@ -260,12 +264,12 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.texture() : 0);
-    shadowBuild_ = !view.shadows ? 0 : (view.softShadows ? 2 : 1);
+    shadowBuild_ = view.shadows ? (view.softShadows ? 2 : 1) : settings.vertexLit ? kVertexLit : 0;
     // A build the GPU refuses (its compiler's message is in the log) falls back to the first.
     if (!buildLit(shadowBuild_)) shadowBuild_ = kFirstBuild;
     // Without shadows the plain build is the frame's build; with them, what lies beyond the
     // map's reach is drawn with it too.
-    plainBuild_ = shadowBuild_ == 0 || buildLit(0) ? 0 : shadowBuild_;
+    plainBuild_ = view.shadows && buildLit(0) ? 0 : shadowBuild_;
     for (Shader& program : lit_[shadowBuild_])
         setLitUniforms(program, view);
     if (plainBuild_ != shadowBuild_) {

@@ -77,17 +77,20 @@ class SceneRenderer {
     void drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed = true);
     void shadowPass(const FrameView& view, GLuint framebuffer, int width, int height);
 
-    // Compiles the lit programs of `build` (0 no, 1 hard, 2 soft shadows) once; false when the
-    // GPU refused them.
+    // Compiles the lit programs of `build` (0 no, 1 hard, 2 soft shadows, 3 no shadows and lit
+    // at the vertices) once; false when the GPU refused them.
     bool buildLit(std::size_t build);
     static constexpr std::size_t kFirstBuild = 1;
+    static constexpr std::size_t kVertexLit = 3, kBuilds = 4;
     enum class LitState { NotBuilt, Built, Failed };
 
     Options options_;
-    std::array<std::array<Shader, kSurfaceClasses>, 3> lit_;
-    std::array<LitState, 3> litState_{LitState::NotBuilt, LitState::NotBuilt, LitState::NotBuilt};
+    std::array<std::array<Shader, kSurfaceClasses>, kBuilds> lit_;
+    std::array<LitState, kBuilds> litState_{LitState::NotBuilt, LitState::NotBuilt,
+                                            LitState::NotBuilt, LitState::NotBuilt};
     std::size_t shadowBuild_ = 0;
     std::size_t plainBuild_ = 0;
+    bool coarseModels_ = false;  // this frame draws whatever moves with the coarse meshes
     Shader depth_;
     SkyDrawer sky_;
     LineDrawer lines_;

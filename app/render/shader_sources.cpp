@@ -6,9 +6,14 @@ namespace bl::app::shaders {
 // a software renderer small. The lit programs come in three builds: MATTE (most of a city:
 // sun, sky light, shadow and fog), GLOSSY (paint, glass and lamps add highlights, sky
 // reflections and glow) and WATER (moving ripples on top of GLOSSY), each without shadows,
-// with SHADOWS, or with SHADOWS and SOFT_SHADOWS.
+// with SHADOWS, or with SHADOWS and SOFT_SHADOWS. The weakest level's build, VERTEX_LIT, lights
+// GLOSSY and WATER at their vertices as MATTE is (no highlights, reflections or sparkle): each
+// pixel is left its colour, light, glow and fog.
 
 const char* const litVertex = R"(
+#if defined(MATTE) || defined(VERTEX_LIT)
+#define LIT_AT_VERTICES
+#endif
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -28,7 +33,7 @@ uniform vec3 u_ambientGround;
 #ifdef SHADOWS
 out vec3 v_shadow;
 #endif
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
 // Matt surfaces are lit at their vertices: the city's faces are flat, so this is exact there
 // and leaves a few multiplications per pixel.
 out vec3 v_skyLit;
@@ -51,7 +56,7 @@ void main() {
     vec3 s2 = vec3(dot(a_model0.xyz, a_model0.xyz), dot(a_model1.xyz, a_model1.xyz),
                    dot(a_model2.xyz, a_model2.xyz));
     vec3 n = normalize(mat3(model) * (a_normal / max(s2, vec3(1e-8))));
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
     v_skyLit = a_color.rgb * mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     v_sunLit = a_color.rgb * u_sunColor * max(dot(n, u_sunDirection), 0.0);
     v_height = world.y;
@@ -75,10 +80,13 @@ void main() {
 
 const char* const litFragment = R"(
 precision highp float;
+#if defined(MATTE) || defined(VERTEX_LIT)
+#define LIT_AT_VERTICES
+#endif
 #ifdef SHADOWS
 in vec3 v_shadow;
 #endif
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
 in vec3 v_skyLit;
 in vec3 v_sunLit;
 in float v_height;
@@ -138,14 +146,20 @@ float openness(float height) {
 }
 
 void main() {
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
     // Fog by the view depth, from the depth buffer's value: nothing to interpolate.
     float depth = u_depthToDistance.x / (u_depthToDistance.y - gl_FragCoord.z * u_depthToDistance.z);
     // Faces turned from the sun have nothing for a shadow to take away.
     float sun = v_sunLit.r + v_sunLit.g + v_sunLit.b > 0.0 ? sunShadow() : 1.0;
     vec3 color = v_skyLit * openness(v_height) + v_sunLit * sun;
     float fog = clamp((depth * depth - u_fog.x) * u_fog.y, 0.0, 1.0);
+#ifdef MATTE
     o_color = vec4(mix(color, u_fogColor, fog), 1.0);
+#else
+    color += v_emission;
+    color = color / (1.0 + color * 0.12);
+    o_color = vec4(mix(color, u_fogColor, fog), v_alpha);
+#endif
 #else
     vec3 n = v_normal;
 #ifdef WATER

@@ -88,6 +88,17 @@ TEST_F(CloseUp, OrbitsTheVehicleOnShowUntilClosedAndGoesBackToItsBay) {
                                ->transform();
     EXPECT_LT((game.object("GarageCamera").transform().position() - bay.position()).magnitude(),
               0.05f);
+    // There the arrows pick a vehicle and leave the closed orbit where it was.
+    const float yaw = orbit().Rotation.RoationMinMax.x;
+    const float distance = orbit().Rotation.desiredDistance;
+    game.engine().input().setKey(Key::Right, true);
+    game.runFor(0.5);
+    game.engine().input().setKey(Key::Right, false);
+    game.engine().input().setKey(Key::W, true);
+    game.runFor(0.5);
+    game.engine().input().setKey(Key::W, false);
+    EXPECT_EQ(orbit().Rotation.RoationMinMax.x, yaw);
+    EXPECT_EQ(orbit().Rotation.desiredDistance, distance);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ bool SceneRenderer::init() {
 bool SceneRenderer::buildLit(std::size_t build) {
     if (litState_[build] != LitState::NotBuilt) return litState_[build] == LitState::Built;
     const char* classes[kSurfaceClasses] = {"MATTE", "GLOSSY", "WATER"};
-    const char* shadows[kFogless] = {"", "#define SHADOWS\n",
-                                     "#define SHADOWS\n#define SOFT_SHADOWS\n"};
+    const char* shadows[kFogless] = {
+        "", "#define SHADOWS\n", "#define SHADOWS\n#define SOFT_SHADOWS\n", "#define VERTEX_LIT\n"};
     litState_[build] = LitState::Built;
     for (std::size_t i = 0; i < kSurfaceClasses; ++i) {
         std::string prefix = std::string("#version 300 es\n#define ") + classes[i] + "\n" +
@@ -192,7 +192,9 @@ void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool sha
         if (!shadowPass && (first || key.first != current)) lit(key.first, shadowed).use();
         first = false;
         current = key.first;
-        GpuMesh& m = mesh(key.second);
+        MeshKey k = key.second;
+        k.coarse = k.coarse || coarseModels_;
+        GpuMesh& m = mesh(k);
         if (options_.batching) {
             m.drawInstanced(instances);
             ++stats_.drawCalls;
@@ -245,6 +247,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
         return;
     }
     GraphicsSettings settings = settingsFor(engine);
+    coarseModels_ = settings.coarseModels;
     FrameView view = makeView(engine, width, height, settings);
     view_ = &view;
     ++frame_;
@@ -284,12 +287,12 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.texture() : 0);
-    shadowBuild_ = !view.shadows ? 0 : (view.softShadows ? 2 : 1);
+    shadowBuild_ = view.shadows ? (view.softShadows ? 2 : 1) : settings.vertexLit ? kVertexLit : 0;
     // A build the GPU refuses (its compiler's message is in the log) falls back to the first.
     if (!buildLit(shadowBuild_)) shadowBuild_ = kFirstBuild;
     // Without shadows the plain build is the frame's build; with them, what lies beyond the
     // map's reach is drawn with it too.
-    plainBuild_ = shadowBuild_ == 0 || buildLit(0) ? 0 : shadowBuild_;
+    plainBuild_ = view.shadows && buildLit(0) ? 0 : shadowBuild_;
     if (options_.batching) {
         staticBatch_.draw(view, false, [this](const ChunkProgram& p) {
             lit(p.surface, p.shadowed, p.fogged).use();

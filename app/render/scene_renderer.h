@@ -81,11 +81,13 @@ class SceneRenderer {
     void drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed = true);
     void shadowPass(const FrameView& view, GLuint framebuffer, int width, int height);
 
-    // Compiles the lit programs of `build` once (0 no, 1 hard, 2 soft shadows, with fog; the
-    // same plus kFogless without); false when the GPU refused them.
+    // Compiles the lit programs of `build` once (0 no, 1 hard, 2 soft shadows, 3 no shadows and
+    // lit at the vertices, with fog; the same plus kFogless without); false when the GPU
+    // refused them.
     bool buildLit(std::size_t build);
     static constexpr std::size_t kFirstBuild = 1;
-    static constexpr std::size_t kFogless = 3;
+    static constexpr std::size_t kVertexLit = 3;
+    static constexpr std::size_t kFogless = 4;
     enum class LitState { NotBuilt, Built, Failed };
     struct LitProgram {
         Shader shader;
@@ -97,6 +99,7 @@ class SceneRenderer {
     std::array<LitState, 2 * kFogless> litState_{};
     std::size_t shadowBuild_ = 0;
     std::size_t plainBuild_ = 0;
+    bool coarseModels_ = false;        // this frame draws whatever moves with the coarse meshes
     const FrameView* view_ = nullptr;  // during `render`
     std::uint64_t frame_ = 0;
     Shader depth_;

@@ -7,9 +7,14 @@ namespace bl::app::shaders {
 // sun, sky light, shadow and fog), GLOSSY (paint, glass and lamps add highlights, sky
 // reflections and glow) and WATER (moving ripples on top of GLOSSY), each without shadows,
 // with SHADOWS, or with SHADOWS and SOFT_SHADOWS, and each with FOG or, for what lies wholly
-// nearer than where the fog starts, without it.
+// nearer than where the fog starts, without it. The weakest level's build, VERTEX_LIT, lights
+// GLOSSY and WATER at their vertices as MATTE is (no highlights, reflections or sparkle): each
+// pixel is left its colour, light, glow and fog.
 
 const char* const litVertex = R"(
+#if defined(MATTE) || defined(VERTEX_LIT)
+#define LIT_AT_VERTICES
+#endif
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -29,7 +34,7 @@ uniform vec3 u_ambientGround;
 #ifdef SHADOWS
 out vec3 v_shadow;
 #endif
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
 // Matt surfaces are lit at their vertices: the city's faces are flat, so this is exact there
 // and leaves a few multiplications per pixel.
 out vec3 v_skyLit;
@@ -52,7 +57,7 @@ void main() {
     vec3 s2 = vec3(dot(a_model0.xyz, a_model0.xyz), dot(a_model1.xyz, a_model1.xyz),
                    dot(a_model2.xyz, a_model2.xyz));
     vec3 n = normalize(mat3(model) * (a_normal / max(s2, vec3(1e-8))));
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
     v_skyLit = a_color.rgb * mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     v_sunLit = a_color.rgb * u_sunColor * max(dot(n, u_sunDirection), 0.0);
     v_height = world.y;
@@ -76,10 +81,13 @@ void main() {
 
 const char* const litFragment = R"(
 precision highp float;
+#if defined(MATTE) || defined(VERTEX_LIT)
+#define LIT_AT_VERTICES
+#endif
 #ifdef SHADOWS
 in vec3 v_shadow;
 #endif
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
 in vec3 v_skyLit;
 in vec3 v_sunLit;
 in float v_height;
@@ -138,10 +146,14 @@ float openness(float height) {
 }
 
 void main() {
-#ifdef MATTE
+#ifdef LIT_AT_VERTICES
     // Faces turned from the sun have nothing for a shadow to take away.
     float sun = v_sunLit.r + v_sunLit.g + v_sunLit.b > 0.0 ? sunShadow() : 1.0;
     vec3 color = v_skyLit * openness(v_height) + v_sunLit * sun;
+#ifndef MATTE
+    color += v_emission;
+    color = color / (1.0 + color * 0.12);
+#endif
 #ifdef FOG
     // Fog by the view depth, which is the w the rasteriser divides by anyway: nothing to
     // interpolate, and cheaper than working it out from the depth buffer's value.
@@ -149,7 +161,11 @@ void main() {
     float fog = clamp((depth * depth - u_fog.x) * u_fog.y, 0.0, 1.0);
     color = mix(color, u_fogColor, fog);
 #endif
+#ifdef MATTE
     o_color = vec4(color, 1.0);
+#else
+    o_color = vec4(color, v_alpha);
+#endif
 #else
     vec3 n = v_normal;
 #ifdef WATER

@@ -33,6 +33,8 @@ std::optional<GraphicsSettings> GraphicsSettings::forLevel(std::string_view leve
         s.shadowDistance = 0;
         s.shadowsOnScenery = false;
         s.particleDensity = 0.5f;
+        s.vertexLit = true;
+        s.coarseModels = true;
         s.drawDistance = 250;
     } else if (level == "Medium") {
         s.shadows = true;

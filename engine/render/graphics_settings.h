@@ -17,6 +17,13 @@ struct GraphicsSettings {
     // most of a street's pixels.
     bool shadowsOnScenery = true;
     float particleDensity = 1;  // share of each effect's particles drawn, 0..1
+    // Paint, glass, lamps and water are lit at their vertices, as matt surfaces always are: no
+    // highlights, reflections or sparkle, each pixel left its colour, light, glow and fog.
+    bool vertexLit = false;
+    // Cars, props and passers-by are drawn with the coarse meshes static scenery always uses
+    // (round parts of 10 sides, not 18): a software renderer shades every vertex of every
+    // instance on the game's thread.
+    bool coarseModels = false;
     // Metres the camera sees at most, fogged out toward the end; 0 leaves the camera's own far
     // clip. A weak device's level draws a shorter street: the far city costs pixels and
     // vertices that a phone's screen barely shows.

@@ -53,7 +53,9 @@ void OffscreenFrame::SetUp() {
     window_ = app::GlWindow::open(app::GlWindow::Mode::Offscreen, kWidth, kHeight, false, "test");
     if (!window_) GTEST_SKIP() << "no offscreen OpenGL ES 3.0 context on this machine";
     presenter_ = std::make_unique<app::Presenter>();
-    if (!presenter_->init(*window_)) GTEST_SKIP() << "the GPU cannot run the game's shaders";
+    // An OpenGL ES 3.0 context runs every program of the game: one that does not build fails
+    // the test, it does not skip it.
+    if (!presenter_->init(*window_)) FAIL() << "the renderer did not start (see the log)";
 }
 
 void OffscreenFrame::TearDown() {

@@ -19,6 +19,7 @@
 #include "content/scenes/scene_registry.h"
 #include "engine/app/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models.h"
 #include "engine/render/quality_settings.h"
@@ -291,6 +292,69 @@ TEST_F(Screenshot, LowLeavesOutWhatLiesPastItsDrawDistance) {
     }
     // Medium's instances count its shadow casters too: the cull count tells them apart.
     EXPECT_EQ(drawn["Low"].culled, drawn["Medium"].culled + 1);
+}
+
+// Low lights paint, glass and lamps at their vertices, as matt surfaces always are: a glossy
+// ball lit from behind the camera keeps its lit colour but loses the highlight Medium gives it,
+// and a lamp's glow is kept whole. What moves is drawn coarse there: the ball has fewer sides,
+// so it covers fewer pixels.
+TEST_F(Screenshot, LowLightsPaintAtItsVerticesAndKeepsTheGlow) {
+    game.world().createObject("Lighting").addComponent<SceneLighting>();
+    GameObject& sun = game.world().createObject("Sun");
+    sun.transform().setRotation(Quaternion::euler(20, 0, 0));
+    sun.addComponent<Light>().intensity = 1.0f;
+    GameObject& eye = game.world().createObject("Camera");
+    eye.transform().setPosition({0, 1.5f, -6});
+    eye.transform().lookAt({0, 1.5f, 0});
+    eye.addComponent<Camera>();
+    GameObject& ball = game.world().createObject("Ball");
+    ball.transform().setPosition({0, 1.5f, 0});
+    auto& paint = ball.addComponent<MeshRenderer>();
+    paint.shape = Shape::Sphere;
+    paint.size = {2, 2, 2};
+    paint.setSharedMaterial(makeMaterial("Paint", Color::hex(0xb02020)));
+    paint.material().setFloat("_Glossiness", 1);
+    GameObject& lamp = game.world().createObject("Lamp");
+    lamp.transform().setPosition({0, 4, 0});
+    auto& glow = lamp.addComponent<MeshRenderer>();
+    glow.size = {1.2f, 1.2f, 1.2f};
+    glow.setSharedMaterial(makeMaterial("Lamp", Color::hex(0x101010)));
+    glow.material().setColor("_EmissionColor", Color::hex(0x30d040));
+    game.step(1);
+    const Rect body{540, 260, 200, 200}, bulb{600, 70, 80, 60}, around{520, 240, 240, 240};
+    struct Seen {
+        int brightest = 0;  // of the ball's pixels, red + green + blue
+        int covered = 0;    // red pixels around the ball
+        std::array<float, 3> body, bulb;
+    };
+    std::map<std::string, Seen> seen;
+    for (const char* level : {"Medium", "Low"}) {
+        game.engine().quality().setLevel(level);
+        Picture p = shoot(game.engine(), std::string("gloss_") + level);
+        Seen& s = seen[level];
+        for (int y = static_cast<int>(body.y); y < body.y + body.height; ++y) {
+            for (int x = static_cast<int>(body.x); x < body.x + body.width; ++x) {
+                const auto c = p.at(x, y);
+                s.brightest = std::max(s.brightest, c[0] + c[1] + c[2]);
+            }
+        }
+        for (int y = static_cast<int>(around.y); y < around.y + around.height; ++y) {
+            for (int x = static_cast<int>(around.x); x < around.x + around.width; ++x) {
+                const auto c = p.at(x, y);
+                s.covered += c[0] > c[2] + 20;
+            }
+        }
+        s.body = p.mean(body);
+        s.bulb = p.mean(bulb);
+    }
+    EXPECT_GT(seen["Medium"].brightest, 450) << "Medium shows the sun's highlight";
+    EXPECT_LT(seen["Low"].brightest, seen["Medium"].brightest - 100) << "Low shows none";
+    EXPECT_GT(seen["Low"].body[0], 100) << "the ball is lit";
+    EXPECT_GT(seen["Low"].body[0], seen["Low"].body[1] * 2) << "and red";
+    EXPECT_LT(difference(seen["Low"].bulb, seen["Medium"].bulb), 12) << "the glow is the same";
+    EXPECT_GT(seen["Low"].bulb[1], 150);
+    EXPECT_LT(seen["Low"].covered, seen["Medium"].covered * 0.98) << "the ball is coarse at Low";
+    EXPECT_GT(seen["Low"].covered, seen["Medium"].covered * 0.9);
 }
 
 // The sky dome stops short well below the horizon: looking down at no ground shows the sky's

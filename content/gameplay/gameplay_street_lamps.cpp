@@ -45,27 +45,30 @@ void buildStreetLamps(GameplayBuild& b, bool renderers) {
     bl::World& world = b.world;
     bl::GameObject& lamps = world.createObject("StreetLamps");
     bl::GameObject& pools = world.createObject("LampLight");
+    // The lamps stand headless too: a vehicle runs into their posts.
+    bl::MaterialRef glow;
     if (renderers) {
         // One warm, see-through material for every pool, so they draw together.
-        bl::MaterialRef glow = bl::makeMaterial("LampPool", bl::Color::hex(0xffd27a, 0.32f));
+        glow = bl::makeMaterial("LampPool", bl::Color::hex(0xffd27a, 0.32f));
         glow->setColor("_EmissionColor", bl::Color::hex(0xffc060));
-        for (const CityLayout::Spawn& at : streetLampSpots()) {
-            bl::GameObject& lamp = world.createObject("StreetLamp", &lamps.transform());
-            lamp.setLayer(CityLayout::kStreetPropLayer);
-            lamp.transform().setPositionAndRotation(at.position, at.rotation);
-            auto& r = lamp.addComponent<bl::MeshRenderer>();
-            r.model = bl::models::streetLamp;
-            r.castShadows = false;
+    }
+    for (const CityLayout::Spawn& at : streetLampSpots()) {
+        bl::GameObject& lamp = world.createObject("StreetLamp", &lamps.transform());
+        lamp.setLayer(CityLayout::kStreetPropLayer);
+        lamp.transform().setPositionAndRotation(at.position, at.rotation);
+        if (!renderers) continue;
+        auto& r = lamp.addComponent<bl::MeshRenderer>();
+        r.model = bl::models::streetLamp;
+        r.castShadows = false;
 
-            bl::GameObject& pool = world.createObject("Pool", &pools.transform());
-            pool.setLayer(CityLayout::kStreetPropLayer);
-            pool.transform().setPosition(at.position + at.rotation * Vector3{0, 0.015f, kArm});
-            auto& disc = pool.addComponent<bl::MeshRenderer>();
-            disc.shape = bl::Shape::Cylinder;
-            disc.size = {kPool, 0.02f, kPool};
-            disc.castShadows = false;
-            disc.setSharedMaterial(glow);
-        }
+        bl::GameObject& pool = world.createObject("Pool", &pools.transform());
+        pool.setLayer(CityLayout::kStreetPropLayer);
+        pool.transform().setPosition(at.position + at.rotation * Vector3{0, 0.015f, kArm});
+        auto& disc = pool.addComponent<bl::MeshRenderer>();
+        disc.shape = bl::Shape::Cylinder;
+        disc.size = {kPool, 0.02f, kPool};
+        disc.castShadows = false;
+        disc.setSharedMaterial(glow);
     }
     pools.setActive(false);
     if (bl::GameObject* clock = world.findIncludingInactive("DayNight")) {

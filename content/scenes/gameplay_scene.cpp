@@ -31,6 +31,7 @@
 #include "content/gameplay/pursuit_tools.h"
 #include "content/gameplay/service_panels.h"
 #include "content/gameplay/speed_trials.h"
+#include "content/gameplay/street_furniture.h"
 #include "content/gameplay/street_props.h"
 #include "content/gameplay/world_hazards.h"
 #include "content/missions/air_sea_levels.h"
@@ -385,6 +386,7 @@ void buildGameplayScene(bl::World& world, const GameplaySceneOptions& options) {
     buildPedestrians(b, options.pedestrians);
     buildDayNight(b);
     buildStreetLamps(b, options.renderers);
+    buildStreetFurniture(b, options.renderers);
     buildDrawDistance(world, {cameras, helicopter, cockpitCamera, sun, roadworks, cars});
     const OnFootHud onFootHud = buildOnFootHud(b);
     buildPetPlay(b, onFootHud.page);

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
@@ -411,6 +412,7 @@ bool Pedestrian::pushedOut() {
 }
 
 void Pedestrian::knocked(const bl::Rigidbody& by) {
+    bl::logInfo(gameObject().name(), " knocked down by ", by.gameObject().name());
     afterKnock_ = onRoad_ ? State::Crossing : State::Hurrying;
     state_ = State::Knocked;
     stateTime_ = 0;
@@ -437,7 +439,12 @@ void Pedestrian::knockedStep() {
     const float dt = engine().time().deltaTime();
     if (stateTime_ < kThrowSeconds) {
         const float slowing = 1 - stateTime_ / kThrowSeconds;
-        transform().setPosition(transform().position() + throwTo_ * (kThrowSpeed * slowing * dt));
+        Vector3 next = transform().position() + throwTo_ * (kThrowSpeed * slowing * dt);
+        // Never into the buildings: it stops against their walls.
+        const Vector3 fromCentre = next - pavement.centre;
+        if (std::max(std::abs(fromCentre.x), std::abs(fromCentre.z)) < pavement.inner + kBodyRadius)
+            next = pavement.clamp(next, kBodyRadius);
+        transform().setPosition(next);
         if (!lying_ && stateTime_ > kThrowSeconds * 0.4f) {
             lying_ = true;
             transform().setRotation(
@@ -452,7 +459,14 @@ void Pedestrian::knockedStep() {
     state_ = afterKnock_;
     stateTime_ = 0;
     if (!agent_) return;
-    agent_->warp(transform().position());
+    // Back on the navigation mesh where it lies, at the height it stood (the mesh's own surface
+    // lies a little over the pavement's).
+    const Vector3 lay = transform().position();
+    if (agent_->warp(lay)) {
+        Vector3 on = transform().position();
+        on.y = lay.y;
+        transform().setPosition(on);
+    }
     agent_->speed = kHurrySpeed;
     agent_->isStopped = false;
     agent_->setDestination(state_ == State::Crossing ? crossing_.onto : corner(nextCorner));

@@ -34,7 +34,9 @@ int EmojiTrue::drawAgainst(const char* key, int count) {
 }
 
 void EmojiTrue::onCollisionEnter(const bl::Collision& collision) {
-    if (isPlayer(collision)) knocked();
+    if (reactsToCollisions && isPlayer(collision) &&
+        collision.relativeVelocity.magnitude() >= crashSpeed)
+        knocked();
 }
 
 void EmojiTrue::knocked() {
@@ -70,6 +72,13 @@ void EmojiTrue::EmojiRoutine() {
     if (RandomEmoji >= static_cast<int>(Emoji.size())) return;
     bl::Ref<bl::GameObject> shown = Emoji[static_cast<std::size_t>(RandomEmoji)];
     if (!shown) return;
+    if (bl::GameObject* holder = faceHolder.get()) {
+        // Shared: the face another object still shows goes with the holder.
+        for (const bl::Ref<bl::GameObject>& face : Emoji) {
+            if (face) face->setActive(false);
+        }
+        holder->transform().setPosition(transform().position() + bl::Vector3{0, faceHeight, 0});
+    }
     shown->setActive(true);
     invoke("HideEmoji", kEmojiSeconds, [shown] {
         if (shown) shown->setActive(false);

@@ -21,6 +21,15 @@ class EmojiTrue : public bl::Component {
     int RandomNumber = 0;                        // the crash sound drawn last, 0..5
     int RandomEmoji = 0;                         // the emoji drawn last, 0..2
     bool isSoundPlaying = false;
+    // Metres per second of impact below which a knock sets nothing off (a nudge); 0, every one.
+    float crashSpeed = 0;
+    // False when another script on the object says when it was knocked (a street prop, which
+    // reacts once until it is put back).
+    bool reactsToCollisions = true;
+    // What carries the pictures, when several objects share one set: brought `faceHeight`
+    // metres over this object while one shows. Absent: the pictures stay where they are.
+    bl::Ref<bl::GameObject> faceHolder;
+    float faceHeight = 0;
 
     void onCollisionEnter(const bl::Collision& collision) override;
     // The player's vehicle ran into it (a collision, or a passer-by knocked aside).

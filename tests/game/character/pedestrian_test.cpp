@@ -155,6 +155,11 @@ TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
         {"head-on along the pavement", 0, 18, 0, -8, kCar, 3.5, true, Walls, false, false},
         {"head-on, on the kerb's side", -1.2f, 18, 0, -8, kCar, 3.5, true, Walls, false, false},
         {"head-on, on the walls' side", 1.2f, 18, 0, -8, kCar, 3.5, true, Kerb, false, false},
+        // Either way as good within 10 cm: toward the walls, not into the road.
+        {"head-on, 4 cm on the walls' side", 0.04f, 18, 0, -8, kCar, 3.5, true, Walls, false,
+         false},
+        {"head-on, 15 cm on the walls' side", 0.15f, 18, 0, -8, kCar, 3.5, true, Kerb, false,
+         false},
         {"from behind", 0, -16, 0, 9, kCar, 3.5, true, Walls, false, false},
         {"across from the road", -12, 2.4f, 7, 0, kCar, 2.2, true, Along, false, false},
         {"down the avenue's lane", -6.5f, 18, 0, -12, kCar, 3.5, false, Stayed, false, false},
@@ -477,7 +482,9 @@ TEST_F(PedestrianTest, AVehicleRunningIntoItKnocksItAsideAndNeverThroughIt) {
         float x, z, vx, vz;  // the vehicle's start from it and velocity
         const char* tag;
         bool knocked;
-        bool crash;  // the screen cracks and the street hears it
+        bool crash;           // the screen cracks and the street hears it
+        float y = 0.8f;       // the vehicle's middle over its feet
+        float fromWalls = 3;  // where it walks: metres from the buildings' walls
     };
     const Case cases[] = {
         {"the player's car head-on", 0, 5, 0, -15, "Player", true, true},
@@ -485,10 +492,20 @@ TEST_F(PedestrianTest, AVehicleRunningIntoItKnocksItAsideAndNeverThroughIt) {
         {"the player's motorbike, a glancing blow", 1, 5, 0, -12, "MotorCycle", true, true},
         {"a traffic car", 0, 5, 0, -15, "TrafficCars", true, false},
         {"a car nudging it at walking pace", 0, 2.7f, 0, -0.8f, "Player", false, false},
+        // Thrown toward the buildings from beside them: it gets up on the pavement, not in a
+        // wall.
+        {"the player's car by the walls", -0.6f, 5, 0, -15, "Player", true, true, 0.8f, 1.2f},
+        // A vehicle passing over its head (off a ramp, a helicopter low over the street) does
+        // not touch it; one just low enough does.
+        {"a vehicle gliding 2.8 m over its head", 0, 1, 0, -1.5f, "Player", false, false, 2.8f},
+        {"a vehicle gliding 2 m over its head", 0, 1, 0, -1.5f, "Player", true, true, 2},
     };
     GameplayEvents& events = GameplayEvents::of(game.engine());
+    const Vector3 usual = start;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The west pavement's walls stand 6 m in from its kerb.
+        start = usual + Vector3{3 - c.fromWalls, 0, 0};
         place();
         auto* crash = walker->getComponent<game::EmojiTrue>();
         ASSERT_NE(crash, nullptr);
@@ -501,7 +518,7 @@ TEST_F(PedestrianTest, AVehicleRunningIntoItKnocksItAsideAndNeverThroughIt) {
         const Vector3 p0 = at();
         // Nothing in the way: it keeps on when the pedestrian has gone.
         const Vector3 velocity{c.vx, 0, c.vz};
-        Rigidbody& car = body(p0 + Vector3{c.x, 0.8f, c.z}, velocity);
+        Rigidbody& car = body(p0 + Vector3{c.x, c.y, c.z}, velocity);
         car.setRotation(Quaternion::lookRotation(velocity));
         car.gameObject().setTag(c.tag);
         bool knocked = false, inside = false, lay = false, face = false;
@@ -513,8 +530,11 @@ TEST_F(PedestrianTest, AVehicleRunningIntoItKnocksItAsideAndNeverThroughIt) {
             face = face || walker->emojiShown() >= 0;
             if (walker->lying()) downFor += HeadlessGame::kFrameTime;
             const Vector3 local = car.transform().inverseTransformPoint(at());
-            // The body's middle never inside the vehicle (a little slack for a frame's move).
-            if (std::abs(local.x) < 0.95f && std::abs(local.z) < 2.2f - 0.1f) inside = true;
+            // The body's middle never inside a vehicle on the ground (a little slack for a
+            // frame's move).
+            if (std::abs(local.x) < 0.95f && std::abs(local.z) < 2.2f - 0.1f &&
+                std::abs(local.y) < 1.2f)
+                inside = true;
         }
         EXPECT_EQ(knocked, c.knocked);
         EXPECT_FALSE(inside);
@@ -528,10 +548,17 @@ TEST_F(PedestrianTest, AVehicleRunningIntoItKnocksItAsideAndNeverThroughIt) {
             EXPECT_EQ(walker->state(), State::Hurrying) << "up and off";
             EXPECT_NEAR(walker->transform().up().y, 1, 1e-3f) << "upright";
             EXPECT_TRUE(agent().isOnNavMesh());
+            EXPECT_TRUE(ring.contains(at())) << "up on the pavement, " << at().x - line;
+            EXPECT_NEAR(at().y, p0.y, 0.02f) << "on the ground it walked on";
+            // And it hurries off along the pavement.
+            const Vector3 up = at();
+            game.runFor(0.5);
+            EXPECT_GT(Vector3::distance(at(), up), 1);
         }
         game.world().destroy(car.gameObject());
         game.runFor(3);
     }
+    start = usual;
 }
 
 }  // namespace

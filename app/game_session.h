@@ -22,6 +22,11 @@ class GameSession {
 
     Engine& engine() { return *engine_; }
     const Options& options() const { return options_; }
+    // Where the interface keeps its built font atlas between starts: beside the saves, and
+    // nowhere for a run that keeps its saves in memory.
+    std::filesystem::path fontCacheFile() const {
+        return scratchDir_.empty() ? options_.dataDir / "fonts.cache" : std::filesystem::path();
+    }
 
     // Builds the first scene (the option's, else the splash screen). False with `error` set when
     // the scene does not exist.

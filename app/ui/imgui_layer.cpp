@@ -7,9 +7,9 @@
 
 namespace bl::app {
 
-ImGuiLayer::ImGuiLayer() : atlas_(std::make_unique<ImFontAtlas>()) {
-    atlasBuild_ = std::thread([this] {
-        fontTrouble_ = fonts_.load(*atlas_);
+ImGuiLayer::ImGuiLayer(std::filesystem::path fontCache) : atlas_(std::make_unique<ImFontAtlas>()) {
+    atlasBuild_ = std::thread([this, cache = std::move(fontCache)] {
+        fontTrouble_ = fonts_.load(*atlas_, cache);
         // The GL backend asks for this form; made here, it costs the first frame nothing.
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;

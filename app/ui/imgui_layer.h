@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,8 +20,9 @@ namespace bl::app {
 class ImGuiLayer {
   public:
     // Starts making the font atlas on a thread of its own: it needs no GL context, so the
-    // type is being drawn while the window and the renderer start.
-    ImGuiLayer();
+    // type is being drawn while the window and the renderer start. With a `fontCache` file, an
+    // atlas built before is read from it instead (see `UiFonts::load`).
+    explicit ImGuiLayer(std::filesystem::path fontCache = {});
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;

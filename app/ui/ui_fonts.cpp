@@ -1,11 +1,14 @@
 #include "app/ui/ui_fonts.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <SDL.h>
 
 #include <imgui.h>
+
+#include "app/ui/font_atlas_cache.h"
 
 namespace bl::app {
 
@@ -19,6 +22,14 @@ const ImWchar kLatin[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201E, 0x2022
 const ImWchar kAscii[] = {0x0020, 0x007E, 0};
 
 constexpr float kSizes[] = {18, 24, 32, 44, 60, 80, 100};
+
+// Large type needs no horizontal oversampling and would fill the atlas with it.
+int oversample(float size) {
+    return size >= 40 ? 1 : 2;
+}
+const ImWchar* ranges(float size) {
+    return size >= 70 ? kAscii : kLatin;
+}
 
 // The installed copy beside the executable when there is one, else the system's.
 std::string fontFile(const char* installedName, const char* systemPath) {
@@ -34,7 +45,7 @@ std::string fontFile(const char* installedName, const char* systemPath) {
 
 }  // namespace
 
-std::string UiFonts::load(ImFontAtlas& atlas) {
+std::string UiFonts::load(ImFontAtlas& atlas, const std::filesystem::path& cache) {
     fonts_.clear();
     // The atlas as tall as its glyphs need, not the next power of two: nearly half the pixels
     // to convert and upload before the first frame.
@@ -49,17 +60,38 @@ std::string UiFonts::load(ImFontAtlas& atlas) {
         return std::string("the interface font is missing (") + regular +
                "; install fonts-dejavu-core); using a plain built-in font";
     }
+    // What the atlas is built from, faces and all: a cached atlas is used only for the same.
+    std::string key =
+        std::string("imgui ") + IMGUI_VERSION + "\n" + FontAtlasCache::describeFile(regular) +
+        "\n" + FontAtlasCache::describeFile(bold) + "\n" + std::to_string(atlas.Flags) + "\n";
+    for (float size : kSizes) {
+        key += std::to_string(size) + " " + std::to_string(oversample(size)) + ":";
+        for (const ImWchar* c = ranges(size); *c; ++c)
+            key += " " + std::to_string(*c);
+        key += "\n";
+    }
+    const FontAtlasCache cached(cache, key);
+    if (cached.read(atlas)) {
+        if (atlas.Fonts.Size == 2 * static_cast<int>(std::size(kSizes))) {
+            for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+                const int at = 2 * static_cast<int>(i);
+                fonts_.push_back({kSizes[i], atlas.Fonts[at], atlas.Fonts[at + 1]});
+            }
+            return {};
+        }
+        atlas.Clear();
+        atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    }
     for (float size : kSizes) {
         ImFontConfig config;
-        // Large type needs no horizontal oversampling and would fill the atlas with it.
-        config.OversampleH = size >= 40 ? 1 : 2;
+        config.OversampleH = oversample(size);
         config.OversampleV = 1;
         config.PixelSnapH = true;
-        const ImWchar* ranges = size >= 70 ? kAscii : kLatin;
-        ImFont* r = atlas.AddFontFromFileTTF(regular, size, &config, ranges);
-        ImFont* b = atlas.AddFontFromFileTTF(bold, size, &config, ranges);
+        ImFont* r = atlas.AddFontFromFileTTF(regular, size, &config, ranges(size));
+        ImFont* b = atlas.AddFontFromFileTTF(bold, size, &config, ranges(size));
         if (r && b) fonts_.push_back({size, r, b});
     }
+    if (fonts_.size() == std::size(kSizes) && atlas.Build()) cached.write(atlas);
     if (fonts_.empty()) {
         ImFont* fallback = atlas.AddFontDefault();
         fonts_.push_back({13, fallback, fallback});

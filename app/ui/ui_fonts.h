@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@ namespace bl::app {
 // small caption to a splash title are drawn near their own size and stay sharp.
 class UiFonts {
   public:
-    // Adds the fonts to `atlas` before its texture is built. Without the font files the atlas's
-    // built-in font stands in, and the answer says why (for the log; empty when all is well).
-    // It logs nothing itself, so it may run on a thread of its own.
-    std::string load(ImFontAtlas& atlas);
+    // Fills an empty `atlas` with the fonts and builds it. With a `cache` file, a later start
+    // reads the atlas built from the same font files from it instead, and a build leaves it
+    // there. Without the font files the atlas's built-in font stands in, and the answer says
+    // why (for the log; empty when all is well). It logs nothing itself, so it may run on a
+    // thread of its own.
+    std::string load(ImFontAtlas& atlas, const std::filesystem::path& cache = {});
 
     struct Choice {
         ImFont* font = nullptr;

@@ -22,7 +22,8 @@ class GlWindow;
 // and save it as a PNG.
 class Presenter {
   public:
-    Presenter() = default;
+    // With a `fontCache` file, the interface's font atlas is kept there for the next start.
+    explicit Presenter(std::filesystem::path fontCache = {}) : imgui_(std::move(fontCache)) {}
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;

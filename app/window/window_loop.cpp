@@ -38,7 +38,7 @@ struct OffscreenCamera {
         const Options& o = session.options();
         if (!presenter && !failed) {
             // Made first: its font atlas is drawn while the window opens.
-            presenter = std::make_unique<Presenter>();
+            presenter = std::make_unique<Presenter>(session.fontCacheFile());
             window =
                 GlWindow::open(GlWindow::Mode::Offscreen, o.width, o.height, false, "Bluelight");
             if (!window || !presenter->init(*window)) {
@@ -95,7 +95,7 @@ int runWindow(GameSession& session) {
     const Options& o = session.options();
     Engine& engine = session.engine();
     // The presenter first: its font atlas is drawn while the window opens.
-    auto presenter = std::make_unique<Presenter>();
+    auto presenter = std::make_unique<Presenter>(session.fontCacheFile());
     std::unique_ptr<GlWindow> window =
         GlWindow::open(GlWindow::Mode::Visible, o.width, o.height, o.fullscreen, "Bluelight");
     if (!window || !presenter->init(*window)) {
@@ -224,7 +224,7 @@ int runScreenshot(GameSession& session) {
         if (engine.application().quitRequested()) break;
         session.step(o.frameTime);
     }
-    auto presenter = std::make_unique<Presenter>();
+    auto presenter = std::make_unique<Presenter>(session.fontCacheFile());
     std::unique_ptr<GlWindow> window =
         GlWindow::open(GlWindow::Mode::Offscreen, o.width, o.height, false, "Bluelight");
     bool ok = window && presenter->init(*window);

@@ -42,7 +42,8 @@ void removeFolder(const std::filesystem::path& dir) {
 
 // The game's start as `bluelight --scene MainMenu` makes it, up to its first frame on the
 // screen: the session (saves, services, every scene registered), the presenter (whose font
-// atlas is drawn while the window opens), the window and its GL context, the renderer and
+// atlas is drawn, or from the second start on read from the data folder, while the window
+// opens), the window and its GL context, the renderer and
 // interface, the sound device, the main menu built and one frame of it stepped, drawn and
 // finished. The splash's 10 s are left out by starting at the menu, and the closing down after
 // the frame is not timed.
@@ -63,7 +64,7 @@ void startup_ours(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
-        auto presenter = std::make_unique<bl::app::Presenter>();
+        auto presenter = std::make_unique<bl::app::Presenter>(session->fontCacheFile());
         std::unique_ptr<GlWindow> window =
             GlWindow::open(GlWindow::Mode::Offscreen, kWidth, kHeight, false, "bench");
         if (!window) {

@@ -15,8 +15,10 @@
 #include "engine/render/scene_lighting.h"
 #include "game/frontend/buttons.h"
 #include "game/frontend/camera_lerp_between_targets.h"
+#include "game/frontend/camera_rotate.h"
 #include "game/frontend/focus_navigator.h"
 #include "game/frontend/garage_close_up.h"
+#include "game/frontend/garage_idle_view.h"
 #include "game/frontend/keep_width_in_view.h"
 #include "game/frontend/load_scene.h"
 #include "game/frontend/my_camera.h"
@@ -355,6 +357,14 @@ void buildPlayerSelection(bl::World& world) {
     closeUp.rig = &rig;
     closeUp.garageUi = &canvas;
     closeUp.closeUpUi = &closeUpCanvas;
+    // Left alone, the camera turns slowly round the vehicle on show.
+    auto& idleOrbit = camera.addComponent<game::CameraRotate>();
+    idleOrbit.setEnabled(false);
+    auto& idle = hub.addComponent<game::GarageIdleView>();
+    idle.garage = &garage;
+    idle.orbit = &idleOrbit;
+    idle.rig = &rig;
+    idle.closeUp = &closeUp;
     onClick(look, closeUp, &game::GarageCloseUp::Open);
     onClick(closeUpBack, closeUp, &game::GarageCloseUp::Close);
     // The paint buttons and the paint shop work on the vehicle on show.

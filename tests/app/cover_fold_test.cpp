@@ -6,21 +6,16 @@
 #include <string>
 
 #include "app/ui/ui_painter.h"
-#include "content/scenes/scene_registry.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/store/key_value_store.h"
 #include "engine/ui/image.h"
-#include "game/state/keys.h"
 #include "tests/app/offscreen_frame.h"
 #include "tests/app/street_scene.h"
+#include "tests/app/title_screen.h"
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
 namespace {
-
-namespace Keys = game::Keys;
 
 struct FoldCase {
     const char* name;
@@ -38,17 +33,7 @@ class FoldedCover : public OffscreenFrame, public ::testing::WithParamInterface<
 
     void build(const FoldCase& c) {
         if (c.street) buildStreetScene(game.world());
-        if (c.title) {
-            // A returning player's title screen, with today's reward not yet claimed.
-            content::registerScenes(game.engine().scenes());
-            KeyValueStore& store = game.engine().store();
-            store.setInt(Keys::Profile, 3);
-            store.setString(Keys::LastClaimed, "");
-            store.setInt(Keys::Day(0), 0);
-            game.engine().scenes().activateNow("MainMenu");
-            game.step(2);
-            game.world().findIncludingInactive("DailyReward")->setActive(c.dailyReward);
-        }
+        if (c.title) openTitleScreen(game, c.dailyReward);
         if (c.secondCover) {
             // A half-dark cover over the whole screen, above every other canvas.
             GameObject& canvas = content::ui::canvas(game.world(), "TestCover", 1000);

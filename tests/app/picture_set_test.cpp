@@ -21,6 +21,7 @@
 #include "game/rewards/wheel_part.h"
 #include "game/state/keys.h"
 #include "tests/app/offscreen_frame.h"
+#include "tests/app/title_screen.h"
 #include "tests/support/headless_game.h"
 
 namespace bl::test {
@@ -194,14 +195,7 @@ TEST_F(PictureShots, ThePrizeWheelTurnsWithItsLabels) {
 // The keyboard's focus is drawn: a gold ring just outside the focused control, which moves with
 // the arrows and leaves the control it left.
 TEST_F(PictureShots, TheFocusRingFollowsTheArrows) {
-    content::registerScenes(game.engine().scenes());
-    KeyValueStore& store = game.engine().store();
-    store.setInt(Keys::Profile, 3);
-    store.setString(Keys::LastClaimed, "");
-    store.setInt(Keys::Day(0), 0);
-    game.engine().scenes().activateNow("MainMenu");
-    game.step(2);
-    game.world().findIncludingInactive("DailyReward")->setActive(false);
+    openTitleScreen(game, false);
     UiSystem& ui = game.engine().ui();
     auto ringAround = [&](const Picture& p, const char* path) {
         const Rect r = ui.screenRect(*game.object(path).getComponent<RectTransform>());

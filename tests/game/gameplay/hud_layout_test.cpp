@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -79,12 +77,7 @@ class HudLayout : public InGameplay, public ::testing::WithParamInterface<Look> 
             case Hud::PhoneNoRoom:
             case Hud::CarsNoRoom: {
                 // A wall just ahead of the officer: a call finds no room for what it calls.
-                const Transform& spot = scene.object("CharPlayer/PhoneSpawn").transform();
-                GameObject& wall = game.world().createObject("Wall");
-                wall.transform().setPositionAndRotation(
-                    spot.position() + spot.forward() * 1.5f + Vector3{0, 1, 0}, spot.rotation());
-                wall.addComponent<BoxCollider>().setSize({4, 2, 0.3f});
-                Physics::syncTransforms();
+                scene.blockPhoneSpot();
                 ASSERT_TRUE(game.click("TopHud/PhoneButton"));
                 game.step(1);
                 if (hud == Hud::PhoneNoRoom) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -51,10 +53,14 @@ void ClipCache::insert(const std::string& name, std::vector<float> samples) {
 }
 
 void ClipCache::work() {
-    // Making clips is background work: at the lowest priority it takes no core from the frame
-    // (on a software renderer the first frame is drawn by threads that share the cores with
-    // this one), and has them whenever the frame leaves them idle. Refused, it runs as it is.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
+    // Making clips is background work: it takes no core from the frame (on a software renderer
+    // the first frame is drawn by threads that share the cores with this one), and has them
+    // whenever the frame leaves them idle. The idle class gives way at once to any thread that
+    // wakes, where even the lowest priority of the normal class keeps a core for a while;
+    // refused that, it takes the lowest priority, and refused that too, it runs as it is.
+    sched_param idle{};
+    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !order_.empty(); });

@@ -63,14 +63,15 @@ bool SceneRenderer::init() {
 bool SceneRenderer::buildLit(std::size_t build) {
     if (litState_[build] != LitState::NotBuilt) return litState_[build] == LitState::Built;
     const char* classes[kSurfaceClasses] = {"MATTE", "GLOSSY", "WATER"};
-    const char* shadows[3] = {"", "#define SHADOWS\n", "#define SHADOWS\n#define SOFT_SHADOWS\n"};
+    const char* shadows[kFogless] = {"", "#define SHADOWS\n",
+                                     "#define SHADOWS\n#define SOFT_SHADOWS\n"};
     litState_[build] = LitState::Built;
     for (std::size_t i = 0; i < kSurfaceClasses; ++i) {
-        std::string prefix =
-            std::string("#version 300 es\n#define ") + classes[i] + "\n" + shadows[build];
-        if (!lit_[build][i].build(std::string("lit ") + classes[i],
-                                  (prefix + shaders::litVertex).c_str(),
-                                  (prefix + shaders::litFragment).c_str())) {
+        std::string prefix = std::string("#version 300 es\n#define ") + classes[i] + "\n" +
+                             shadows[build % kFogless] + (build < kFogless ? "#define FOG\n" : "");
+        if (!lit_[build][i].shader.build(std::string("lit ") + classes[i],
+                                         (prefix + shaders::litVertex).c_str(),
+                                         (prefix + shaders::litFragment).c_str())) {
             litState_[build] = LitState::Failed;
         }
     }
@@ -167,10 +168,20 @@ void SceneRenderer::setLitUniforms(Shader& lit, const FrameView& v) {
     float start = v.fogStart * v.fogStart, end = v.fogEnd * v.fogEnd;
     glUniform2f(lit.uniform("u_fog"), start, 1.0f / std::max(end - start, 1.0f));
     glUniform1f(lit.uniform("u_time"), v.time);
-    glUniform3f(lit.uniform("u_depthToDistance"), v.nearClip * v.farClip, v.farClip,
-                v.farClip - v.nearClip);
     glUniform1f(lit.uniform("u_shadowTexel"), v.shadowTexel);
     glUniform1i(lit.uniform("u_shadowMap"), 0);
+}
+
+Shader& SceneRenderer::lit(SurfaceClass surface, bool shadowed, bool fogged) {
+    std::size_t build = shadowed ? shadowBuild_ : plainBuild_;
+    // A build the GPU refuses falls back to the one with fog, which draws the same.
+    if (!fogged && buildLit(build + kFogless)) build += kFogless;
+    LitProgram& program = lit_[build][static_cast<std::size_t>(surface)];
+    if (program.frame != frame_) {
+        setLitUniforms(program.shader, *view_);
+        program.frame = frame_;
+    }
+    return program.shader;
 }
 
 void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed) {
@@ -194,16 +205,27 @@ void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool sha
 }
 
 void SceneRenderer::shadowPass(const FrameView& v, GLuint framebuffer, int width, int height) {
-    shadowMap_.begin();
     depth_.use();
     glUniformMatrix4fv(depth_.uniform("u_viewProjection"), 1, GL_FALSE, &v.shadowMatrix.m[0][0]);
     // Back faces into the map: lit faces then never shadow themselves.
     glCullFace(GL_FRONT);
-    if (options_.batching) {
-        staticBatch_.draw(v, true);
-        stats_.drawCalls += staticBatch_.drawCalls();
+    // Without reuse (and the naive way) everything goes into one map every frame; the naive
+    // way's casters hold the static scenery too.
+    bool reuse = options_.batching && options_.reuseShadows;
+    if (shadowMap_.beginStatic(v.shadowMatrix, static_cast<std::uint64_t>(staticBatch_.rebuilds()),
+                               reuse)) {
+        stats_.staticShadowsDrawn = true;
+        if (options_.batching) {
+            staticBatch_.draw(v, true);
+            stats_.drawCalls += staticBatch_.drawCalls();
+        }
     }
-    drawMeshes(queue_.casters, true);
+    if (queue_.casters.instanceCount() > 0) {
+        if (reuse) shadowMap_.beginMoving();
+        drawMeshes(queue_.casters, true);
+        if (options_.batching)
+            stats_.movingCasters = static_cast<int>(queue_.casters.instanceCount());
+    }
     glCullFace(GL_BACK);
     shadowMap_.end(framebuffer, width, height);
 }
@@ -224,6 +246,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     }
     GraphicsSettings settings = settingsFor(engine);
     FrameView view = makeView(engine, width, height, settings);
+    view_ = &view;
+    ++frame_;
     double now = engine.time().time();
     auto dt = static_cast<float>(std::clamp(now - lastTime_, 0.0, 0.25));
     lastTime_ = now;
@@ -266,15 +290,10 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     // Without shadows the plain build is the frame's build; with them, what lies beyond the
     // map's reach is drawn with it too.
     plainBuild_ = shadowBuild_ == 0 || buildLit(0) ? 0 : shadowBuild_;
-    for (Shader& program : lit_[shadowBuild_])
-        setLitUniforms(program, view);
-    if (plainBuild_ != shadowBuild_) {
-        for (Shader& program : lit_[plainBuild_])
-            setLitUniforms(program, view);
-    }
     if (options_.batching) {
-        staticBatch_.draw(view, false,
-                          [this](SurfaceClass c, bool shadowed) { lit(c, shadowed).use(); });
+        staticBatch_.draw(view, false, [this](const ChunkProgram& p) {
+            lit(p.surface, p.shadowed, p.fogged).use();
+        });
         stats_.staticChunks = staticBatch_.drawnChunks();
         stats_.drawCalls += staticBatch_.drawCalls();
     } else {
@@ -299,6 +318,7 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    view_ = nullptr;
 }
 
 }  // namespace bl::app

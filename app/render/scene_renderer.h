@@ -32,6 +32,8 @@ struct RenderStats {
     int staticChunks = 0;       // static chunks drawn
     int culled = 0;             // moving renderers left out by distance or view
     std::size_t particles = 0;
+    bool staticShadowsDrawn = false;  // the static scenery was drawn into the sun's map again
+    int movingCasters = 0;            // moving things drawn into the sun's map
 };
 
 // Draws the world as the main camera sees it: lit, shaded primitives and models under the sun
@@ -44,6 +46,9 @@ class SceneRenderer {
         // False draws every primitive with its own call: the naive way, kept to measure
         // against.
         bool batching = true;
+        // False draws the static scenery into the sun's map every frame instead of keeping it
+        // while nothing of it moved (to compare against).
+        bool reuseShadows = true;
         // Replaces the player's graphics level (benchmarks).
         std::optional<GraphicsSettings> settings;
     };
@@ -69,25 +74,31 @@ class SceneRenderer {
     FrameView makeView(Engine& engine, int width, int height, const GraphicsSettings& settings);
     GpuMesh& mesh(MeshKey key);
     void setLitUniforms(Shader& lit, const FrameView& view);
-    // The lit program of a surface class, in this frame's build (no, hard or soft shadows), or
-    // without shadows for what lies out of the shadow map's reach.
-    Shader& lit(SurfaceClass surface, bool shadowed = true) {
-        return lit_[shadowed ? shadowBuild_ : plainBuild_][static_cast<std::size_t>(surface)];
-    }
+    // The lit program of a surface class in this frame's build (no, hard or soft shadows), or
+    // without shadows for what lies out of the shadow map's reach; without fog for what lies
+    // wholly nearer than the fog's start. Its uniforms are set for the frame on first use.
+    Shader& lit(SurfaceClass surface, bool shadowed = true, bool fogged = true);
     void drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed = true);
     void shadowPass(const FrameView& view, GLuint framebuffer, int width, int height);
 
-    // Compiles the lit programs of `build` (0 no, 1 hard, 2 soft shadows) once; false when the
-    // GPU refused them.
+    // Compiles the lit programs of `build` once (0 no, 1 hard, 2 soft shadows, with fog; the
+    // same plus kFogless without); false when the GPU refused them.
     bool buildLit(std::size_t build);
     static constexpr std::size_t kFirstBuild = 1;
+    static constexpr std::size_t kFogless = 3;
     enum class LitState { NotBuilt, Built, Failed };
+    struct LitProgram {
+        Shader shader;
+        std::uint64_t frame = 0;  // the frame whose uniforms it holds
+    };
 
     Options options_;
-    std::array<std::array<Shader, kSurfaceClasses>, 3> lit_;
-    std::array<LitState, 3> litState_{LitState::NotBuilt, LitState::NotBuilt, LitState::NotBuilt};
+    std::array<std::array<LitProgram, kSurfaceClasses>, 2 * kFogless> lit_;
+    std::array<LitState, 2 * kFogless> litState_{};
     std::size_t shadowBuild_ = 0;
     std::size_t plainBuild_ = 0;
+    const FrameView* view_ = nullptr;  // during `render`
+    std::uint64_t frame_ = 0;
     Shader depth_;
     SkyDrawer sky_;
     LineDrawer lines_;

@@ -6,7 +6,8 @@ namespace bl::app::shaders {
 // a software renderer small. The lit programs come in three builds: MATTE (most of a city:
 // sun, sky light, shadow and fog), GLOSSY (paint, glass and lamps add highlights, sky
 // reflections and glow) and WATER (moving ripples on top of GLOSSY), each without shadows,
-// with SHADOWS, or with SHADOWS and SOFT_SHADOWS.
+// with SHADOWS, or with SHADOWS and SOFT_SHADOWS, and each with FOG or, for what lies wholly
+// nearer than where the fog starts, without it.
 
 const char* const litVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -101,7 +102,6 @@ uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_fogColor;
 uniform vec2 u_fog;  // squared start, 1 / (squared end - squared start)
-uniform vec3 u_depthToDistance;  // near * far, far, far - near: view depth from window depth
 uniform float u_time;
 uniform float u_shadowTexel;
 #ifdef SOFT_SHADOWS
@@ -139,13 +139,17 @@ float openness(float height) {
 
 void main() {
 #ifdef MATTE
-    // Fog by the view depth, from the depth buffer's value: nothing to interpolate.
-    float depth = u_depthToDistance.x / (u_depthToDistance.y - gl_FragCoord.z * u_depthToDistance.z);
     // Faces turned from the sun have nothing for a shadow to take away.
     float sun = v_sunLit.r + v_sunLit.g + v_sunLit.b > 0.0 ? sunShadow() : 1.0;
     vec3 color = v_skyLit * openness(v_height) + v_sunLit * sun;
+#ifdef FOG
+    // Fog by the view depth, which is the w the rasteriser divides by anyway: nothing to
+    // interpolate, and cheaper than working it out from the depth buffer's value.
+    float depth = 1.0 / gl_FragCoord.w;
     float fog = clamp((depth * depth - u_fog.x) * u_fog.y, 0.0, 1.0);
-    o_color = vec4(mix(color, u_fogColor, fog), 1.0);
+    color = mix(color, u_fogColor, fog);
+#endif
+    o_color = vec4(color, 1.0);
 #else
     vec3 n = v_normal;
 #ifdef WATER
@@ -198,9 +202,12 @@ void main() {
     color += v_emission;
     // A soft shoulder keeps bright paint from clipping flat.
     color = color / (1.0 + color * 0.12);
+#ifdef FOG
     float d2 = dot(v_toEye, v_toEye);
     float fog = clamp((d2 - u_fog.x) * u_fog.y, 0.0, 1.0);
-    o_color = vec4(mix(color, u_fogColor, fog), alpha);
+    color = mix(color, u_fogColor, fog);
+#endif
+    o_color = vec4(color, alpha);
 #endif
 }
 )";

@@ -42,6 +42,14 @@ float distanceTo(const BatchChunk& c, Vector3 eye) {
     return Vector3::distance(eye, nearest);
 }
 
+// From `eye` to the farthest corner of the chunk's bounds.
+float farthestFrom(const BatchChunk& c, Vector3 eye) {
+    Vector3 far{std::max(std::fabs(eye.x - c.min.x), std::fabs(eye.x - c.max.x)),
+                std::max(std::fabs(eye.y - c.min.y), std::fabs(eye.y - c.max.y)),
+                std::max(std::fabs(eye.z - c.min.z), std::fabs(eye.z - c.max.z))};
+    return far.magnitude();
+}
+
 // The highest point of the unit box placed by `m`.
 float topOf(const Matrix4& m) {
     return m.m[3][1] + 0.5f * (std::fabs(m.m[0][1]) + std::fabs(m.m[1][1]) + std::fabs(m.m[2][1]));
@@ -231,7 +239,7 @@ std::optional<float> StaticBatch::drawOrder(const BatchChunk& c, const FrameView
 }
 
 void StaticBatch::draw(const FrameView& view, bool shadowPass,
-                       const std::function<void(SurfaceClass, bool)>& use) {
+                       const std::function<void(const ChunkProgram&)>& use) {
     drawn_ = 0;
     calls_ = 0;
     triangles_ = 0;
@@ -249,11 +257,15 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
     runs_.clear();
     for (const auto& [distance, index] : order_) {
         const GpuChunk& c = chunks_[index];
-        bool shadowed = !shadowPass && (view.shadowsOnScenery || !c.place.castsShadows) &&
-                        view.inShadowReach(c.place.min, c.place.max);
-        if (runs_.empty() || runs_.back().surface != c.place.surface ||
-            runs_.back().shadowed != shadowed) {
-            runs_.push_back({c.place.surface, shadowed, frameIndices_.size(), 0});
+        ChunkProgram program{c.place.surface, false, true};
+        if (!shadowPass) {
+            program.shadowed = (view.shadowsOnScenery || !c.place.castsShadows) &&
+                               view.inShadowReach(c.place.min, c.place.max);
+            // The fog grows with the view depth, which is never more than the distance.
+            program.fogged = farthestFrom(c.place, view.eye) > view.fogStart;
+        }
+        if (runs_.empty() || !(runs_.back().program == program)) {
+            runs_.push_back({program, frameIndices_.size(), 0});
         }
         bool far = distanceTo(c.place, view.eye) > kDistantDetail;
         std::size_t first = far ? c.distantFirst : c.firstIndex;
@@ -278,7 +290,7 @@ void StaticBatch::draw(const FrameView& view, bool shadowPass,
     for (GLuint k = 0; k < 4; ++k)
         glVertexAttrib4fv(attrib::model + k, identity.m[k]);
     for (const Run& run : runs_) {
-        if (use) use(run.surface, run.shadowed);
+        if (use) use(run.program);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t)));
         ++calls_;

@@ -38,6 +38,14 @@ struct BatchChunk {
     std::vector<std::uint32_t> indices;
 };
 
+// Which lit program draws a run of chunks.
+struct ChunkProgram {
+    SurfaceClass surface = SurfaceClass::Matte;
+    bool shadowed = false;  // some of it lies in the shadow map's reach
+    bool fogged = true;     // some of it lies beyond where the fog starts
+    bool operator==(const ChunkProgram&) const = default;
+};
+
 // Merges static renderers into chunks of the ground, so a city block draws in a few calls
 // (a draw call costs about as much as a thousand triangles under a software renderer), while
 // chunks still drop out by the camera's view, its far clip and its per-layer distances, and
@@ -71,10 +79,9 @@ class StaticBatch {
     // it rebuilt.
     bool sync(const std::vector<const MeshRenderer*>& renderers);
     // Draws the chunks that can be seen, nearest first, calling `use` whenever the next chunk
-    // needs another lit program: its surface class, and whether it is in the shadow map's
-    // reach (the shadow pass draws them all with the depth program).
+    // needs another lit program (the shadow pass draws them all with the depth program).
     void draw(const FrameView& view, bool shadowPass,
-              const std::function<void(SurfaceClass, bool shadowed)>& use = {});
+              const std::function<void(const ChunkProgram&)>& use = {});
 
     std::size_t chunkCount() const { return chunks_.size(); }
     int drawnChunks() const { return drawn_; }
@@ -91,8 +98,7 @@ class StaticBatch {
     };
     // Chunks drawn one after another with the same program, as one call.
     struct Run {
-        SurfaceClass surface;
-        bool shadowed;
+        ChunkProgram program;
         std::size_t first, count;  // in the frame's index list
     };
     static std::uint64_t signature(const MeshRenderer& r);

@@ -29,6 +29,9 @@ ImGuiLayer::~ImGuiLayer() {
 
 bool ImGuiLayer::init(SDL_Window* window, void* glContext) {
     IMGUI_CHECKVERSION();
+    // The programs are made ready while the atlas is still being drawn.
+    renderer_ = std::make_unique<InterfaceRenderer>();
+    const bool programs = renderer_->init();
     if (atlasBuild_.joinable()) atlasBuild_.join();
     if (!fontTrouble_.empty()) logWarning(fontTrouble_);
     context_ = ImGui::CreateContext(atlas_.get());
@@ -41,8 +44,8 @@ bool ImGuiLayer::init(SDL_Window* window, void* glContext) {
     ImGui::StyleColorsDark();
     sdl_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     io.BackendRendererName = "bluelight";
-    renderer_ = std::make_unique<InterfaceRenderer>();
-    gl_ = sdl_ && renderer_->init(*atlas_);
+    if (programs) renderer_->setFont(*atlas_);
+    gl_ = sdl_ && programs;
     if (!gl_) logError("the interface renderer did not start");
     return gl_;
 }

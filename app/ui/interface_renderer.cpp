@@ -1,5 +1,6 @@
 #include "app/ui/interface_renderer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <imgui.h>
@@ -64,7 +65,7 @@ InterfaceRenderer::~InterfaceRenderer() {
     if (font_) glDeleteTextures(1, &font_);
 }
 
-bool InterfaceRenderer::init(ImFontAtlas& atlas) {
+bool InterfaceRenderer::init() {
     if (!textured_.build("interface", kVertex, kTextured) ||
         !plain_.build("interface plain", kVertex, kPlain)) {
         return false;
@@ -72,6 +73,48 @@ bool InterfaceRenderer::init(ImFontAtlas& atlas) {
     textured_.use();
     glUniform1i(textured_.uniform("u_texture"), 0);
 
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    vertexAttribute(0, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, pos));
+    vertexAttribute(1, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, uv));
+    vertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert), offsetof(ImDrawVert, col));
+
+    // One triangle of no area with each program, in the frame's state and with a texture like
+    // the atlas's (the same format and filtering; a width that is a power of two and a height
+    // that is not), draws nothing and leaves both programs ready for the first frame.
+    const ImDrawVert corners[3] = {};
+    const ImDrawIdx order[3] = {0, 1, 2};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(order), order, GL_STREAM_DRAW);
+    GLuint likeAtlas = 0;
+    const std::uint8_t texels[2 * 3 * 4] = {};
+    glGenTextures(1, &likeAtlas);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, likeAtlas);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    applyState(std::max(viewport[2], 1), std::max(viewport[3], 1));
+    for (const Shader* program : {&plain_, &textured_}) {
+        program->use();
+        glDrawElements(GL_TRIANGLES, 3,
+                       sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &likeAtlas);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    return true;
+}
+
+void InterfaceRenderer::setFont(ImFontAtlas& atlas) {
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -86,18 +129,21 @@ bool InterfaceRenderer::init(ImFontAtlas& atlas) {
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(font_)));
     whiteU_ = atlas.TexUvWhitePixel.x;
     whiteV_ = atlas.TexUvWhitePixel.y;
+}
 
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
+void InterfaceRenderer::applyState(int width, int height) {
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glScissor(0, 0, width, height);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    vertexAttribute(0, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, pos));
-    vertexAttribute(1, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, uv));
-    vertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert), offsetof(ImDrawVert, col));
-    glBindVertexArray(0);
-    return true;
 }
 
 void InterfaceRenderer::render(const ImDrawData& data) {
@@ -106,19 +152,9 @@ void InterfaceRenderer::render(const ImDrawData& data) {
     const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
     if (width <= 0 || height <= 0 || data.CmdListsCount == 0) return;
 
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
+    applyState(width, height);
     setProjection(plain_, data);
     setProjection(textured_, data);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
 
     const Shader* bound = &textured_;
     auto draw = [&](const Shader& program, unsigned first, unsigned count) {

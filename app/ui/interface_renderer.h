@@ -22,9 +22,14 @@ class InterfaceRenderer {
     InterfaceRenderer(const InterfaceRenderer&) = delete;
     InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
 
-    // Builds the programs and uploads `atlas`'s texture (and gives the atlas its id). The GL
-    // context must be current. False when the GPU refuses the programs.
-    bool init(ImFontAtlas& atlas);
+    // Builds the programs and has the GPU make ready everything a first frame draws with, so
+    // the frame does not wait for it (a software renderer compiles its shading code on a
+    // program's first use in each drawing state). It needs no font, so it can run while the
+    // font atlas is still being made. The GL context must be current. False when the GPU
+    // refuses the programs.
+    bool init();
+    // Uploads `atlas`'s texture and gives the atlas its id. After init.
+    void setFont(ImFontAtlas& atlas);
     // Draws `data` into the bound framebuffer, in order; the blend, scissor and buffers it set
     // are put back to the scene renderer's defaults (blending and scissor off).
     void render(const ImDrawData& data);
@@ -36,6 +41,9 @@ class InterfaceRenderer {
     std::size_t triangles() const { return triangles_; }
 
   private:
+    // The drawing state of every interface triangle, on a `width` x `height` target.
+    void applyState(int width, int height);
+
     Shader textured_, plain_;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, font_ = 0;
     float whiteU_ = 0, whiteV_ = 0;

@@ -722,6 +722,10 @@ const Entry* find(std::string_view name) {
 
 }  // namespace
 
+bool PictureSet::fillsBox(std::string_view name) {
+    return name == "bg_menu" || name == "bg_city" || name == "bg_night" || name == "bg_harbour";
+}
+
 bool PictureSet::draw(ImDrawList& list, std::string_view name, const Rect& box, const Look& look) {
     const Entry* e = find(name);
     if (!e || box.width <= 0 || box.height <= 0) return e != nullptr;

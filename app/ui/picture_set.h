@@ -29,6 +29,8 @@ class PictureSet {
     // Draws `name` in `box`; false, drawing nothing, when the set has no such picture.
     static bool draw(ImDrawList& list, std::string_view name, const Rect& box, const Look& look);
     static bool knows(std::string_view name);
+    // True for the pictures that fill their whole rectangle at the look's opacity (backdrops).
+    static bool fillsBox(std::string_view name);
     static std::vector<std::string_view> names();
 
     // The prize wheel's segments, clockwise from the top when it stands at turn 0.

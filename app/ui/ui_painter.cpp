@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "app/ui/cover_fold.h"
 #include "app/ui/dropdown_list.h"
 #include "app/ui/picture_set.h"
 #include "app/ui/shapes.h"
@@ -200,6 +201,7 @@ void UiPainter::paint(Engine& engine, ImDrawList& list) {
     UiSystem& ui = engine.ui();
     Context c{&list, 1, 1, engine.input().mousePosition(),
               static_cast<float>(engine.time().unscaledTime())};
+    CoverFold covers(list, ui.screenSize());
     for (Canvas* canvas : ui.canvases()) {
         c.scale = ui.scale(*canvas);
         std::vector<const Dropdown*> open;
@@ -217,7 +219,12 @@ void UiPainter::paint(Engine& engine, ImDrawList& list) {
                 ringed = &focusRect;
             }
             const Selectable* sel = o.getComponent<Selectable>();
-            if (const auto* img = dynamic_cast<const Image*>(g)) {
+            const auto* img = dynamic_cast<const Image*>(g);
+            const bool plain = img && img->sprite.empty() && !sel &&
+                               (img->fillMethod == FillMethod::None || img->fillAmount() >= 1);
+            const bool fills = img && (plain || PictureSet::fillsBox(img->sprite));
+            if (covers.fold(r, g->color, c.alpha, fills, plain && foldCovers_)) continue;
+            if (img) {
                 image(c, *img, r, sel);
                 // The control's own parts go over the first picture of its object.
                 if (sel && o.getComponent<Image>() == img) control(c, *sel, r);
@@ -235,6 +242,7 @@ void UiPainter::paint(Engine& engine, ImDrawList& list) {
             dropdownList(c, engine, *d);
         }
     }
+    foldedCovers_ = covers.finish();
 }
 
 void UiPainter::focusRing(const Context& c, const Rect& r) {

@@ -39,6 +39,11 @@ class UiPainter {
     explicit UiPainter(const UiFonts& fonts) : fonts_(fonts), minimap_(fonts) {}
 
     void paint(Engine& engine, ImDrawList& list);
+    // False draws a see-through cover over the whole screen as it is, not folded into what
+    // lies under it (see `CoverFold`; to compare against).
+    void setFoldCovers(bool fold) { foldCovers_ = fold; }
+    // Covers folded into the last frame.
+    int foldedCovers() const { return foldedCovers_; }
     // The painter draws the picture `sprite` as itself, not as the rounded stand-in of an
     // unknown name.
     static bool drawsPicture(std::string_view sprite);
@@ -62,6 +67,8 @@ class UiPainter {
 
     const UiFonts& fonts_;
     MinimapPainter minimap_;
+    bool foldCovers_ = true;
+    int foldedCovers_ = 0;
 };
 
 }  // namespace bl::app

@@ -32,6 +32,8 @@ class Presenter {
     SceneRenderer& scene() { return scene_; }
     HelpOverlay& help() { return *help_; }
     ImGuiLayer& imgui() { return imgui_; }
+    // After init.
+    UiPainter& painter() { return *painter_; }
 
     // Draws the frame into `framebuffer` (0: the window's back buffer).
     void draw(Engine& engine, int width, int height, GLuint framebuffer = 0);

@@ -46,25 +46,39 @@ void physics_ours(benchmark::State& state) {
     state.counters["colliders"] = physics.colliderCount();
 }
 
-void physics_baseline(benchmark::State& state) {
-    // Two identical worlds: one drives through the layer and records what it handed Bullet in
-    // each step; the other replays that on Bullet alone.
-    auto recorded = cityEngine();
-    auto replayed = cityEngine();
-    auto& rec = bl::PhysicsWorld::of(*recorded);
-    rec.setRecordingInputs(true);
+// What the layer handed Bullet in each measured step, recorded once for every repetition: a
+// world driven through the layer, run from the same start, hands over the same inputs each time.
+struct Recording {
+    std::unique_ptr<bl::Engine> engine;  // where the recorded drive ended
     std::vector<std::vector<float>> inputs;
-    inputs.reserve(kMeasured);
-    for (int i = 0; i < kMeasured; ++i) {
-        recorded->step(kStep);
-        inputs.push_back(rec.lastStepInputs());
-    }
+};
+
+const Recording& recording() {
+    static const Recording r = [] {
+        Recording out;
+        out.engine = cityEngine();
+        auto& physics = bl::PhysicsWorld::of(*out.engine);
+        physics.setRecordingInputs(true);
+        out.inputs.reserve(kMeasured);
+        for (int i = 0; i < kMeasured; ++i) {
+            out.engine->step(kStep);
+            out.inputs.push_back(physics.lastStepInputs());
+        }
+        return out;
+    }();
+    return r;
+}
+
+void physics_baseline(benchmark::State& state) {
+    // The same world again, stepped on Bullet alone with the recorded inputs.
+    const Recording& rec = recording();
+    auto replayed = cityEngine();
     auto& bullet = bl::PhysicsWorld::of(*replayed);
     std::size_t i = 0;
     for (auto _ : state)
-        bullet.stepBulletAlone(static_cast<float>(kStep), inputs[i++ % inputs.size()]);
+        bullet.stepBulletAlone(static_cast<float>(kStep), rec.inputs[i++ % rec.inputs.size()]);
     // How closely the replay followed the recording (metres, largest over all bodies).
-    const auto a = recorded->world().findObjectsOfType<bl::Rigidbody>();
+    const auto a = rec.engine->world().findObjectsOfType<bl::Rigidbody>();
     const auto b = replayed->world().findObjectsOfType<bl::Rigidbody>();
     float drift = 0;
     for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k)
@@ -114,17 +128,17 @@ void vehicle_scaling(benchmark::State& state) {
 
 }  // namespace
 
-// The pair is compared by its medians over several runs: one run of either moves by more than
+// The pair is compared by its medians over many runs: one run of either moves by more than
 // the difference between them when other work shares the machine. Where it does, add
 // --benchmark_enable_random_interleaving=true so that both meet the same load.
 BENCHMARK(physics_ours)
     ->Iterations(kMeasured)
-    ->Repetitions(7)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(physics_baseline)
     ->Iterations(kMeasured)
-    ->Repetitions(7)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(vehicle_scaling)

@@ -97,19 +97,9 @@ void Transform::setLocalScale(Vector3 s) {
     markDirty();
 }
 
-Vector3 Transform::position() const {
-    updateWorld();
-    return worldPosition_;
-}
-
 void Transform::setPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     markDirty();
-}
-
-Quaternion Transform::rotation() const {
-    updateWorld();
-    return worldRotation_;
 }
 
 void Transform::setRotation(Quaternion q) {
@@ -124,11 +114,6 @@ void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q;
     markDirty();
-}
-
-Vector3 Transform::lossyScale() const {
-    updateWorld();
-    return worldScale_;
 }
 
 Vector3 Transform::transformPoint(Vector3 local) const {
@@ -177,8 +162,7 @@ void Transform::markDirty() {
         c->markDirty();
 }
 
-void Transform::updateWorld() const {
-    if (!worldDirty_) return;
+void Transform::recomputeWorld() const {
     if (parent_) {
         parent_->updateWorld();
         worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();

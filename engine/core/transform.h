@@ -41,15 +41,24 @@ class Transform {
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        updateWorld();
+        return worldPosition_;
+    }
     void setPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        updateWorld();
+        return worldRotation_;
+    }
     void setRotation(Quaternion q);
     void setPositionAndRotation(Vector3 p, Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vector3 degrees) { setRotation(Quaternion::euler(degrees)); }
     // World scale, ignoring any shear from rotated, non-uniformly scaled parents.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        updateWorld();
+        return worldScale_;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -78,7 +87,11 @@ class Transform {
     friend class World;
     explicit Transform(GameObject& owner) : owner_(owner) {}
     void markDirty();
-    void updateWorld() const;
+    // Scripts read poses far more often than they change: the clean case stays inline.
+    void updateWorld() const {
+        if (worldDirty_) recomputeWorld();
+    }
+    void recomputeWorld() const;
     void detachFromParent();
 
     GameObject& owner_;

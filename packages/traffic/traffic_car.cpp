@@ -169,11 +169,13 @@ float TrafficCar::scanCars(Vector3 here, Vector3 fwd) {
 }
 
 void TrafficCar::fixedUpdate() {
+    // The schedule counts every step, so the steps between decisions touch nothing but this
+    // counter (forty cars' vehicles and bodies are forty cold reads a step).
+    if (++stepsSinceDecision_ < kDecideEvery) return;
+    stepsSinceDecision_ = 0;
     if (!vehicle_ || !vehicle_->hasChassis() || !lanes || lane_ < 0) return;
     Rigidbody* b = body_.get();
     if (!b || b->isKinematic()) return;
-    if (++stepsSinceDecision_ < kDecideEvery) return;
-    stepsSinceDecision_ = 0;
     const float dt = engine().time().fixedDeltaTime();
     advance();
     const LaneSegment& s = lanes->segment(lane_);

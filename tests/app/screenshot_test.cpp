@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -135,6 +137,7 @@ TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
     view.viewProjection = camera.projectionMatrix(16.0f / 9) * camera.viewMatrix();
     view.frustum = app::Frustum::fromMatrix(view.viewProjection);
     view.cullDistance.fill(camera.farClip);
+    view.fogStart = 120;  // the street's lighting
     view.sunDirection = -game.object("Sun").transform().forward();
     view.shadows = true;
     view.shadowMatrix = app::ShadowMap::fit(view, 45, 1024);
@@ -142,9 +145,11 @@ TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
     for (bool onScenery : {false, true}) {
         SCOPED_TRACE(onScenery ? "High" : "Medium");
         view.shadowsOnScenery = onScenery;
-        std::vector<bool> runs;
-        batch.draw(view, false, [&](app::SurfaceClass c, bool shadowed) {
-            if (c == app::SurfaceClass::Matte) runs.push_back(shadowed);
+        std::vector<bool> runs, fogged;
+        batch.draw(view, false, [&](const app::ChunkProgram& p) {
+            if (p.surface != app::SurfaceClass::Matte) return;
+            runs.push_back(p.shadowed);
+            fogged.push_back(p.fogged);
         });
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         EXPECT_LE(batch.drawCalls(), 12) << "one call per run, not per chunk";
@@ -153,6 +158,9 @@ TEST_F(Screenshot, StaticChunksTakeTheShadowLookupOnlyWhereItCanShow) {
         EXPECT_EQ(runs.front(), onScenery) << "the nearest building";
         EXPECT_NE(std::find(runs.begin(), runs.end(), true), runs.end())
             << "the ground near the camera";
+        // The street lies nearer than where the fog starts, the wide grass reaches past it.
+        EXPECT_FALSE(fogged.front()) << "the nearest building";
+        EXPECT_TRUE(fogged.back()) << "the grass, drawn last";
     }
 }
 
@@ -242,6 +250,27 @@ TEST_F(Screenshot, PlainInterfaceColourNeedsNoTexture) {
         most = std::max(most, d);
     }
     EXPECT_LE(most, 1) << differing << " values differ";
+}
+
+// Making the interface's programs ready draws nothing and leaves the drawing state as the
+// scene renderer expects it (no blending, no scissor).
+TEST_F(Screenshot, ReadyingTheInterfaceProgramsDrawsNothing) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0.2f, 0.4f, 0.6f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    app::InterfaceRenderer fresh;
+    ASSERT_TRUE(fresh.init());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int marked = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        marked += pixels[i] != 51 || pixels[i + 1] != 102 || pixels[i + 2] != 153;
+    }
+    EXPECT_EQ(marked, 0);
 }
 
 // Low sees 250 m at most: a tower 320 m down the street is drawn at Medium and left out at

@@ -65,9 +65,11 @@ void buildPetPlay(GameplayBuild& b, GameObject& page) {
         bark.clip = SoundBank::dogBark();
         dog.dogSound = &bark;
 
+        // Hung from the top, under the offer clock: on a wide phone the canvas is short, and a
+        // place measured from the bottom put it under the clock.
         bl::Button& throwButton =
             ui::button(page, "ThrowBallButton" + std::to_string(i), "THROW BALL",
-                       {{0, 1}, {50, -440}, {230, 80}}, ui::palette::accept, 24);
+                       {{0, 0}, {50, 200}, {230, 80}}, ui::palette::accept, 24);
         onClick(throwButton, dog, &dogController::ballThrowing);
         officer.BallThroughText.emplace_back(&ui::label(throwButton.gameObject(), "BallText", "02",
                                                         {{1, 0}, {6, -6}, {56, 40}}, 24,

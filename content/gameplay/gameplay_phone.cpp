@@ -108,7 +108,7 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
     for (int i = 0; i < 5; ++i) {
         bl::Button& button =
             ui::button(main, std::string("Page") + std::to_string(i + 1), mainCaptions[i],
-                       {{0.5f, 0}, {0, 64 + 78.0f * static_cast<float>(i)}, {340, 70}},
+                       {{0.5f, 0}, {0, 60 + 70.0f * static_cast<float>(i)}, {340, 64}},
                        i >= 3 ? ui::palette::gold : ui::palette::button, 26);
         if (i < 3) {
             button.onClick.add(toPage(i + 1));
@@ -123,7 +123,7 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
         }
         mainButtons.emplace_back(&button.gameObject());
     }
-    ui::label(main, "Hint", "Each call plays a short video", {{0.5f, 0}, {0, 454}, {380, 36}}, 22,
+    ui::label(main, "Hint", "Each call plays a short video", {{0.5f, 0}, {0, 410}, {380, 30}}, 20,
               ui::palette::dim);
 
     std::vector<std::string> cars, bikes, pets;
@@ -151,10 +151,11 @@ void buildPhone(GameplayBuild& b, GameObject& helicopter) {
     manager.BikePanel = &bikePage;
     manager.PetPanel = &petPage;
 
-    GameObject& move = ui::rect(phone, "ChangePostion", {{0.5f, 1}, {0, -110}, {400, 64}},
+    // Between the main page's hint and the BACK and CLOSE buttons, clear of both.
+    GameObject& move = ui::rect(phone, "ChangePostion", {{0.5f, 1}, {0, -98}, {400, 44}},
                                 {0.75f, 0.12f, 0.12f, 0.95f});
-    ui::label(move, "Text", "No room here: move to an open spot", {{0.5f, 0.5f}, {0, 0}, {390, 64}},
-              22);
+    ui::label(move, "Text", "No room here: move to an open spot", {{0.5f, 0.5f}, {0, 0}, {390, 44}},
+              20);
     move.setActive(false);
     manager.ChangePostion = &move;
 

@@ -1,5 +1,6 @@
 #include "content/gameplay/street_furniture.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -118,7 +119,8 @@ void knockable(GameObject& o, FurnitureKind kind, const std::vector<bl::Ref<Game
     crash.reactsToCollisions = false;  // the prop says when, once until it is put back
     crash.Emoji = faces;
     crash.faceHolder = &holder;
-    crash.faceHeight = look.size.y + 0.9f;
+    // Well over a car driving past, so its camera does not pass through the face.
+    crash.faceHeight = std::max(look.size.y + 1, 3.2f);
     o.addComponent<bl::AudioSource>();
 }
 

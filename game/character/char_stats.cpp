@@ -12,6 +12,7 @@
 #include "game/state/boat_handler.h"
 #include "game/state/dog_id.h"
 #include "game/state/gameplay_events.h"
+#include "game/state/show.h"
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_controller.h"
@@ -24,10 +25,6 @@ namespace cp = bl::carphysics;
 bl::Ref<CharStats> CharStats::instance;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 // Entry zones are volumes on (or under) the object that carries the script.
 template <class T>

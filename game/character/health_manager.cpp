@@ -9,6 +9,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/character/player_stats.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
@@ -22,10 +23,6 @@ namespace {
 
 // A fill of 0.05 or less (5 points) is a wreck.
 constexpr float kWreckFill = 0.05f;
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/rewards/auto_ad_with_spin.h"
 #include "game/services/analytics.h"
+#include "game/state/show.h"
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_controller.h"
@@ -24,14 +25,6 @@ namespace game {
 namespace cp = bl::carphysics;
 
 bl::Ref<PhoneManager> PhoneManager::instance;
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& o, bool active) {
-    if (o) o->setActive(active);
-}
-
-}  // namespace
 
 void PhoneManager::start() {
     instance = this;

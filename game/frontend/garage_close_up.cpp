@@ -9,16 +9,9 @@
 #include "game/frontend/front_end_sound.h"
 #include "game/frontend/my_camera.h"
 #include "game/frontend/player_selection.h"
+#include "game/state/show.h"
 
 namespace game {
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-}  // namespace
 
 void GarageCloseUp::Open() {
     if (open_ || !garage || !orbit) return;

@@ -1,14 +1,41 @@
 #include "game/frontend/keep_clear_of_banners.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ads_manager.h"
 
 namespace game {
+
+namespace {
+
+// The ads' frames on the screen, asked for once a frame however many widgets keep clear of
+// them. Kept with the ads manager they came from, so a new game (a test's, a new scene's)
+// never reads another's.
+const std::vector<bl::Rect>& bannersThisFrame(bl::Engine& engine) {
+    struct Frames {
+        bl::Ref<AdsManager> from;
+        std::int64_t frame = -1;
+        std::vector<bl::Rect> rects;
+    };
+    static Frames cache;
+    AdsManager* ads = AdsManager::Instance.get();
+    const std::int64_t frame = engine.time().frameCount();
+    if (cache.from.get() != ads || cache.frame != frame) {
+        cache.from = ads;
+        cache.frame = frame;
+        cache.rects = ads ? ads->BannersOnScreen() : std::vector<bl::Rect>{};
+    }
+    return cache.rects;
+}
+
+}  // namespace
 
 float KeepClearOfBanners::DropBelow(const bl::Rect& home, const std::vector<bl::Rect>& banners,
                                     float margin) {
@@ -44,8 +71,7 @@ void KeepClearOfBanners::start() {
 void KeepClearOfBanners::lateUpdate() {
     auto* rt = gameObject().getComponent<bl::RectTransform>();
     if (!rt || !started_) return;
-    std::vector<bl::Rect> banners;
-    if (AdsManager* ads = AdsManager::Instance.get()) banners = ads->BannersOnScreen();
+    const std::vector<bl::Rect>& banners = bannersThisFrame(engine());
     bl::UiSystem& ui = engine().ui();
     const bl::Canvas* canvas = ui.canvasOf(gameObject());
     const float scale = canvas ? ui.scale(*canvas) : 1;

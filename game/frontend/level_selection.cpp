@@ -14,16 +14,13 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 
 namespace game {
 
 bl::Ref<LevelSelection> LevelSelection::instance;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 // The button's own lock icon (its second child) and face (its first).
 void showChild(const bl::Button& b, int index, bool on) {

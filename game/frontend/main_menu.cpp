@@ -13,6 +13,7 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "game/state/sound_manager.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -20,10 +21,6 @@
 namespace game {
 
 bl::Ref<MainMenu> MainMenu::instance;
-
-void MainMenu::show(const bl::Ref<bl::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 bool MainMenu::menuAds() const {
     return handler && handler->MenuAds;

@@ -90,7 +90,6 @@ class MainMenu : public bl::Component, public AdsTimerManager::CountdownScreen {
     bool menuAds() const;
     // Seconds until the daily reward can be claimed again (0 when a claim is due).
     float secondsToClaim();
-    static void show(const bl::Ref<bl::GameObject>& o, bool on);
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "game/state/sound_manager.h"
 
 namespace game {
@@ -22,10 +23,6 @@ namespace game {
 bl::Ref<PlayerSelection> PlayerSelection::instance;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 template <class T>
 void showWidget(const bl::Ref<T>& w, bool on) {

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/frontend/my_camera.h"
+#include "game/state/show.h"
 
 namespace game {
 
@@ -39,10 +40,6 @@ constexpr std::array<FloatControl, 15> kFloats = {{
 
 bool shown(const bl::Ref<bl::GameObject>& o) {
     return o && o->activeSelf();
-}
-
-void show(const bl::Ref<bl::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
 }
 
 bool isOn(const bl::GameObject& g) {

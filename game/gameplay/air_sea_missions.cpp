@@ -9,18 +9,11 @@
 #include "game/rewards/auto_ad_with_spin.h"
 #include "game/services/analytics.h"
 #include "game/state/gameplay_events.h"
+#include "game/state/show.h"
 #include "game/state/sound_manager.h"
 #include "packages/minimap/minimap_route.h"
 
 namespace game {
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void AirSeaMissions::start() {
     if (!handler) handler = AdsManager::Instance;

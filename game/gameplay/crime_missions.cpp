@@ -24,6 +24,7 @@
 #include "game/state/gameplay_events.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "game/state/sound_manager.h"
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/helicopter_stats.h"
@@ -38,10 +39,6 @@ namespace game {
 namespace cp = bl::carphysics;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 // How each crime mission runs, by mission number.
 struct CrimeRule {

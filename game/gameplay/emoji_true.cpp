@@ -45,8 +45,10 @@ void EmojiTrue::knocked() {
     if (game && game->GlassBroken) {
         game->GlassBroken->setActive(true);
         bl::Ref<bl::GameObject> glass = game->GlassBroken;
-        cancelInvoke("HideGlass");
-        invoke("HideGlass", kGlassSeconds, [glass] {
+        // The controller times the one overlay, so the last knock of several keeps it up its
+        // full two seconds.
+        game->cancelInvoke("HideGlass");
+        game->invoke("HideGlass", kGlassSeconds, [glass] {
             if (glass) glass->setActive(false);
         });
     }

@@ -5,6 +5,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/gameplay/game_controller.h"
 #include "game/services/analytics.h"
+#include "game/state/show.h"
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/boat_controller.h"
 #include "game/vehicles/gasoline.h"
@@ -20,10 +21,6 @@ namespace game {
 // interstitial. The refill never waits for the advertisement.
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 GunController* gunOf(bl::GameObject* vehicle) {
     return vehicle ? vehicle->getComponent<GunController>() : nullptr;

@@ -16,6 +16,7 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "game/state/sound_manager.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -26,10 +27,6 @@ namespace game {
 bl::Ref<GameController> GameController::instance;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 bool isMotorbike(int index) {
     return index == 1 || index == 3 || index == 5;

@@ -14,6 +14,7 @@
 #include "game/services/analytics.h"
 #include "game/state/boat_handler.h"
 #include "game/state/keys.h"
+#include "game/state/show.h"
 #include "game/vehicles/bike_handler.h"
 #include "game/vehicles/helicopter_stats.h"
 #include "packages/carphysics/car_camera.h"
@@ -31,10 +32,6 @@ namespace game {
 namespace cp = bl::carphysics;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 template <class T>
 void enable(bl::GameObject* object, bool on) {

@@ -13,6 +13,7 @@
 #include "game/gameplay/mission_results.h"
 #include "game/gameplay/place_at.h"
 #include "game/state/keys.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 #include "packages/motorbike/bike_controller.h"
@@ -20,14 +21,6 @@
 namespace game {
 
 namespace cp = bl::carphysics;
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void MissionCutScenes::awake() {
     GameplayEvents& board = GameplayEvents::of(engine());

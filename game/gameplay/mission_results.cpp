@@ -16,6 +16,7 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
@@ -24,10 +25,6 @@ namespace game {
 namespace cp = bl::carphysics;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 PlayerStats* activeCarStats(bl::Engine& engine) {
     cp::CarController* car = cp::CarPhysics::of(engine).activePlayerVehicle();

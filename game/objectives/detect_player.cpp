@@ -9,6 +9,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/objectives/helicopter_follow.h"
 #include "game/services/analytics.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_camera.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
@@ -19,14 +20,6 @@ namespace cp = bl::carphysics;
 namespace game {
 
 bl::Ref<detectPlayer> detectPlayer::instance;
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void detectPlayer::start() {
     instance = this;

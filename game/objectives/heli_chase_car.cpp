@@ -8,18 +8,11 @@
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
 #include "game/objectives/enemy_parent.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_ai_driver.h"
 #include "packages/carphysics/car_controller.h"
 
 namespace game {
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void HeliChaseCar::start() {
     if (!game) game = GameController::instance;

@@ -9,18 +9,11 @@
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
 namespace game {
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void ParkingComplete::start() {
     if (Fill_parking) Fill_parking->setFillAmount(0);

@@ -7,6 +7,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 
 namespace game {
 
@@ -15,10 +16,6 @@ namespace {
 const bl::GameObject& bodyOf(const bl::Collider& c) {
     const bl::Rigidbody* body = c.attachedRigidbody();
     return body ? body->gameObject() : c.gameObject();
-}
-
-void show(const bl::Ref<bl::GameObject>& o, bool active) {
-    if (o) o->setActive(active);
 }
 
 }  // namespace

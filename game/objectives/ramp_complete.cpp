@@ -10,6 +10,7 @@
 #include "game/objectives/mega_ramp_gap.h"
 #include "game/objectives/player_car_entered.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 
 namespace game {
 
@@ -21,10 +22,6 @@ MissionResults* resultsOf(const bl::Ref<MissionResults>& given) {
     if (given) return given.get();
     GameController* game = GameController::instance.get();
     return game ? game->gameObject().getComponent<MissionResults>() : nullptr;
-}
-
-void show(const bl::Ref<bl::GameObject>& o, bool active) {
-    if (o) o->setActive(active);
 }
 
 }  // namespace

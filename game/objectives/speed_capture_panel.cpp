@@ -6,16 +6,9 @@
 #include "engine/time/time.h"
 #include "game/ads/ads_manager.h"
 #include "game/services/analytics.h"
+#include "game/state/show.h"
 
 namespace game {
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
 
 std::string SpeedCapturePanel::required(int reqSpeed) {
     return "/" + std::to_string(reqSpeed) + "KMH";

@@ -9,6 +9,7 @@
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/mission_results.h"
 #include "game/gameplay/place_at.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 
@@ -17,10 +18,6 @@ namespace cp = bl::carphysics;
 namespace game {
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 void setKinematic(cp::CarController* car, bool kinematic) {
     if (bl::Rigidbody* body = car ? car->body() : nullptr) body->setIsKinematic(kinematic);

@@ -15,6 +15,7 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 
 namespace game {
 
@@ -38,10 +39,6 @@ bl::Ref<FortuneWheel> FortuneWheel::Instance() {
         instance_ = bl::Engine::current().world().findObjectOfType<FortuneWheel>(true);
     }
     return instance_;
-}
-
-void FortuneWheel::show(const bl::Ref<bl::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
 }
 
 bl::KeyValueStore& FortuneWheel::store() const {

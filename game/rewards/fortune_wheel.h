@@ -113,7 +113,6 @@ class FortuneWheel : public bl::Component {
     int prize(int segment) const;
     bl::KeyValueStore& store() const;
     void saveCoins();
-    static void show(const bl::Ref<bl::GameObject>& o, bool on);
 
     static bl::Ref<FortuneWheel> instance_;
     bl::Ref<AdsManager> handler_;

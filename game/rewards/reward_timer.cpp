@@ -12,6 +12,7 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 
 namespace game {
 
@@ -55,10 +56,6 @@ const DayReward kDouble[RewardTimer::kDays] = {
     {2000, 0, 0, -1, "YOU HAVE<color=yellow> UNLOCK </color>POLICE CAR AND GOT CASH!",
      AnalyticsEvents::DR_Day_7_Claim},
 };
-
-void show(const bl::Ref<bl::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 double secondsBetween(bl::WallTime from, bl::WallTime to) {
     return std::chrono::duration<double>(to - from).count();

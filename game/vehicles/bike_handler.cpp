@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/gameplay/game_controller.h"
 #include "game/state/gameplay_events.h"
+#include "game/state/show.h"
 #include "packages/motorbike/bike_camera_hud.h"
 #include "packages/motorbike/bike_controller.h"
 #include "packages/motorbike/bike_follow_camera.h"
@@ -16,14 +17,6 @@
 namespace game {
 
 bl::Ref<bikeHandler> bikeHandler::instance;
-
-namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
 
 void bikeHandler::start() {
     instance = this;

@@ -14,6 +14,7 @@
 #include "game/services/analytics.h"
 #include "game/state/keys.h"
 #include "game/state/save_data.h"
+#include "game/state/show.h"
 #include "packages/carphysics/car_controller.h"
 #include "packages/carphysics/car_physics.h"
 #include "packages/carphysics/fuel_tank.h"
@@ -23,10 +24,6 @@ namespace game {
 bl::Ref<Coll_Controller> Coll_Controller::Instance;
 
 namespace {
-
-void show(const bl::Ref<bl::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 void play(const bl::Ref<bl::ParticleSystem>& effect) {
     if (effect) effect->play();

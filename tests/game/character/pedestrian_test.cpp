@@ -161,10 +161,13 @@ TEST_F(PedestrianTest, StepsAsideFromVehiclesComingAtItAndOnlyFromThose) {
         {"head-on, 15 cm on the walls' side", 0.15f, 18, 0, -8, kCar, 3.5, true, Kerb, false,
          false},
         {"from behind", 0, -16, 0, 9, kCar, 3.5, true, Walls, false, false},
+        {"from behind, 4 cm on the kerb's side", -0.04f, -16, 0, 9, kCar, 3.5, true, Walls, false,
+         false},
         {"across from the road", -12, 2.4f, 7, 0, kCar, 2.2, true, Along, false, false},
         {"down the avenue's lane", -6.5f, 18, 0, -12, kCar, 3.5, false, Stayed, false, false},
         {"creeping slowly toward it", 0, 9, 0, -1.5f, kCar, 2, false, Stayed, false, false},
         {"driving away ahead of it", 0, 5, 0, 6, kCar, 3, false, Stayed, false, false},
+        {"driving away from beside it", 1.9f, 1, 0, 6, kCar, 2, false, Stayed, false, false},
         {"a person running at it", 0, 12, 0, -5, kPerson, 1.5, false, Stayed, false, false},
         {"appearing right beside it", 0.5f, 0.5f, 0, -8, kCar, 2, true, Kerb, true, true},
     };

@@ -38,15 +38,7 @@ class PhoneTest : public InGameplayWithAds {
     }
     // The middle of the plaza block (column 4, row 3).
     static Vector3 plaza() { return content::CityLayout::blockCentre(4, 3) + Vector3{0, 0.3f, 0}; }
-    // A wall 1.5 m ahead of where a called vehicle would stand.
-    void blockTheSpot() {
-        const Transform& spot = scene.object("CharPlayer/PhoneSpawn").transform();
-        GameObject& wall = game.world().createObject("Wall");
-        wall.transform().setPositionAndRotation(
-            spot.position() + spot.forward() * 1.5f + Vector3{0, 1, 0}, spot.rotation());
-        wall.addComponent<BoxCollider>().setSize({4, 2, 0.3f});
-        Physics::syncTransforms();
-    }
+    void blockTheSpot() { scene.blockPhoneSpot(); }
     void watch() { game.runFor(AdsManager::kOnDemandRewardedWait + kShow + 2); }
     bool askedVideo() { return ads->AdYetToDisplayed && ads->AdTypeToCall == ADType::Rewarded; }
     std::size_t sent(const std::string& name) { return journal->countOf(name, "cloud"); }

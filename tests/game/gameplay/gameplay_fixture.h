@@ -9,6 +9,7 @@
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_manager.h"
@@ -114,6 +115,15 @@ class GameplayScene {
     void walkTo(std::string_view path) { walkTo(object(path).transform().position()); }
     // The officer far from every vehicle.
     void walkAway() { walkTo(Vector3{60, 0.2f, -100}); }
+    // A wall 1.5 m ahead of where a vehicle called by the phone would stand: no room for it.
+    void blockPhoneSpot() {
+        const Transform& spot = object("CharPlayer/PhoneSpawn").transform();
+        GameObject& wall = game_.world().createObject("Wall");
+        wall.transform().setPositionAndRotation(
+            spot.position() + spot.forward() * 1.5f + Vector3{0, 1, 0}, spot.rotation());
+        wall.addComponent<BoxCollider>().setSize({4, 2, 0.3f});
+        Physics::syncTransforms();
+    }
 
     // Walks to the car's zone and presses the on-screen button.
     void enterCar(std::string_view car = "PoliceCar") {

@@ -17,12 +17,16 @@ namespace bl::test {
 namespace {
 
 // What a player has on the screen, and the boxes of it that must stand apart.
-enum class Hud { OnFoot, Car, Helicopter, Boat, Phone, FreeCash, Pause };
+enum class Hud { OnFoot, Car, Helicopter, Boat, Phone, PhoneNoRoom, CarsNoRoom, FreeCash, Pause };
 
 struct Look {
     const char* name;
     Hud hud;
     std::vector<std::string> boxes;
+    // Checked on a long phone lying (20:9) too. The vehicles' HUDs and the phone are not laid
+    // out for one yet: GET OUT stands under NO ADS and the minimap, the radar under the stick,
+    // the phone's title under the banner.
+    bool longPhone = true;
 };
 
 void PrintTo(const Look& l, std::ostream* os) {
@@ -70,6 +74,21 @@ class HudLayout : public InGameplay, public ::testing::WithParamInterface<Look> 
             case Hud::Phone:
                 ASSERT_TRUE(game.click("TopHud/PhoneButton"));
                 break;
+            case Hud::PhoneNoRoom:
+            case Hud::CarsNoRoom: {
+                // A wall just ahead of the officer: a call finds no room for what it calls.
+                scene.blockPhoneSpot();
+                ASSERT_TRUE(game.click("TopHud/PhoneButton"));
+                game.step(1);
+                if (hud == Hud::PhoneNoRoom) {
+                    ASSERT_TRUE(game.click("Phone/Screen/MainPage/Page4"));  // the helicopter
+                } else {
+                    ASSERT_TRUE(game.click("Phone/Screen/MainPage/Page1"));
+                    game.step(1);
+                    ASSERT_TRUE(game.click("Phone/Screen/CarPage/Call0"));
+                }
+                break;
+            }
             case Hud::FreeCash:
                 // The offer clock's first call, on foot.
                 game.runFor(31);
@@ -82,9 +101,9 @@ class HudLayout : public InGameplay, public ::testing::WithParamInterface<Look> 
     }
 };
 
-// On a screen that lies and one held upright (and a 4:3 tablet), each HUD a player sees: every
-// named box is shown, on the screen, clear of the others and of the banner's and the MREC's
-// slots.
+// On a screen that lies and one held upright (a 4:3 tablet, and a long phone lying), each HUD a
+// player sees: every named box is shown, on the screen, clear of the others and of the banner's
+// and the MREC's slots.
 TEST_P(HudLayout, NoTwoBoxesOverlapOnAnyScreen) {
     const Look& look = GetParam();
     open(look.hud);
@@ -93,7 +112,8 @@ TEST_P(HudLayout, NoTwoBoxesOverlapOnAnyScreen) {
         float width, height;
     };
     for (const Screen& s : {Screen{"1280x720", 1280, 720}, Screen{"720x1280", 720, 1280},
-                            Screen{"1024x768", 1024, 768}}) {
+                            Screen{"1024x768", 1024, 768}, Screen{"2400x1080", 2400, 1080}}) {
+        if (s.width > 2 * s.height && !look.longPhone) continue;
         SCOPED_TRACE(s.name);
         ui().setScreenSize({s.width, s.height});
         game.step(1);
@@ -138,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"Car", Hud::Car,
              with(kTop, {"TopHud/ResetButton", "VehicleHud/RccCanvas/HealthBar",
                          "VehicleHud/RccCanvas/Speedometer", "VehicleHud/RccCanvas/ExitCarButton",
-                         "VehicleHud/RccCanvas/SpikeStripButton"})},
+                         "VehicleHud/RccCanvas/SpikeStripButton"}),
+             false},
         Look{"Helicopter", Hud::Helicopter,
              with(kTop, {"VehicleHud/HelicopterCanvas/RadarUI",
                          "VehicleHud/HelicopterCanvas/HeliHealthBar",
@@ -147,19 +168,33 @@ INSTANTIATE_TEST_SUITE_P(
                          "VehicleHud/HelicopterCanvas/GasolineUI/FuelLeft",
                          "VehicleHud/HelicopterCanvas/CockpitUI",
                          "VehicleHud/HelicopterCanvas/ExitHelicopterButton",
-                         "VehicleHud/HelicopterCanvas/Joystick"})},
-        Look{
-            "Boat", Hud::Boat,
-            with(kTop,
-                 {"VehicleHud/BoatCanvas/RadarUI", "VehicleHud/BoatCanvas/BoatHealthBar",
-                  "VehicleHud/BoatCanvas/HealthText", "VehicleHud/BoatCanvas/GasolineUI/FuelSlider",
-                  "VehicleHud/BoatCanvas/GasolineUI/FuelLeft",
-                  "VehicleHud/BoatCanvas/ExitBoatButton", "VehicleHud/BoatCanvas/Joystick"})},
+                         "VehicleHud/HelicopterCanvas/Joystick"}),
+             false},
+        Look{"Boat", Hud::Boat,
+             with(kTop, {"VehicleHud/BoatCanvas/RadarUI", "VehicleHud/BoatCanvas/BoatHealthBar",
+                         "VehicleHud/BoatCanvas/HealthText",
+                         "VehicleHud/BoatCanvas/GasolineUI/FuelSlider",
+                         "VehicleHud/BoatCanvas/GasolineUI/FuelLeft",
+                         "VehicleHud/BoatCanvas/ExitBoatButton", "VehicleHud/BoatCanvas/Joystick"}),
+             false},
         Look{"Phone",
              Hud::Phone,
              {"Phone/Screen/Title", "Phone/Screen/MainPage/Title", "Phone/Screen/MainPage/Page1",
               "Phone/Screen/MainPage/Page5", "Phone/Screen/MainPage/Hint",
-              "Phone/Screen/BackButton", "Phone/Screen/ClosePhoneButton"}},
+              "Phone/Screen/BackButton", "Phone/Screen/ClosePhoneButton"},
+             false},
+        Look{"PhoneNoRoom",
+             Hud::PhoneNoRoom,
+             {"Phone/Screen/Title", "Phone/Screen/MainPage/Title", "Phone/Screen/MainPage/Page5",
+              "Phone/Screen/MainPage/Hint", "Phone/Screen/ChangePostion", "Phone/Screen/BackButton",
+              "Phone/Screen/ClosePhoneButton"},
+             false},
+        Look{"CarsNoRoom",
+             Hud::CarsNoRoom,
+             {"Phone/Screen/Title", "Phone/Screen/CarPage/Title", "Phone/Screen/CarPage/Call0",
+              "Phone/Screen/CarPage/Call1", "Phone/Screen/ChangePostion", "Phone/Screen/BackButton",
+              "Phone/Screen/ClosePhoneButton"},
+             false},
         Look{"FreeCash",
              Hud::FreeCash,
              {"MissionOffers/FreeCashPanel/Box/Title", "MissionOffers/FreeCashPanel/Box/Amount",

@@ -184,7 +184,8 @@ Shader& SceneRenderer::lit(SurfaceClass surface, bool shadowed, bool fogged) {
     return program.shader;
 }
 
-void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed) {
+void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed,
+                               bool coarse) {
     bool first = true;
     SurfaceClass current = SurfaceClass::Matte;
     for (const auto& [key, instances] : batch.meshes()) {
@@ -193,7 +194,7 @@ void SceneRenderer::drawMeshes(const MeshBatch& batch, bool shadowPass, bool sha
         first = false;
         current = key.first;
         MeshKey k = key.second;
-        k.coarse = k.coarse || coarseModels_;
+        k.coarse = k.coarse || coarse;
         GpuMesh& m = mesh(k);
         if (options_.batching) {
             m.drawInstanced(instances);
@@ -247,7 +248,6 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
         return;
     }
     GraphicsSettings settings = settingsFor(engine);
-    coarseModels_ = settings.coarseModels;
     FrameView view = makeView(engine, width, height, settings);
     view_ = &view;
     ++frame_;
@@ -302,8 +302,10 @@ void SceneRenderer::render(Engine& engine, int width, int height, GLuint framebu
     } else {
         drawMeshes(staticInstances_, false);
     }
-    drawMeshes(queue_.opaque, false);
-    drawMeshes(queue_.unshadowed, false, false);
+    // What moves may be drawn coarse; the lamps' pools of light (see-through, below) stay
+    // round: a few large discs, cheap in vertices and plain to see.
+    drawMeshes(queue_.opaque, false, true, settings.coarseModels);
+    drawMeshes(queue_.unshadowed, false, false, settings.coarseModels);
     sky_.draw(view);
     ++stats_.drawCalls;
 

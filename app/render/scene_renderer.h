@@ -78,7 +78,9 @@ class SceneRenderer {
     // without shadows for what lies out of the shadow map's reach; without fog for what lies
     // wholly nearer than the fog's start. Its uniforms are set for the frame on first use.
     Shader& lit(SurfaceClass surface, bool shadowed = true, bool fogged = true);
-    void drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed = true);
+    // `coarse` draws every mesh with its coarse form.
+    void drawMeshes(const MeshBatch& batch, bool shadowPass, bool shadowed = true,
+                    bool coarse = false);
     void shadowPass(const FrameView& view, GLuint framebuffer, int width, int height);
 
     // Compiles the lit programs of `build` once (0 no, 1 hard, 2 soft shadows, 3 no shadows and

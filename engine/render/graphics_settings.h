@@ -22,7 +22,7 @@ struct GraphicsSettings {
     bool vertexLit = false;
     // Cars, props and passers-by are drawn with the coarse meshes static scenery always uses
     // (round parts of 10 sides, not 18): a software renderer shades every vertex of every
-    // instance on the game's thread.
+    // instance on the game's thread. See-through things (the lamps' pools) stay round.
     bool coarseModels = false;
     // Metres the camera sees at most, fogged out toward the end; 0 leaves the camera's own far
     // clip. A weak device's level draws a shorter street: the far city costs pixels and

@@ -297,7 +297,7 @@ TEST_F(Screenshot, LowLeavesOutWhatLiesPastItsDrawDistance) {
 // Low lights paint, glass and lamps at their vertices, as matt surfaces always are: a glossy
 // ball lit from behind the camera keeps its lit colour but loses the highlight Medium gives it,
 // and a lamp's glow is kept whole. What moves is drawn coarse there: the ball has fewer sides,
-// so it covers fewer pixels.
+// so it covers fewer pixels; a see-through one (as the lamps' pools of light are) stays round.
 TEST_F(Screenshot, LowLightsPaintAtItsVerticesAndKeepsTheGlow) {
     game.world().createObject("Lighting").addComponent<SceneLighting>();
     GameObject& sun = game.world().createObject("Sun");
@@ -320,11 +320,18 @@ TEST_F(Screenshot, LowLightsPaintAtItsVerticesAndKeepsTheGlow) {
     glow.size = {1.2f, 1.2f, 1.2f};
     glow.setSharedMaterial(makeMaterial("Lamp", Color::hex(0x101010)));
     glow.material().setColor("_EmissionColor", Color::hex(0x30d040));
+    GameObject& pool = game.world().createObject("Pool");
+    pool.transform().setPosition({3.6f, 1.5f, 0});
+    auto& light = pool.addComponent<MeshRenderer>();
+    light.shape = Shape::Sphere;
+    light.size = {2, 2, 2};
+    light.setSharedMaterial(makeMaterial("Pool", Color{1, 0.1f, 0.9f, 0.8f}));
     game.step(1);
     const Rect body{540, 260, 200, 200}, bulb{600, 70, 80, 60}, around{520, 240, 240, 240};
     struct Seen {
-        int brightest = 0;  // of the ball's pixels, red + green + blue
-        int covered = 0;    // red pixels around the ball
+        int brightest = 0;   // of the ball's pixels, red + green + blue
+        int covered = 0;     // red pixels around the ball
+        int seeThrough = 0;  // the see-through ball's pixels, beside the others
         std::array<float, 3> body, bulb;
     };
     std::map<std::string, Seen> seen;
@@ -344,6 +351,12 @@ TEST_F(Screenshot, LowLightsPaintAtItsVerticesAndKeepsTheGlow) {
                 s.covered += c[0] > c[2] + 20;
             }
         }
+        for (int y = 200; y < 520; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const auto c = p.at(x, y);
+                s.seeThrough += (x < 420 || x >= 860) && c[1] < c[0] - 60 && c[1] < c[2] - 60;
+            }
+        }
         s.body = p.mean(body);
         s.bulb = p.mean(bulb);
     }
@@ -355,6 +368,9 @@ TEST_F(Screenshot, LowLightsPaintAtItsVerticesAndKeepsTheGlow) {
     EXPECT_GT(seen["Low"].bulb[1], 150);
     EXPECT_LT(seen["Low"].covered, seen["Medium"].covered * 0.98) << "the ball is coarse at Low";
     EXPECT_GT(seen["Low"].covered, seen["Medium"].covered * 0.9);
+    EXPECT_GT(seen["Medium"].seeThrough, 10000);
+    EXPECT_NEAR(seen["Low"].seeThrough, seen["Medium"].seeThrough, seen["Medium"].seeThrough / 100)
+        << "see-through stays round";
 }
 
 // The sky dome stops short well below the horizon: looking down at no ground shows the sky's
